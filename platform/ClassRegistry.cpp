@@ -1,0 +1,46 @@
+#include "ClassRegistry.h"
+
+#include <QHash>
+
+namespace corvane::ClassRegistry {
+
+namespace {
+struct Entry {
+    QString name;
+    Factory factory;
+};
+QHash<QString, Entry> &registry()
+{
+    static QHash<QString, Entry> r;
+    return r;
+}
+} // namespace
+
+void add(const QString &className, Factory factory)
+{
+    registry().insert(className.toLower(), {className, std::move(factory)});
+}
+
+bool contains(const QString &className) { return registry().contains(className.toLower()); }
+
+QStringList classNames()
+{
+    QStringList names;
+    for (const Entry &e : registry())
+        names.append(e.name);
+    names.sort();
+    return names;
+}
+
+QObject *construct(const QString &className, QWidget *parent, const QString &objectName)
+{
+    const auto it = registry().constFind(className.toLower());
+    if (it == registry().constEnd() || !it->factory)
+        return nullptr;
+    QObject *o = it->factory(parent);
+    if (o && !objectName.isEmpty())
+        o->setObjectName(objectName);
+    return o;
+}
+
+} // namespace corvane::ClassRegistry

@@ -1,0 +1,64 @@
+#include "HitArea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace corvane {
+
+HitArea::HitArea(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+void HitArea::enterEvent(QEnterEvent *) { Pointer::enter(this); }
+void HitArea::leaveEvent(QEvent *) { Pointer::leave(this); }
+
+void HitArea::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    Q_EMIT pressed(event->buttons(), event->position().toPoint());
+}
+
+void HitArea::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT moved(event->buttons(), event->position().toPoint());
+}
+
+void HitArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_leftDown && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_leftDown = false;
+    if (click)
+        Q_EMIT clicked();
+}
+
+FocusHolder::FocusHolder(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void FocusHolder::refresh()
+{
+    const bool focused = hasFocus();
+    hide();
+    show();
+    if (focused)
+        setFocus();
+}
+
+void FocusHolder::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+}
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+// An invisible area on top of a composite button that takes all of its mouse input.
+
+#include "Pointer.h"
+
+#include <QWidget>
+
+namespace corvane {
+
+class HitArea : public QWidget, public HoverTarget
+{
+    Q_OBJECT
+public:
+    explicit HitArea(QWidget *parent = nullptr);
+
+    void pointerEnter() override { Q_EMIT entered(); }
+    void pointerLeave() override { Q_EMIT left(); }
+
+Q_SIGNALS:
+    void entered();
+    void left();
+    void clicked();                       // left button pressed and released inside
+    void pressed(Qt::MouseButtons buttons, const QPoint &pos);
+    void moved(Qt::MouseButtons buttons, const QPoint &pos);
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_leftDown = false;
+};
+
+// A focusable widget that paints nothing but the focus rectangle. Hiding and showing it again
+// makes the rectangle drawn anew after its header has changed.
+class FocusHolder : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FocusHolder(QWidget *parent = nullptr);
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace corvane

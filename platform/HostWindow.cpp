@@ -1,0 +1,150 @@
+#include "HostWindow.h"
+
+#include "Initialisation.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace corvane {
+
+namespace {
+QPointer<HostWindow> &current()
+{
+    static QPointer<HostWindow> w;
+    return w;
+}
+} // namespace
+
+HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setCentralWidget(m_mdi);
+    resize(1024, 720);
+    if (!current())
+        current() = this;
+}
+
+HostWindow::~HostWindow()
+{
+    // Named objects go first: the theme manager's teardown empties slots of this window.
+    const auto named = m_named;
+    for (const QPointer<QObject> &o : named)
+        delete o.data();
+    const auto slotContents = m_slots;
+    for (const QPointer<QObject> &o : slotContents)
+        release(o.data());
+}
+
+HostWindow *HostWindow::instance()
+{
+    if (!current())
+        current() = new HostWindow;
+    return current();
+}
+
+HostWindow *HostWindow::existing() { return current(); }
+
+QObject *HostWindow::namedObject(const QString &name) const
+{
+    return m_named.value(name.toLower()).data();
+}
+
+void HostWindow::addNamedObject(const QString &name, QObject *object)
+{
+    if (!object)
+        return;
+    removeNamedObject(name);
+    object->setParent(this);
+    object->setObjectName(name);
+    m_named.insert(name.toLower(), object);
+}
+
+bool HostWindow::removeNamedObject(const QString &name)
+{
+    const QPointer<QObject> o = m_named.take(name.toLower());
+    if (!o)
+        return false;
+    delete o.data();
+    return true;
+}
+
+bool HostWindow::hasSlot(const QString &name) const { return m_slots.contains(name.toLower()); }
+
+void HostWindow::addSlot(const QString &name)
+{
+    if (!hasSlot(name))
+        m_slots.insert(name.toLower(), nullptr);
+}
+
+QObject *HostWindow::slotContent(const QString &name) const
+{
+    return m_slots.value(name.toLower()).data();
+}
+
+void HostWindow::setSlotContent(const QString &name, QObject *content)
+{
+    const QPointer<QObject> old = m_slots.value(name.toLower());
+    m_slots.insert(name.toLower(), content);
+    if (old && old != content)
+        release(old.data(), true); // it may be the caller of this very operation
+}
+
+QMdiSubWindow *HostWindow::openForm(QWidget *form, bool maximised)
+{
+    QMdiSubWindow *sub = m_mdi->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    m_windows.append(form);
+    if (maximised)
+        sub->showMaximized();
+    else
+        sub->show();
+    return sub;
+}
+
+void HostWindow::openToolbar(QDockWidget *toolbar, Qt::DockWidgetArea area)
+{
+    addDockWidget(area, toolbar);
+    m_windows.append(toolbar);
+    toolbar->show();
+}
+
+QList<QWidget *> HostWindow::openWindows() const
+{
+    QList<QWidget *> result;
+    for (const QPointer<QWidget> &w : m_windows)
+        if (w)
+            result.append(w);
+    return result;
+}
+
+QWidget *HostWindow::windowOf(const QWidget *w) const
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        for (const QPointer<QWidget> &window : m_windows)
+            if (window == p)
+                return window;
+    return nullptr;
+}
+
+bool HostWindow::isToolbarWindow(const QWidget *window)
+{
+    for (const QWidget *p = window; p; p = p->parentWidget())
+        if (qobject_cast<const QDockWidget *>(p))
+            return true;
+    return false;
+}
+
+void HostWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_shutdown) {
+        event->ignore();
+        auto handler = m_shutdown; // the handler may clear itself
+        handler();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,70 @@
+#pragma once
+// The application's main window: it holds the application-wide named objects (the theme
+// manager), named slots whose content it releases when they are emptied (the theme chooser, the
+// toolbar window), the open forms (MDI sub-windows) and toolbar windows (dock widgets) in the
+// order they were opened, and the shutdown handler.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace corvane {
+
+class HostWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit HostWindow(QWidget *parent = nullptr);
+    ~HostWindow() override;
+
+    // The main window in use; a default one is created on demand for applications without one.
+    static HostWindow *instance();
+    static HostWindow *existing();
+
+    // Named child objects, owned by the window; names compare without regard to case.
+    QObject *namedObject(const QString &name) const;
+    void addNamedObject(const QString &name, QObject *object);
+    // Destroys the object; false when there was none.
+    bool removeNamedObject(const QString &name);
+
+    // Named slots. Replacing or emptying a slot's content releases the old content.
+    bool hasSlot(const QString &name) const;
+    void addSlot(const QString &name);
+    QObject *slotContent(const QString &name) const;
+    void setSlotContent(const QString &name, QObject *content);
+    void emptySlot(const QString &name) { setSlotContent(name, nullptr); }
+
+    QMdiArea *mdiArea() const { return m_mdi; }
+    // Shows a form as a sub-window; the form is released when its sub-window closes.
+    QMdiSubWindow *openForm(QWidget *form, bool maximised = false);
+    void openToolbar(QDockWidget *toolbar, Qt::DockWidgetArea area);
+    // Forms and toolbar windows, in the order they were opened.
+    QList<QWidget *> openWindows() const;
+    // The form or toolbar window that holds w, or nullptr.
+    QWidget *windowOf(const QWidget *w) const;
+    static bool isToolbarWindow(const QWidget *window);
+
+    // While a handler is installed, closing the window runs it instead of closing.
+    void setShutdownHandler(std::function<void()> handler) { m_shutdown = std::move(handler); }
+    void clearShutdownHandler() { m_shutdown = nullptr; }
+    bool hasShutdownHandler() const { return bool(m_shutdown); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QMdiArea *m_mdi;
+    QHash<QString, QPointer<QObject>> m_named;
+    QHash<QString, QPointer<QObject>> m_slots;
+    QList<QPointer<QWidget>> m_windows;
+    std::function<void()> m_shutdown;
+};
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+// Two-phase creation. Constructors only build the child tree; initialise() then runs Init() on
+// every object of the tree, children before their container and siblings in child order. Objects
+// whose Init() fails are released (the creation fails), as a control that cannot find its
+// neighbours must not exist half-made.
+
+#include <QObject>
+#include <QWidget>
+
+#include <utility>
+
+namespace corvane {
+
+class Component
+{
+public:
+    virtual ~Component();
+    // Runs once, after every child has been initialised. Return false to fail the creation.
+    virtual bool Init() { return true; }
+    // Runs right before the object is released through release().
+    virtual void Destroy() {}
+};
+
+// Initialises the tree below and including root. Returns false when root itself failed; children
+// that fail are deleted and the pass goes on.
+bool initialise(QObject *root);
+bool isInitialised(const QObject *o);
+
+// Runs Destroy() (container first, then its children) and deletes the object. Pass
+// deferred = true when the object may still be on the call stack (its own event handler).
+void release(QObject *o, bool deferred = false);
+
+// Construct and initialise; nullptr when the initialisation failed.
+template <class T, class... Args>
+T *create(Args &&...args)
+{
+    T *o = new T(std::forward<Args>(args)...);
+    if (!initialise(o)) {
+        delete o;
+        return nullptr;
+    }
+    return o;
+}
+
+// The widget children of w in child order (what "the n-th child" means for our containers).
+QList<QWidget *> childWidgets(const QWidget *w);
+// Case-insensitive lookup of a direct child by name.
+QObject *childByName(const QObject *parent, const QString &name);
+
+} // namespace corvane

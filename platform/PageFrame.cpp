@@ -1,0 +1,77 @@
+#include "PageFrame.h"
+
+#include "Anchoring.h"
+#include "Initialisation.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace corvane {
+
+PageFrame::PageFrame(QWidget *parent) : Container(parent)
+{
+    setBorderWidth(0);
+    setTransparent(true);
+}
+
+void PageFrame::setPageCount(int count)
+{
+    count = qMax(0, count);
+    while (m_pages.size() < count) {
+        const int number = m_pages.size() + 1;
+        QWidget *page = m_factory ? m_factory(this) : new Container(this);
+        if (page->parentWidget() != this)
+            page->setParent(this);
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("Page%1").arg(number));
+        page->setGeometry(rect());
+        page->setVisible(number == m_active);
+        m_pages.append(page);
+        // Pages declared before the frame is initialised belong to its creation and are
+        // initialised with it; later pages are initialised at once.
+        if (isInitialised(this)) {
+            QPointer<QWidget> guard(page);
+            if (!initialise(page)) {
+                m_pages.removeOne(page);
+                delete guard.data();
+                break;
+            }
+        }
+        pageCreated(page, number);
+    }
+    while (m_pages.size() > count) {
+        QWidget *page = m_pages.last();
+        const int number = m_pages.size();
+        pageAboutToBeDestroyed(page, number);
+        m_pages.removeLast();
+        if (m_active == number)
+            m_active = 0;
+        release(page);
+    }
+}
+
+void PageFrame::setActivePage(int page)
+{
+    if (page < 0 || page > m_pages.size())
+        return;
+    m_active = page;
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i + 1 == page);
+}
+
+QWidget *PageFrame::page(int n) const
+{
+    return n >= 1 && n <= m_pages.size() ? m_pages[n - 1] : nullptr;
+}
+
+void PageFrame::resizeEvent(QResizeEvent *event)
+{
+    for (QWidget *p : std::as_const(m_pages))
+        setGeometryNow(p, rect());
+    Container::resizeEvent(event);
+}
+
+void PageFrame::pageCreated(QWidget *, int) {}
+void PageFrame::pageAboutToBeDestroyed(QWidget *, int) {}
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#pragma once
+// A page frame without tabs: pages of one class lying on top of each other, only the active one
+// visible. Its page count creates pages at the end and destroys the last ones.
+
+#include "Container.h"
+
+#include <functional>
+
+namespace corvane {
+
+class PageFrame : public Container
+{
+    Q_OBJECT
+    Q_PROPERTY(int PageCount READ PageCount WRITE setPageCount)
+    Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage)
+
+public:
+    using PageFactory = std::function<QWidget *(PageFrame *frame)>;
+
+    explicit PageFrame(QWidget *parent = nullptr);
+
+    // How pages are made; by default plain containers.
+    void setPageFactory(PageFactory factory) { m_factory = std::move(factory); }
+
+    int PageCount() const { return m_pages.size(); }
+    virtual void setPageCount(int count);
+    // 0 while no page is active.
+    int ActivePage() const { return m_active; }
+    void setActivePage(int page);
+
+    QWidget *page(int n) const; // 1-based; nullptr outside 1..PageCount
+    const QList<QWidget *> &pages() const { return m_pages; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    // Called after a page has been created (and initialised, once the frame itself is).
+    virtual void pageCreated(QWidget *page, int number);
+    // Called right before the last page is destroyed.
+    virtual void pageAboutToBeDestroyed(QWidget *page, int number);
+
+private:
+    PageFactory m_factory;
+    QList<QWidget *> m_pages;
+    int m_active = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,65 @@
+#include "PictureCache.h"
+
+#include "SearchPath.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QPixmapCache>
+
+namespace corvane::PictureCache {
+
+namespace {
+QHash<QString, QPixmap> &store()
+{
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+QPixmap load(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+} // namespace
+
+QPixmap pixmap(const QString &fileName, qreal devicePixelRatio)
+{
+    if (fileName.isEmpty())
+        return {};
+    const bool hiDpi = devicePixelRatio > 1.0;
+    const QString key = hiDpi ? fileName + QLatin1String("\n2x") : fileName;
+    auto &cache = store();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    QPixmap result;
+    const QString path = SearchPath::resolve(fileName);
+    if (!path.isEmpty()) {
+        if (hiDpi) {
+            const QFileInfo fi(path);
+            const QString twice = fi.path() + QLatin1Char('/') + fi.completeBaseName()
+                + QLatin1String("@2x.") + fi.suffix();
+            if (QFileInfo::exists(twice)) {
+                result = load(twice);
+                result.setDevicePixelRatio(2.0);
+            }
+        }
+        if (result.isNull())
+            result = load(path);
+    }
+    cache.insert(key, result);
+    return result;
+}
+
+void clear()
+{
+    store().clear();
+    QPixmapCache::clear();
+}
+
+int size() { return int(store().size()); }
+
+} // namespace corvane::PictureCache

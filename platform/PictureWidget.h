@@ -1,0 +1,41 @@
+#pragma once
+// An image: draws one picture from the shared cache, clipped at its natural size, scaled to fit
+// keeping its proportions, or stretched over the whole widget.
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace corvane {
+
+class PictureWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(Mode Stretch READ Stretch WRITE setStretch)
+
+public:
+    enum Mode { Clip, KeepProportions, Fill };
+    Q_ENUM(Mode)
+
+    explicit PictureWidget(QWidget *parent = nullptr, Mode mode = Clip);
+
+    QString Picture() const { return m_picture; }
+    void setPicture(const QString &fileName);
+    Mode Stretch() const { return m_mode; }
+    void setStretch(Mode mode);
+    // The picture's size in device-independent pixels (empty when none loads).
+    QSize pictureSize() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QPixmap &currentPixmap() const;
+
+    QString m_picture;
+    Mode m_mode;
+    mutable QPixmap m_pixmap;
+    mutable qreal m_pixmapRatio = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,91 @@
+#include "SystemServices.h"
+
+#include "Colour.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QSysInfo>
+
+namespace corvane {
+
+namespace {
+QPointer<SystemServices> &replaced()
+{
+    static QPointer<SystemServices> s;
+    return s;
+}
+} // namespace
+
+SystemServices::SystemServices(QObject *parent) : QObject(parent) {}
+
+SystemServices *SystemServices::instance()
+{
+    if (replaced())
+        return replaced();
+    static QtSystemServices *defaultServices = new QtSystemServices(qApp);
+    return defaultServices;
+}
+
+void SystemServices::setInstance(SystemServices *services) { replaced() = services; }
+
+void SystemServices::subscribe(quint32 message, QObject *receiver, const QString &handler)
+{
+    m_subscriptions.append({message, receiver, handler});
+}
+
+void SystemServices::unsubscribe(quint32 message)
+{
+    m_subscriptions.erase(std::remove_if(m_subscriptions.begin(), m_subscriptions.end(),
+                                         [message](const Subscription &s) { return s.message == message; }),
+                          m_subscriptions.end());
+}
+
+QList<SystemServices::Subscription> SystemServices::subscriptions() const
+{
+    QList<Subscription> live;
+    for (const Subscription &s : m_subscriptions)
+        if (s.receiver)
+            live.append(s);
+    return live;
+}
+
+void SystemServices::deliver(quint32 message)
+{
+    const QList<Subscription> targets = subscriptions();
+    for (const Subscription &s : targets) {
+        if (s.message != message || !s.receiver)
+            continue;
+        QMetaObject::invokeMethod(s.receiver, s.handler.toLatin1().constData(), Qt::DirectConnection,
+                                  Q_ARG(int, 0), Q_ARG(int, int(message)), Q_ARG(int, 0), Q_ARG(int, 0));
+    }
+}
+
+QtSystemServices::QtSystemServices(QObject *parent) : SystemServices(parent)
+{
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+QString QtSystemServices::osVersionText() const
+{
+    return QSysInfo::prettyProductName() + QLatin1Char(' ') + QSysInfo::kernelVersion();
+}
+
+int QtSystemServices::activeCaptionColor() const
+{
+    // The active title bar colour is not offered by Qt; the palette's highlight is its nearest kin.
+    return fromQColor(QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+bool QtSystemServices::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && (event->type() == QEvent::ThemeChange
+                            || event->type() == QEvent::ApplicationPaletteChange))
+        deliver(ThemeChangedMessage);
+    return false;
+}
+
+FakeSystemServices::FakeSystemServices(QObject *parent) : SystemServices(parent) {}
+
+} // namespace corvane

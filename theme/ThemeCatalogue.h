@@ -1,0 +1,50 @@
+#pragma once
+// The themes of a themes file in file order: a theme's position, from 1, is its theme number.
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace corvane {
+
+struct ThemeRecord {
+    QString name;                    // trimmed, as in the file
+    QHash<QString, QVariant> members; // upper-case member name -> number, or picture path
+};
+
+class ThemeCatalogue
+{
+public:
+    int count() const { return int(m_themes.size()); }
+    bool isEmpty() const { return m_themes.isEmpty(); }
+    // 1-based; nullptr outside 1..count
+    const ThemeRecord *theme(int number) const
+    {
+        return number >= 1 && number <= count() ? &m_themes[number - 1] : nullptr;
+    }
+    QStringList names() const
+    {
+        QStringList n;
+        for (const ThemeRecord &t : m_themes)
+            n.append(t.name);
+        return n;
+    }
+    bool contains(const QString &name) const
+    {
+        for (const ThemeRecord &t : m_themes)
+            if (t.name == name)
+                return true;
+        return false;
+    }
+    void append(ThemeRecord record) { m_themes.append(std::move(record)); }
+
+private:
+    QVector<ThemeRecord> m_themes;
+};
+
+} // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::ThemeCatalogue)

@@ -1,0 +1,218 @@
+#include "ThemesFile.h"
+
+#include <QFile>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+namespace corvane {
+
+struct ThemesFile::Document {
+    pugi::xml_document doc;
+    QByteArray buffer; // parsed in place: the strings of the tables point into it
+};
+
+ThemesFile::ThemesFile() = default;
+ThemesFile::~ThemesFile() = default;
+
+bool ThemesFile::read(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.size() > kMaxFileSize) {
+        *error = QStringLiteral("%1 is %2 bytes, more than the limit of %3")
+                     .arg(path).arg(file.size()).arg(kMaxFileSize);
+        return false;
+    }
+    return readBytes(file.readAll(), error);
+}
+
+bool ThemesFile::readBytes(const QByteArray &bytes, QString *error)
+{
+    m_headers.clear();
+    m_details.clear();
+    m_doc = std::make_unique<Document>();
+    if (bytes.size() > kMaxFileSize) {
+        *error = QStringLiteral("themes data larger than %1 bytes").arg(kMaxFileSize);
+        return false;
+    }
+    m_doc->buffer = bytes;
+    m_doc->buffer.detach();
+    const bool ok = parse(error);
+    if (!ok) {
+        m_headers.clear();
+        m_details.clear();
+        m_doc.reset();
+    }
+    return ok;
+}
+
+namespace {
+
+bool isRootName(const char *name)
+{
+    return !std::strcmp(name, "ThemesData") || !std::strcmp(name, "VFPData")
+        || !std::strcmp(name, "NewDataSet");
+}
+
+// A field is an element holding only text (or nothing).
+bool fieldText(const pugi::xml_node &row, const char *field, std::string_view *out, QString *error)
+{
+    const pugi::xml_node node = row.child(field);
+    if (!node) {
+        *error = QStringLiteral("a %1 row (line offset %2) has no field %3")
+                     .arg(QString::fromUtf8(row.name())).arg(row.offset_debug())
+                     .arg(QString::fromLatin1(field));
+        return false;
+    }
+    std::string_view text;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element) {
+            *error = QStringLiteral("field %1 at offset %2 holds elements, not a value")
+                         .arg(QString::fromLatin1(field)).arg(node.offset_debug());
+            return false;
+        }
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+            if (!text.empty()) {
+                *error = QStringLiteral("field %1 at offset %2 is split into several texts")
+                             .arg(QString::fromLatin1(field)).arg(node.offset_debug());
+                return false;
+            }
+            text = c.value();
+        }
+    }
+    *out = text;
+    return true;
+}
+
+QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+int base64Value(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool isSpace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+} // namespace
+
+bool ThemesFile::parse(QString *error)
+{
+    const pugi::xml_parse_result result = m_doc->doc.load_buffer_inplace(
+        m_doc->buffer.data(), size_t(m_doc->buffer.size()),
+        pugi::parse_default & ~pugi::parse_wconv_attribute, pugi::encoding_utf8);
+    if (!result) {
+        *error = QStringLiteral("not well-formed XML at offset %1: %2")
+                     .arg(result.offset).arg(QString::fromLatin1(result.description()));
+        return false;
+    }
+    const pugi::xml_node root = m_doc->doc.document_element();
+    if (!root || !isRootName(root.name())) {
+        *error = QStringLiteral("the root element is <%1>, expected <ThemesData>")
+                     .arg(root ? QString::fromUtf8(root.name()) : QString());
+        return false;
+    }
+    bool sawHeader = false;
+    bool sawDetails = false;
+    for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
+        if (row.type() != pugi::node_element)
+            continue;
+        const char *name = row.name();
+        std::string_view id, a, b, c;
+        if (!std::strcmp(name, "ThemesHeader")) {
+            sawHeader = true;
+            if (!fieldText(row, "ThemeID", &id, error) || !fieldText(row, "ThemeName", &a, error))
+                return false;
+            m_headers.push_back({toQString(id), toQString(a)});
+        } else if (!std::strcmp(name, "ThemesDetails")) {
+            sawDetails = true;
+            if (!fieldText(row, "ThemeID", &id, error) || !fieldText(row, "MemberName", &a, error))
+                return false;
+            const bool hasValue = bool(row.child("MemberValue"));
+            const bool hasImage = bool(row.child("MemberImage"));
+            if (!hasValue && !hasImage) {
+                *error = QStringLiteral("a ThemesDetails row at offset %1 has neither MemberValue nor MemberImage")
+                             .arg(row.offset_debug());
+                return false;
+            }
+            if (hasValue && !fieldText(row, "MemberValue", &b, error))
+                return false;
+            if (hasImage && !fieldText(row, "MemberImage", &c, error))
+                return false;
+            m_details.push_back({toQString(id), toQString(a), toQString(b), c});
+        } else if (std::strstr(name, "schema")) {
+            continue; // an inline schema describes the tables; the reader knows them already
+        } else {
+            // Other tables may share the file; they are not ours to read.
+            continue;
+        }
+    }
+    if (!sawHeader || !sawDetails) {
+        *error = QStringLiteral("the table %1 is missing")
+                     .arg(sawHeader ? QStringLiteral("ThemesDetails") : QStringLiteral("ThemesHeader"));
+        return false;
+    }
+    return true;
+}
+
+bool ThemesFile::decodeBase64(std::string_view text, QByteArray *out)
+{
+    out->clear();
+    out->reserve(qsizetype(text.size() / 4 * 3));
+    unsigned int acc = 0;
+    int bits = 0;
+    int digits = 0;
+    int padding = 0;
+    for (unsigned char ch : text) {
+        if (isSpace(ch))
+            continue;
+        if (ch == '=') {
+            ++padding;
+            ++digits;
+            if (padding > 2)
+                return false;
+            continue;
+        }
+        if (padding)
+            return false; // data after padding
+        const int v = base64Value(ch);
+        if (v < 0)
+            return false;
+        ++digits;
+        acc = (acc << 6) | unsigned(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out->append(char((acc >> bits) & 0xFF));
+        }
+    }
+    return digits % 4 == 0;
+}
+
+bool ThemesFile::imageIsBmp(std::string_view base64)
+{
+    char group[4];
+    int n = 0;
+    for (unsigned char ch : base64) {
+        if (isSpace(ch))
+            continue;
+        group[n++] = char(ch);
+        if (n == 4)
+            break;
+    }
+    if (n < 4)
+        return false;
+    QByteArray bytes;
+    return decodeBase64(std::string_view(group, 4), &bytes) && bytes.startsWith("BM");
+}
+
+} // namespace corvane

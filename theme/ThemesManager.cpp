@@ -1,0 +1,344 @@
+#include "ThemesManager.h"
+
+#include "ThemedControl.h"
+#include "ThemesFile.h"
+#include "platform/Container.h"
+#include "platform/HostWindow.h"
+#include "platform/Logging.h"
+#include "platform/PageFrame.h"
+#include "platform/PictureCache.h"
+#include "platform/SafeFile.h"
+#include "platform/SystemServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace corvane {
+
+namespace {
+const QString kManagerName = QStringLiteral("ThemesManager");
+const QString kPanelSlot = QStringLiteral("ThemesPanel");
+const QString kHandlerName = QStringLiteral("OSThemeChanged");
+
+QString chooseTempFolder()
+{
+    QString folder = QDir::currentPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    folder += QLatin1String("Temp");
+    const QFileInfo fi(folder);
+    if (fi.isDir() || (!fi.exists() && QDir().mkdir(folder)))
+        return folder;
+    return QDir::tempPath();
+}
+
+// Strict base64 shape without decoding: a warm start only needs to know the text is sound.
+bool looksLikeBase64(std::string_view text)
+{
+    qsizetype digits = 0;
+    int padding = 0;
+    for (unsigned char ch : text) {
+        if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t')
+            continue;
+        const bool alnum = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+        if (ch == '=') {
+            if (++padding > 2)
+                return false;
+        } else if (padding || !(alnum || ch == '+' || ch == '/')) {
+            return false;
+        }
+        ++digits;
+    }
+    return digits % 4 == 0;
+}
+} // namespace
+
+ThemesManager::ThemesManager(QObject *parent) : QObject(parent)
+{
+    setObjectName(kManagerName);
+    m_tempFolder = chooseTempFolder();
+    HostWindow::instance()->addSlot(kPanelSlot);
+    LoadThemes();
+}
+
+ThemesManager::~ThemesManager()
+{
+    if (HostWindow *host = HostWindow::existing())
+        host->emptySlot(kPanelSlot);
+    setIsThemeChangedBound(false);
+    PictureCache::clear();
+}
+
+ThemesManager *ThemesManager::current()
+{
+    HostWindow *host = HostWindow::existing();
+    return host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
+}
+
+ThemesManager *ThemesManager::ensure()
+{
+    HostWindow *host = HostWindow::instance();
+    if (auto *manager = qobject_cast<ThemesManager *>(host->namedObject(kManagerName)))
+        return manager;
+    auto *manager = new ThemesManager;
+    host->addNamedObject(kManagerName, manager);
+    return manager;
+}
+
+QString ThemesManager::OSName() const
+{
+    return SystemServices::instance()->osVersionText().contains(QLatin1String("5.01")) ? QStringLiteral("XP")
+                                                                                        : QString();
+}
+
+void ThemesManager::setOSName(const QString &) {}
+
+void ThemesManager::setThemeNumber(int value)
+{
+    const int n = value >= 0 && value <= 6 ? value : 5;
+    m_themeNumber = n;
+    int effective = n;
+    const bool xp = OSName() == QLatin1String("XP");
+    if (n == 0) {
+        effective = 5;
+        if (xp) {
+            switch (SystemServices::instance()->activeCaptionColor()) {
+            case 14898176: effective = 1; break; // blue
+            case 6922635: effective = 2; break;  // olive
+            case 12632256: effective = 3; break; // silver
+            default: break;
+            }
+        }
+    }
+    setIsThemeChangedBound(n == 0 && xp);
+    m_activeTheme = effective;
+    ChangeTheme();
+}
+
+void ThemesManager::setIsThemeChangedBound(bool bound)
+{
+    SystemServices *services = SystemServices::instance();
+    const auto subscriptions = services->subscriptions();
+    const bool handlerPresent = std::any_of(subscriptions.begin(), subscriptions.end(), [](const auto &s) {
+        return s.handler.compare(kHandlerName, Qt::CaseInsensitive) == 0;
+    });
+    if (!bound && handlerPresent)
+        services->unsubscribe(SystemServices::ThemeChangedMessage);
+    else if (bound && !handlerPresent)
+        services->subscribe(SystemServices::ThemeChangedMessage, this, kHandlerName);
+    m_bound = bound;
+}
+
+void ThemesManager::OSThemeChanged(int, int, int, int) { setThemeNumber(0); }
+
+QVariant ThemesManager::GetMember(const QString &key)
+{
+    auto it = m_normalised.constFind(key);
+    if (it == m_normalised.constEnd())
+        it = m_normalised.insert(key, normaliseThemeKey(key));
+    const QString &name = *it;
+    if (const ThemeRecord *theme = m_themes.theme(m_activeTheme)) {
+        const auto found = theme->members.constFind(name);
+        if (found != theme->members.constEnd())
+            return *found;
+    }
+    const MemberKind kind = memberKind(name);
+    const QString reportKey = QString::number(m_activeTheme) + QLatin1Char(':') + name;
+    if (!m_reported.contains(reportKey)) {
+        m_reported.insert(reportKey);
+        if (!m_hasThemes)
+            qCWarning(lcTheme, "no themes loaded: %s gives no %s", qPrintable(name), memberKindName(kind));
+        else if (!m_themes.theme(m_activeTheme))
+            qCWarning(lcTheme, "theme %d does not exist (%d themes loaded): %s gives no %s", m_activeTheme,
+                      m_themes.count(), qPrintable(name), memberKindName(kind));
+        else
+            qCWarning(lcTheme, "theme %d (%s) has no member %s: no %s", m_activeTheme,
+                      qPrintable(m_themes.theme(m_activeTheme)->name), qPrintable(name), memberKindName(kind));
+    }
+    return harmlessValue(kind);
+}
+
+QString ThemesManager::pathSafeName(const QString &themeName)
+{
+    QString safe;
+    safe.reserve(themeName.size());
+    for (const QChar ch : themeName) {
+        const ushort u = ch.unicode();
+        const bool unsafe = u < 0x20 || u == 0x7F || ch == QLatin1Char('/') || ch == QLatin1Char('\\')
+            || ch == QLatin1Char(':') || ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('"')
+            || ch == QLatin1Char('<') || ch == QLatin1Char('>') || ch == QLatin1Char('|') || ch.isNonCharacter()
+            || ch.category() == QChar::Other_Format;
+        safe += unsafe ? QLatin1Char('_') : ch;
+    }
+    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe = QString(qMax<qsizetype>(1, safe.size()), QLatin1Char('_'));
+    // File names are bounded in bytes; theme names of ordinary length stay whole.
+    while (safe.toUtf8().size() > 96)
+        safe.chop(1);
+    if (safe.size() && safe.at(safe.size() - 1).isHighSurrogate())
+        safe.chop(1);
+    return safe;
+}
+
+bool ThemesManager::isIdentifier(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 128 || name.at(0).isDigit())
+        return false;
+    for (const QChar ch : name)
+        if (!(ch == QLatin1Char('_') || (ch.unicode() < 128 && ch.isLetterOrNumber())))
+            return false;
+    return true;
+}
+
+void ThemesManager::LoadThemes()
+{
+    const QString fileName = m_themesXmlFile.isEmpty() ? QStringLiteral("Themes.xml") : m_themesXmlFile;
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    if (!QFileInfo(path).isFile()) {
+        qCDebug(lcTheme, "no themes file at %s", qPrintable(path));
+        return;
+    }
+    ThemesFile file;
+    QString error;
+    if (!file.read(path, &error)) {
+        qCWarning(lcTheme, "themes file %s not loaded, the themes already loaded stay: %s", qPrintable(path),
+                  qPrintable(error));
+        return;
+    }
+    // Validate every row before anything is written, so a broken file changes nothing.
+    for (const ThemesFile::DetailRow &row : file.details()) {
+        if (!row.imageBase64.empty()) {
+            if (!looksLikeBase64(row.imageBase64)) {
+                qCWarning(lcTheme, "themes file %s not loaded: member %s holds a picture that is not base64",
+                          qPrintable(path), qPrintable(row.memberName.trimmed()));
+                return;
+            }
+        } else {
+            bool ok = false;
+            const QString value = row.memberValue.trimmed();
+            value.toLongLong(&ok);
+            if (!ok && !value.isEmpty()) {
+                qCWarning(lcTheme, "themes file %s not loaded: member %s has the value \"%s\", not a number",
+                          qPrintable(path), qPrintable(row.memberName.trimmed()), qPrintable(value.left(40)));
+                return;
+            }
+        }
+    }
+
+    QHash<QString, QVector<int>> detailsById;
+    const auto &details = file.details();
+    for (int i = 0; i < details.size(); ++i)
+        detailsById[details[i].themeId].append(i);
+
+    QString folder = m_tempFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+
+    ThemeCatalogue catalogue;
+    for (const ThemesFile::HeaderRow &header : file.headers()) {
+        ThemeRecord record;
+        record.name = header.themeName.trimmed();
+        if (catalogue.contains(record.name)) {
+            qCWarning(lcTheme, "themes file %s: a second theme named \"%s\" is skipped", qPrintable(path),
+                      qPrintable(record.name));
+            continue;
+        }
+        const QString filePrefix = folder + pathSafeName(record.name) + QLatin1Char('_');
+        for (int i : detailsById.value(header.themeId)) {
+            const ThemesFile::DetailRow &row = details[i];
+            const QString member = row.memberName.trimmed();
+            if (!isIdentifier(member)) {
+                qCWarning(lcTheme, "theme \"%s\": member name \"%s\" is not an identifier and is skipped",
+                          qPrintable(record.name), qPrintable(member.left(60)));
+                continue;
+            }
+            QVariant value;
+            if (row.imageBase64.empty()) {
+                value = int(row.memberValue.trimmed().toLongLong());
+            } else {
+                const QString target = filePrefix + member
+                    + (ThemesFile::imageIsBmp(row.imageBase64) ? QLatin1String(".bmp") : QLatin1String(".png"));
+                value = QString();
+                if (!SafeFile::isDirectlyInside(target, m_tempFolder)) {
+                    qCWarning(lcTheme, "theme \"%s\": picture %s would lie outside %s; skipped",
+                              qPrintable(record.name), qPrintable(member), qPrintable(m_tempFolder));
+                } else {
+                    switch (SafeFile::inspect(target)) {
+                    case SafeFile::Kind::RegularFile:
+                        value = target; // extracted by an earlier run: reused as it is
+                        break;
+                    case SafeFile::Kind::Missing: {
+                        QByteArray bytes;
+                        QString writeError;
+                        if (!ThemesFile::decodeBase64(row.imageBase64, &bytes)) {
+                            qCWarning(lcTheme, "theme \"%s\": picture %s is not base64", qPrintable(record.name),
+                                      qPrintable(member));
+                            break;
+                        }
+                        const SafeFile::Result r = SafeFile::writeNew(target, bytes, &writeError);
+                        if (r == SafeFile::Result::Failed) {
+                            qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
+                                      qPrintable(target), qPrintable(writeError));
+                        } else if (r == SafeFile::Result::AlreadyExists
+                                   && SafeFile::inspect(target) != SafeFile::Kind::RegularFile) {
+                            qCWarning(lcTheme, "theme \"%s\": %s appeared as something other than a file",
+                                      qPrintable(record.name), qPrintable(target));
+                        } else {
+                            value = target;
+                        }
+                        break;
+                    }
+                    case SafeFile::Kind::SymbolicLink:
+                    case SafeFile::Kind::Other:
+                        qCWarning(lcTheme, "theme \"%s\": %s is not a plain file; it is neither used nor written",
+                                  qPrintable(record.name), qPrintable(target));
+                        break;
+                    }
+                }
+            }
+            record.members.insert(member.toUpper(), value);
+        }
+        catalogue.append(std::move(record));
+    }
+    m_themes = std::move(catalogue);
+    m_hasThemes = true;
+    m_reported.clear();
+}
+
+void ThemesManager::ChangeTheme()
+{
+    HostWindow *host = HostWindow::existing();
+    if (!host)
+        return;
+    const QList<QWidget *> windows = host->openWindows();
+    for (QWidget *w : windows)
+        LoopThroughControls(w);
+}
+
+void ThemesManager::callChangeTheme(QObject *object)
+{
+    if (auto *themed = dynamic_cast<ThemedControl *>(object))
+        themed->ChangeTheme();
+}
+
+// Every Qt widget can own children, so every widget that is not a closed container is entered;
+// a page frame is entered through its pages, shown or not.
+void ThemesManager::LoopThroughControls(QObject *object)
+{
+    if (!object)
+        return;
+    callChangeTheme(object);
+    if (auto *frame = qobject_cast<PageFrame *>(object)) {
+        const QList<QWidget *> pages = frame->pages();
+        for (QWidget *page : pages)
+            LoopThroughControls(page);
+        return;
+    }
+    if (auto *container = qobject_cast<Container *>(object); container && container->isClosedContainer())
+        return;
+    const QObjectList children = object->children();
+    for (QObject *child : children)
+        LoopThroughControls(child);
+}
+
+} // namespace corvane

@@ -1,0 +1,94 @@
+#pragma once
+// The application-wide store of themes. It lives in the main window under the name
+// "ThemesManager"; controls reach it there each time and keep no reference to it.
+//
+// Setters with behaviour (ThemeNumber, IsThemeChangedBound) run their whole work on every
+// assignment, also of the value already held.
+
+#include "ThemeCatalogue.h"
+#include "ThemeKeys.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+namespace corvane {
+
+class ThemesManager : public QObject
+{
+    Q_OBJECT
+    // Selected theme, 0 (Automatic) to 6.
+    Q_PROPERTY(int ThemeNumber READ ThemeNumber WRITE setThemeNumber)
+    // Theme used by every lookup; never 0.
+    Q_PROPERTY(int ActiveTheme READ ActiveTheme WRITE setActiveTheme)
+    // "XP" when the system's version text contains "5.01"; computed at every read.
+    Q_PROPERTY(QString OSName READ OSName WRITE setOSName)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+    // Folder the theme pictures are extracted into; fixed at creation.
+    Q_PROPERTY(QString TempFolder READ TempFolder)
+    // All themes of the themes file (null until a file has been loaded).
+    Q_PROPERTY(corvane::ThemeCatalogue Themes READ Themes)
+    Q_PROPERTY(bool HasThemes READ HasThemes)
+    // Path of the themes file; empty means "Themes.xml". Used by the next LoadThemes().
+    Q_PROPERTY(QString ThemesXMLFile READ ThemesXMLFile WRITE setThemesXMLFile)
+    // Whether OSThemeChanged is subscribed to the system's theme-changed notification.
+    Q_PROPERTY(bool IsThemeChangedBound READ IsThemeChangedBound WRITE setIsThemeChangedBound)
+
+public:
+    // Creation: chooses TempFolder, adds the main window's "ThemesPanel" slot, loads the themes file.
+    explicit ThemesManager(QObject *parent = nullptr);
+    // Teardown: empties "ThemesPanel", drops the subscription, drops the cached pictures.
+    ~ThemesManager() override;
+
+    // The main window's theme manager, or nullptr.
+    static ThemesManager *current();
+    // The main window's theme manager, created first if there is none.
+    static ThemesManager *ensure();
+
+    int ThemeNumber() const { return m_themeNumber; }
+    void setThemeNumber(int value);
+    int ActiveTheme() const { return m_activeTheme; }
+    void setActiveTheme(int value) { m_activeTheme = value; }
+    QString OSName() const;
+    void setOSName(const QString &ignored);
+    QString Version() const { return QStringLiteral("3.4.2"); }
+    QString TempFolder() const { return m_tempFolder; }
+    ThemeCatalogue Themes() const { return m_themes; }
+    bool HasThemes() const { return m_hasThemes; }
+    QString ThemesXMLFile() const { return m_themesXmlFile; }
+    void setThemesXMLFile(const QString &path) { m_themesXmlFile = path; }
+    bool IsThemeChangedBound() const { return m_bound; }
+    void setIsThemeChangedBound(bool bound);
+
+    // The member of the active theme under a dotted key (number, or picture path). A missing
+    // catalogue, theme or member gives the harmless value of the key's kind, reported once.
+    Q_INVOKABLE QVariant GetMember(const QString &key);
+    Q_INVOKABLE void LoadThemes();
+    // Re-themes every open window with the current ActiveTheme.
+    Q_INVOKABLE void ChangeTheme();
+    // Re-themes one object and everything below it, parents first.
+    Q_INVOKABLE void LoopThroughControls(QObject *object);
+    // The theme-changed handler; its arguments are ignored.
+    Q_INVOKABLE void OSThemeChanged(int window, int message, int wParam, int lParam);
+    // Opens the theme chooser; an empty class name means "ThemesPanel".
+    Q_INVOKABLE void ShowPanel(const QString &className = QString(), const QString &libraryName = QString());
+
+    // Theme names are made safe for file names; ordinary names come through unchanged.
+    static QString pathSafeName(const QString &themeName);
+    static bool isIdentifier(const QString &name);
+
+private:
+    void callChangeTheme(QObject *object);
+
+    int m_themeNumber = 5;
+    int m_activeTheme = 5;
+    QString m_tempFolder;
+    ThemeCatalogue m_themes;
+    bool m_hasThemes = false;
+    QString m_themesXmlFile;
+    bool m_bound = false;
+    QHash<QString, QString> m_normalised;
+    QSet<QString> m_reported;
+};
+
+} // namespace corvane
