@@ -73,8 +73,6 @@ private:
             if (it == m_anchors.constEnd())
                 continue;
             const Anchor a = *it;
-            if (a.parentSize == size)
-                continue;
             const QRect r = a.reference;
             int x = r.x(), y = r.y(), w = r.width(), h = r.height();
             const int right = a.parentSize.width() - (r.x() + r.width());

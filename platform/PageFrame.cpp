@@ -46,7 +46,10 @@ void PageFrame::setPageCount(int count)
         m_pages.removeLast();
         if (m_active == number)
             m_active = 0;
+        // The page still knows its number while it is released.
+        m_removing = number;
         release(page);
+        m_removing = 0;
     }
 }
 

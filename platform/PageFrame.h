@@ -30,6 +30,12 @@ public:
 
     QWidget *page(int n) const; // 1-based; nullptr outside 1..PageCount
     const QList<QWidget *> &pages() const { return m_pages; }
+    // The number of a page: its position, or while it is being destroyed the position it had.
+    int numberOf(const QWidget *page) const
+    {
+        const int i = int(m_pages.indexOf(const_cast<QWidget *>(page)));
+        return i >= 0 ? i + 1 : (m_removing ? m_removing : 0);
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -42,6 +48,7 @@ private:
     PageFactory m_factory;
     QList<QWidget *> m_pages;
     int m_active = 0;
+    int m_removing = 0;
 };
 
 } // namespace corvane

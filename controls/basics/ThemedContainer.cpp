@@ -1,0 +1,19 @@
+#include "ThemedContainer.h"
+
+#include "platform/ClassRegistry.h"
+
+namespace corvane {
+
+CORVANE_REGISTER_CLASS(ThemedContainer);
+
+ThemedContainer::ThemedContainer(QWidget *parent) : Container(parent) {}
+
+bool ThemedContainer::Init()
+{
+    InitThemedControl();
+    return true;
+}
+
+void ThemedContainer::ChangeTheme() { setBorderColor(themeColour("Container.BorderColor")); }
+
+} // namespace corvane

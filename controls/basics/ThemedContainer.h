@@ -1,0 +1,21 @@
+#pragma once
+// A container whose border takes the theme's colour.
+
+#include "platform/Container.h"
+#include "platform/Initialisation.h"
+#include "theme/ThemedControl.h"
+
+namespace corvane {
+
+class ThemedContainer : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+public:
+    explicit ThemedContainer(QWidget *parent = nullptr);
+
+    bool Init() override;
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+};
+
+} // namespace corvane

@@ -1,0 +1,44 @@
+#include "ThemedForm.h"
+
+#include "platform/Anchoring.h"
+#include "platform/ClassRegistry.h"
+#include "platform/HostWindow.h"
+#include "platform/PictureWidget.h"
+
+#include <QMdiSubWindow>
+
+namespace corvane {
+
+CORVANE_REGISTER_CLASS(ThemedForm);
+
+ThemedForm::ThemedForm(QWidget *parent)
+    : QWidget(parent), m_background(new PictureWidget(this, PictureWidget::Fill))
+{
+    setWindowTitle(QStringLiteral("Form"));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    resize(640, 480);
+    m_background->setObjectName(QStringLiteral("imgBackground"));
+    m_background->lower();
+}
+
+bool ThemedForm::Init()
+{
+    Anchoring::suspend(m_background);
+    setGeometryNow(m_background, rect());
+    Anchoring::set(m_background, AnchorAll);
+    InitThemedControl();
+    return true;
+}
+
+void ThemedForm::ChangeTheme()
+{
+    m_background->setPicture(themePicture("Form.Background.Picture"));
+}
+
+QMdiSubWindow *ThemedForm::Show()
+{
+    initialise(this);
+    return HostWindow::instance()->openForm(this, true);
+}
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+// A form whose background picture covers the whole window and follows the theme.
+
+#include "platform/Initialisation.h"
+#include "theme/ThemedControl.h"
+
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace corvane {
+
+class PictureWidget;
+
+class ThemedForm : public QWidget, public Component, public ThemedControl
+{
+    Q_OBJECT
+public:
+    explicit ThemedForm(QWidget *parent = nullptr);
+
+    bool Init() override;
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+    // Opens the form in the main window (maximised, as forms open); initialises it first if needed.
+    QMdiSubWindow *Show();
+
+    PictureWidget *imgBackground() const { return m_background; }
+
+private:
+    PictureWidget *m_background;
+};
+
+} // namespace corvane

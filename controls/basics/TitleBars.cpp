@@ -1,0 +1,194 @@
+#include "TitleBars.h"
+
+#include "platform/Anchoring.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
+#include "platform/LineWidget.h"
+#include "platform/PictureWidget.h"
+
+#include <QLabel>
+
+namespace corvane {
+
+CORVANE_REGISTER_CLASS(ThemedTitleContainer);
+CORVANE_REGISTER_CLASS(ThemedTitlePage);
+CORVANE_REGISTER_CLASS(ThemedTitlePageFrame);
+CORVANE_REGISTER_CLASS(Title);
+
+namespace {
+void setLabelColour(QLabel *label, int colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, toQColor(colour));
+    label->setPalette(pal);
+}
+
+QFont captionFont(const QString &family, int pixelSize)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+// ---- ThemedTitleContainer -------------------------------------------------------------------
+
+ThemedTitleContainer::ThemedTitleContainer(QWidget *parent)
+    : Container(parent),
+      m_background(new PictureWidget(this, PictureWidget::Fill)),
+      m_caption_(new QLabel(QStringLiteral("Title"), this)),
+      m_title(new PictureWidget(this, PictureWidget::KeepProportions)),
+      m_line(new LineWidget(this))
+{
+    setClosedContainer(true);
+    setObjectName(QStringLiteral("ThemedTitleContainer"));
+    m_background->setObjectName(QStringLiteral("imgBackground"));
+    m_caption_->setObjectName(QStringLiteral("lblCaption"));
+    m_title->setObjectName(QStringLiteral("imgTitle"));
+    m_line->setObjectName(QStringLiteral("linTitle"));
+    resize(240, 34);
+    m_background->setGeometry(1, 1, 238, 32);
+    m_title->setGeometry(6, 5, 24, 24);
+    m_caption_->setGeometry(36, 1, 198, 32);
+    m_caption_->setFont(captionFont(m_fontName, 14));
+    m_line->setGeometry(1, 33, 238, 1);
+    Anchoring::set(m_caption_, AnchorTop | AnchorLeft | AnchorRight);
+}
+
+void ThemedTitleContainer::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_caption_->setText(caption);
+}
+
+void ThemedTitleContainer::setFontName(const QString &family)
+{
+    m_fontName = family;
+    m_caption_->setFont(captionFont(family, 14));
+}
+
+void ThemedTitleContainer::setPicture24(const QString &fileName)
+{
+    m_picture24 = fileName;
+    m_title->setPicture(fileName);
+}
+
+bool ThemedTitleContainer::Init()
+{
+    InitThemedControl();
+    return true;
+}
+
+void ThemedTitleContainer::ChangeTheme()
+{
+    setBorderColor(themeColour("Title.BorderColor"));
+    const int left = themePixels("Title.Background.Left");
+    Anchoring::suspend(m_background);
+    setGeometryNow(m_background, left, m_background->y(), width() - left - 1, m_background->height());
+    m_background->setPicture(themePicture("Title.Background.Picture"));
+    Anchoring::set(m_background, AnchorTop | AnchorLeft | AnchorRight);
+    setLabelColour(m_caption_, themeColour("Title.FontColor"));
+    m_line->setBorderColor(BorderColor());
+    Anchoring::suspend(m_line);
+    setGeometryNow(m_line, m_line->x(), m_line->y(), width() - 2, m_line->height());
+    Anchoring::set(m_line, AnchorTop | AnchorLeft | AnchorRight);
+}
+
+// ---- ThemedTitlePage ------------------------------------------------------------------------
+
+ThemedTitlePage::ThemedTitlePage(QWidget *parent)
+    : Container(parent), m_titleContainer(new ThemedTitleContainer(this))
+{
+    setBorderWidth(0);
+    m_titleContainer->setObjectName(QStringLiteral("TitleContainer"));
+    m_titleContainer->setCaption(m_caption);
+    Anchoring::set(m_titleContainer, AnchorAll);
+}
+
+void ThemedTitlePage::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_titleContainer->setCaption(caption);
+}
+
+void ThemedTitlePage::setPicture24(const QString &fileName)
+{
+    m_picture24 = fileName;
+    m_titleContainer->setPicture24(fileName);
+}
+
+bool ThemedTitlePage::Init()
+{
+    // The title bar has applied the theme at its design width; anchoring carries its picture and
+    // line to the page frame's width.
+    const int anchoring = Anchoring::edges(m_titleContainer);
+    Anchoring::suspend(m_titleContainer);
+    const QWidget *frame = parentWidget();
+    if (frame)
+        resizeNow(m_titleContainer, frame->width(), frame->height());
+    Anchoring::set(m_titleContainer, anchoring);
+    return true;
+}
+
+// ---- ThemedTitlePageFrame -------------------------------------------------------------------
+
+ThemedTitlePageFrame::ThemedTitlePageFrame(QWidget *parent) : PageFrame(parent)
+{
+    setObjectName(QStringLiteral("ThemedTitlePageFrame"));
+    setPageFactory([](PageFrame *frame) { return new ThemedTitlePage(frame); });
+    resize(240, 200);
+    setPageCount(2);
+    setActivePage(1);
+}
+
+bool ThemedTitlePageFrame::Init() { return true; }
+
+// ---- Title ----------------------------------------------------------------------------------
+
+Title::Title(QWidget *parent)
+    : Container(parent),
+      m_background(new PictureWidget(this, PictureWidget::Fill)),
+      m_label(new QLabel(QStringLiteral("Navigation Pane"), this))
+{
+    setClosedContainer(true);
+    setObjectName(QStringLiteral("Title"));
+    m_background->setObjectName(QStringLiteral("imgBackground"));
+    m_label->setObjectName(QStringLiteral("lblCaption"));
+    resize(218, 28);
+    m_background->setGeometry(0, 0, 217, 28);
+    m_label->setGeometry(7, 0, 180, 28);
+    m_label->setFont(captionFont(m_fontName, 15));
+    Anchoring::set(m_label, AnchorTop | AnchorLeft | AnchorRight | AnchorBottom);
+}
+
+void Title::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_label->setText(caption);
+}
+
+void Title::setFontName(const QString &family)
+{
+    m_fontName = family;
+    m_label->setFont(captionFont(family, 15));
+}
+
+bool Title::Init()
+{
+    InitThemedControl();
+    return true;
+}
+
+void Title::ChangeTheme()
+{
+    setBorderColor(themeColour("Title.BorderColor"));
+    const int left = themePixels("Title.Background.Left");
+    Anchoring::suspend(m_background);
+    setGeometryNow(m_background, left, m_background->y(), width() - left - 1, m_background->height());
+    m_background->setPicture(themePicture("Title.Background.Picture"));
+    Anchoring::set(m_background, AnchorAll);
+    setLabelColour(m_label, themeColour("Title.FontColor"));
+}
+
+} // namespace corvane

@@ -1,0 +1,18 @@
+#include "ToolbarHost.h"
+
+namespace corvane {
+
+ToolbarHostBase::ToolbarHostBase(QWidget *parent) : QDockWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Toolbar1"));
+    setObjectName(QStringLiteral("Toolbar1"));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetClosable);
+}
+
+void ToolbarHostBase::Show(Qt::DockWidgetArea area)
+{
+    initialise(this);
+    HostWindow::instance()->openToolbar(this, area);
+}
+
+} // namespace corvane

@@ -1,0 +1,40 @@
+#pragma once
+// The toolbar-host pattern: a dockable toolbar window titled "Toolbar1" whose only child is one
+// instance of a themed wrapper, named like the wrapper class. It does no work of its own; the
+// control inside finds out that its window is a toolbar window and adapts.
+//
+// A themed wrapper is simply `class ThemedX : public X { using X::X; }` registered under its name.
+
+#include "platform/HostWindow.h"
+#include "platform/Initialisation.h"
+
+#include <QDockWidget>
+
+namespace corvane {
+
+class ToolbarHostBase : public QDockWidget
+{
+    Q_OBJECT
+public:
+    explicit ToolbarHostBase(QWidget *parent = nullptr);
+    // Initialises the hosted control and docks the window on the main window.
+    void Show(Qt::DockWidgetArea area = Qt::LeftDockWidgetArea);
+};
+
+template <class Wrapper>
+class ToolbarHost : public ToolbarHostBase
+{
+public:
+    ToolbarHost(const char *wrapperName, QWidget *parent = nullptr) : ToolbarHostBase(parent)
+    {
+        m_control = new Wrapper(this);
+        m_control->setObjectName(QString::fromLatin1(wrapperName));
+        setWidget(m_control);
+    }
+    Wrapper *control() const { return m_control; }
+
+private:
+    Wrapper *m_control;
+};
+
+} // namespace corvane

@@ -1,0 +1,212 @@
+#pragma once
+// CorvaneNavBar: a vertical navigation bar made of panes. From top to bottom: the title bar with
+// the selected pane's caption, the pane area (one page per pane, the selected one visible), a
+// splitter, the panel of large pane buttons (one 32-pixel row each) and the overflow strip of
+// small buttons ending in the menu button. The shrink button narrows the bar to a 33-pixel strip
+// with a vertical caption.
+//
+// Pane n owns page n of Panes, large button n ("Button<n>", the n-th child of Panel) and small
+// button n ("Button<n>", the (n+1)-th child of OverflowPanel, Order n). Panes are added and
+// removed at the end only, through Panes()->setPageCount().
+//
+// Use: construct, set MaxShowedButtons / DisplayShrinkButton, declare the panes with
+// Panes()->setPageCount(n) and fill their pages, then initialise (corvane::initialise, or put the
+// bar on a ThemedForm that is shown). Notifications are virtual and emit the matching signal.
+
+#include "platform/Container.h"
+#include "platform/Initialisation.h"
+#include "platform/PageFrame.h"
+#include "theme/ThemedControl.h"
+
+namespace corvane {
+
+class CorvaneNavBar;
+class OverflowPanel;
+class Panel;
+class PanelVertical;
+class ShrinkButton;
+class SplitterHorizontal;
+class Title;
+
+// One pane: a page of the pane area.
+class Pane : public Container, public Component
+{
+    Q_OBJECT
+    // Caption of the pane, its buttons and its menu entry.
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    // 16-pixel picture of the small button and the menu entry.
+    Q_PROPERTY(QString Picture16 READ Picture16 WRITE setPicture16)
+    // 24-pixel picture of the large button.
+    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24)
+
+public:
+    explicit Pane(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &c) { m_caption = c; }
+    QString Picture16() const { return m_picture16; }
+    void setPicture16(const QString &p) { m_picture16 = p; }
+    QString Picture24() const { return m_picture24; }
+    void setPicture24(const QString &p) { m_picture24 = p; }
+
+    // Position in the pane area, from 1.
+    int number() const;
+    CorvaneNavBar *bar() const;
+
+    bool Init() override;     // pane creation: adds the pane's two buttons
+    void Destroy() override;  // pane removal: removes them
+
+private:
+    QString m_caption = QStringLiteral("Page1");
+    QString m_picture16;
+    QString m_picture24;
+};
+
+// The pane area.
+class Panes : public PageFrame, public Component
+{
+    Q_OBJECT
+    // True once the page frame itself has initialised (after the panes that exist at creation).
+    Q_PROPERTY(bool Initialised READ Initialised)
+
+public:
+    explicit Panes(QWidget *parent = nullptr);
+
+    bool Initialised() const { return m_initialised; }
+    // Adds or removes panes at the end, then repeats or corrects the bar's selection.
+    void setPageCount(int count) override;
+    Pane *pane(int n) const { return qobject_cast<Pane *>(page(n)); }
+
+    bool Init() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_initialised = false;
+};
+
+class CorvaneNavBar : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    // Most large buttons the bar shows.
+    Q_PROPERTY(int MaxShowedButtons READ MaxShowedButtons WRITE setMaxShowedButtons)
+    // Selected pane, 1..panes; 0 until the start-up selects pane 1. Every assignment selects again.
+    Q_PROPERTY(int SelectedButton READ SelectedButton WRITE setSelectedButton)
+    // Large buttons in view: whole 32-pixel rows of the panel, recomputed on every splitter move.
+    Q_PROPERTY(int ShowedButtons READ ShowedButtons WRITE setShowedButtons)
+    // Prompt of the menu's first entry.
+    Q_PROPERTY(QString mnuShowMoreText READ mnuShowMoreText WRITE setMnuShowMoreText)
+    // Prompt of the menu's second entry.
+    Q_PROPERTY(QString mnuShowLessText READ mnuShowLessText WRITE setMnuShowLessText)
+    // Whether the shrink button is shown; applied once, at start-up.
+    Q_PROPERTY(bool DisplayShrinkButton READ DisplayShrinkButton WRITE setDisplayShrinkButton)
+    // Whether the bar is shrunk (read only; ChangeViewMode toggles).
+    Q_PROPERTY(bool Shrunk READ isShrunk)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+
+public:
+    static constexpr int RowHeight = 32;
+    static constexpr int ShrunkWidth = 33;
+
+    explicit CorvaneNavBar(QWidget *parent = nullptr);
+    ~CorvaneNavBar() override;
+
+    int MaxShowedButtons() const { return m_maxShowed; }
+    void setMaxShowedButtons(int n) { m_maxShowed = n; }
+    int SelectedButton() const { return m_selected; }
+    void setSelectedButton(int number);
+    int ShowedButtons() const { return m_showed; }
+    void setShowedButtons(int n) { m_showed = n; }
+    QString mnuShowMoreText() const { return m_showMoreText; }
+    void setMnuShowMoreText(const QString &t) { m_showMoreText = t; }
+    QString mnuShowLessText() const { return m_showLessText; }
+    void setMnuShowLessText(const QString &t) { m_showLessText = t; }
+    bool DisplayShrinkButton() const { return m_displayShrink; }
+    void setDisplayShrinkButton(bool on) { m_displayShrink = on; }
+    bool isShrunk() const;
+    QString Version() const { return QStringLiteral("3.4.2"); }
+
+    // Changes pane n's caption and pictures everywhere; reselects it when it is the selected pane.
+    Q_INVOKABLE void UpdatePane(int n, const QString &caption, const QString &picture16, const QString &picture24);
+    // One large button more: the splitter moves up one step (no limit checked).
+    Q_INVOKABLE void ShowMore();
+    // One large button fewer: the splitter moves down one step (no limit checked).
+    Q_INVOKABLE void ShowLess();
+    // Lays out the overflow strip: the small buttons of the panes after the shown large buttons,
+    // as many as fit left of the menu button.
+    Q_INVOKABLE void ReArrangeButtons();
+    // Toggles shrink mode.
+    Q_INVOKABLE void ChangeViewMode();
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+    bool Init() override; // the bar's start-up
+
+    // Sent inside every accepted selection, when SelectedButton already holds the new number and
+    // nothing else has changed yet.
+    virtual void BeforeChangeSelectedButton(int oldNumber, int newNumber)
+    {
+        Q_EMIT beforeChangeSelectedButton(oldNumber, newNumber);
+    }
+    // Sent at the end of every accepted selection, whatever caused it.
+    virtual void ButtonClicked(int number, const QString &caption, const QString &picture24)
+    {
+        Q_EMIT buttonClicked(number, caption, picture24);
+    }
+    // Sent after the bar has shrunk or expanded.
+    virtual void ViewModeChanged(bool shrunk) { Q_EMIT viewModeChanged(shrunk); }
+
+    // Children, by their names.
+    PanelVertical *panelVertical() const { return m_panelVertical; }
+    corvane::Title *title() const { return m_title; }
+    OverflowPanel *overflowPanel() const { return m_overflowPanel; }
+    ShrinkButton *shrinkButton() const { return m_shrinkButton; }
+    Panel *panel() const { return m_panel; }
+    SplitterHorizontal *splitter() const { return m_splitter; }
+    corvane::Panes *panes() const { return m_panes; }
+    int paneCount() const;
+
+    // The form or toolbar window that holds the bar.
+    QWidget *holdingWindow() const;
+    bool inToolbarWindow() const;
+
+Q_SIGNALS:
+    void beforeChangeSelectedButton(int oldNumber, int newNumber);
+    void buttonClicked(int number, const QString &caption, const QString &picture24);
+    void viewModeChanged(bool shrunk);
+
+private:
+    friend class Pane;
+    void onSplitterMoved();
+    void onShrinkButtonClicked(bool shrunk);
+    void growForPane(); // one step of room for a pane's large button, or a re-layout
+    void addPaneButtons(Pane *pane);
+    void removePaneButtons(int n);
+
+    int m_maxShowed = 5;
+    int m_selected = 0;
+    int m_showed = 0;
+    QString m_showMoreText = QStringLiteral("Show more");
+    QString m_showLessText = QStringLiteral("Show less");
+    bool m_displayShrink = true;
+    bool m_tearingDown = false;
+    quint64 m_selectionSerial = 0;
+
+    PanelVertical *m_panelVertical;
+    corvane::Title *m_title;
+    OverflowPanel *m_overflowPanel;
+    ShrinkButton *m_shrinkButton;
+    Panel *m_panel;
+    SplitterHorizontal *m_splitter;
+    corvane::Panes *m_panes;
+};
+
+// The themed wrapper under which applications create the bar.
+class ThemedCorvaneNavBar : public CorvaneNavBar
+{
+    Q_OBJECT
+public:
+    using CorvaneNavBar::CorvaneNavBar;
+};
+
+} // namespace corvane

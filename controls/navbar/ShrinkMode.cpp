@@ -1,0 +1,116 @@
+#include "ShrinkMode.h"
+
+#include "platform/Anchoring.h"
+#include "platform/ClassRegistry.h"
+#include "platform/RotatedLabel.h"
+
+#include <QMouseEvent>
+
+namespace corvane {
+
+CORVANE_REGISTER_CLASS(ShrinkButton);
+CORVANE_REGISTER_CLASS(PanelVertical);
+
+// ---- ShrinkButton ---------------------------------------------------------------------------
+
+ShrinkButton::ShrinkButton(QWidget *parent) : Container(parent)
+{
+    setClosedContainer(true);
+    setBorderWidth(0);
+    setCursor(Qt::PointingHandCursor);
+    setObjectName(QStringLiteral("ShrinkButton"));
+    resize(22, 22);
+}
+
+void ShrinkButton::setShrunk(bool shrunk)
+{
+    m_shrunk = shrunk;
+    ChangeBackground(false);
+    ButtonClicked(shrunk);
+}
+
+void ShrinkButton::ChangeBackground(bool hovered)
+{
+    m_state = (hovered ? 8 : 16) + (m_shrunk ? 32 : 64);
+    switch (m_state) {
+    case 40: setPicture(m_focusedShrunk); break;
+    case 72: setPicture(m_focusedNotShrunk); break;
+    case 48: setPicture(m_notFocusedShrunk); break;
+    default: setPicture(m_notFocusedNotShrunk); break;
+    }
+}
+
+bool ShrinkButton::Init()
+{
+    InitThemedControl();
+    return true;
+}
+
+void ShrinkButton::ChangeTheme()
+{
+    m_focusedShrunk = themePicture("ShrinkButton.FocusedShrunk.Picture");
+    m_focusedNotShrunk = themePicture("ShrinkButton.FocusedNotShrunk.Picture");
+    m_notFocusedShrunk = themePicture("ShrinkButton.NotFocusedShrunk.Picture");
+    m_notFocusedNotShrunk = themePicture("ShrinkButton.NotFocusedNotShrunk.Picture");
+    ChangeBackground(false);
+}
+
+void ShrinkButton::enterEvent(QEnterEvent *) { Pointer::enter(this); }
+void ShrinkButton::leaveEvent(QEvent *) { Pointer::leave(this); }
+
+void ShrinkButton::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void ShrinkButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        ChangeViewMode();
+}
+
+// ---- PanelVertical --------------------------------------------------------------------------
+
+PanelVertical::PanelVertical(QWidget *parent) : Container(parent), m_label(new RotatedLabel(this))
+{
+    setClosedContainer(true);
+    setBorderWidth(0);
+    setObjectName(QStringLiteral("PanelVertical"));
+    m_label->setObjectName(QStringLiteral("lblCaption"));
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents); // the strip takes its pointer input
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    m_label->setFont(f);
+    resize(31, 200);
+}
+
+QString PanelVertical::Caption() const { return m_label->Caption(); }
+void PanelVertical::setCaption(const QString &caption) { m_label->setCaption(caption); }
+
+bool PanelVertical::Init()
+{
+    InitThemedControl();
+    return true;
+}
+
+void PanelVertical::ChangeTheme()
+{
+    m_focused = themeColour("PanelVertical.Focused.BackColor");
+    m_notFocused = themeColour("PanelVertical.NotFocused.BackColor");
+    m_label->setForeColor(themeColour("PanelVertical.FontColor"));
+    setBackColor(m_notFocused);
+}
+
+void PanelVertical::enterEvent(QEnterEvent *) { Pointer::enter(this); }
+void PanelVertical::leaveEvent(QEvent *) { Pointer::leave(this); }
+
+void PanelVertical::resizeEvent(QResizeEvent *event)
+{
+    setGeometryNow(m_label, 4, 3, qMax(0, width() - 8), qMax(0, height() - 6));
+    Container::resizeEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,23 @@
+#include "LineWidget.h"
+
+#include "Colour.h"
+
+#include <QPainter>
+
+namespace corvane {
+
+LineWidget::LineWidget(QWidget *parent) : QWidget(parent) {}
+
+void LineWidget::setBorderColor(int colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(width() >= height() ? QRect(0, 0, width(), 1) : QRect(0, 0, 1, height()), toQColor(m_colour));
+}
+
+} // namespace corvane
