@@ -236,11 +236,20 @@ void CorvaneNavBar::setSelectedButton(int v)
     m_selected = v;
     const quint64 serial = ++m_selectionSerial;
     BeforeChangeSelectedButton(old, v);
-    // A notification that selected another pane has run that selection to its end: it stands.
-    if (serial != m_selectionSerial)
-        return;
-
     const QList<QWidget *> large = childWidgets(m_panel);
+    const QList<QWidget *> small = childWidgets(m_overflowPanel);
+    if (serial != m_selectionSerial) {
+        // The notification selected another pane and that selection has run to its end: it
+        // stands. Only the buttons of the pane selected before need to learn that they are not.
+        if (old > 0 && old <= large.size())
+            if (auto *b = qobject_cast<PanelButton *>(large[old - 1]))
+                b->ChangeBackground();
+        if (old > 0 && old + 1 <= small.size())
+            if (auto *b = qobject_cast<OverflowPanelButton *>(small[old]))
+                b->ChangeBackground();
+        return;
+    }
+
     if (old > 0 && old <= large.size())
         if (auto *b = qobject_cast<PanelButton *>(large[old - 1]))
             b->ChangeBackground();
@@ -252,7 +261,6 @@ void CorvaneNavBar::setSelectedButton(int v)
             picture = b->imgPicture()->Picture();
         }
 
-    const QList<QWidget *> small = childWidgets(m_overflowPanel);
     if (old > 0 && old + 1 <= small.size())
         if (auto *b = qobject_cast<OverflowPanelButton *>(small[old]))
             b->ChangeBackground();

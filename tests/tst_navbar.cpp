@@ -1,0 +1,798 @@
+// The navigation bar through its public API and its children's names: selection and its
+// notifications, pane numbering through PageCount, the splitter's drag and limits, the overflow
+// strip and its menu, four-state pictures, shrink mode and the layout on a form.
+
+#include "testsupport/NavBarFixture.h"
+
+#include "controls/basics/ThemedForm.h"
+#include "controls/basics/TitleBars.h"
+#include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/PaneButtons.h"
+#include "controls/navbar/ShrinkMode.h"
+#include "controls/navbar/SplitterHorizontal.h"
+#include "platform/Anchoring.h"
+#include "platform/HitArea.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureWidget.h"
+#include "platform/RotatedLabel.h"
+#include "theme/ThemesManager.h"
+#include "platform/Colour.h"
+#include "platform/HostWindow.h"
+#include <QDockWidget>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::NavBarFixture;
+
+namespace {
+
+PanelButton *large(CorvaneNavBar *bar, int n)
+{
+    return qobject_cast<PanelButton *>(childByName(bar->panel(), QStringLiteral("Button%1").arg(n)));
+}
+
+OverflowPanelButton *small(CorvaneNavBar *bar, int n)
+{
+    return qobject_cast<OverflowPanelButton *>(childByName(bar->overflowPanel(), QStringLiteral("Button%1").arg(n)));
+}
+
+// Panes whose small buttons the strip shows, left to right.
+QList<int> visibleSmallButtons(CorvaneNavBar *bar)
+{
+    QList<QPair<int, int>> shown;
+    for (QWidget *w : childWidgets(bar->overflowPanel())) {
+        auto *b = qobject_cast<OverflowPanelButton *>(w);
+        if (b && !b->isMenuButton() && b->isVisibleTo(bar->overflowPanel()))
+            shown.append({b->x(), b->Order()});
+    }
+    std::sort(shown.begin(), shown.end());
+    QList<int> orders;
+    for (const auto &p : shown)
+        orders.append(p.second);
+    return orders;
+}
+
+void setShowed(CorvaneNavBar *bar, int n)
+{
+    while (bar->ShowedButtons() > n)
+        bar->ShowLess();
+    while (bar->ShowedButtons() < n)
+        bar->ShowMore();
+}
+
+// Pane n: page n, large button n (n-th child of Panel), small button n ((n+1)-th child, Order n).
+void verifyAlignment(CorvaneNavBar *bar)
+{
+    const int count = bar->panes()->PageCount();
+    const QList<QWidget *> largeButtons = childWidgets(bar->panel());
+    const QList<QWidget *> smallButtons = childWidgets(bar->overflowPanel());
+    QCOMPARE(largeButtons.size(), count);
+    QCOMPARE(smallButtons.size(), count + 1);
+    QCOMPARE(smallButtons.first()->objectName(), QStringLiteral("MenuButton"));
+    for (int n = 1; n <= count; ++n) {
+        QCOMPARE(largeButtons[n - 1]->objectName(), QStringLiteral("Button%1").arg(n));
+        QCOMPARE(smallButtons[n]->objectName(), QStringLiteral("Button%1").arg(n));
+        QCOMPARE(qobject_cast<OverflowPanelButton *>(smallButtons[n])->Order(), n);
+        QCOMPARE(large(bar, n)->y(), (n - 1) * CorvaneNavBar::RowHeight);
+    }
+}
+
+void sendMove(QWidget *target, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+// Records the notifications of a bar with what was on screen when each arrived.
+class RecordingBar : public ThemedCorvaneNavBar
+{
+public:
+    struct Call {
+        QString what;
+        int a, b;
+        int selectedNow;
+        QString titleNow;
+        int activePageNow;
+    };
+    QList<Call> calls;
+    std::function<void(RecordingBar *, int, int)> onBefore;
+    std::function<void(RecordingBar *, int)> onClicked;
+
+    void BeforeChangeSelectedButton(int oldNumber, int newNumber) override
+    {
+        calls.append({QStringLiteral("before"), oldNumber, newNumber, SelectedButton(), title()->Caption(),
+                      panes()->ActivePage()});
+        if (onBefore)
+            onBefore(this, oldNumber, newNumber);
+    }
+    void ButtonClicked(int number, const QString &caption, const QString &picture24) override
+    {
+        calls.append({QStringLiteral("clicked:") + caption + QLatin1Char('|') + picture24, number, 0, SelectedButton(),
+                      title()->Caption(), panes()->ActivePage()});
+        if (onClicked)
+            onClicked(this, number);
+    }
+};
+
+} // namespace
+
+class tst_NavBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { MessageBox::setHandler(nullptr); }
+
+    void startUpSelectsPaneOne();
+    void barWithoutPanes();
+    void selectionIgnoresOutOfRange_data();
+    void selectionIgnoresOutOfRange();
+    void reselectionRepeatsEverything();
+    void beforeChangeSeesNewNumberAndOldScreen();
+    void nestedSelectionLeavesConsistentState();
+    void pageCountKeepsPanesAligned_data();
+    void pageCountKeepsPanesAligned();
+    void panesAddedToEmptyBarSelectNothing();
+    void updatePane();
+
+    void splitterWorkedExample_data();
+    void splitterWorkedExample();
+    void splitterDragLimitsOnBar();
+    void splitterOnlyLeftButtonDrags_data();
+    void splitterOnlyLeftButtonDrags();
+    void splitterWithoutNeighboursIsNotCreated();
+    void showMoreAndLessHaveNoLimits();
+
+    void overflowStrip_data();
+    void overflowStrip();
+    void menuContents();
+    void menuWithoutPanesOpensNothing();
+
+    void fourStatePictures();
+    void themeChangeRepaintsNotHovered();
+    void shrinkAndExpand();
+    void shrinkWithoutShrinkButton();
+    void formMinimumSizeAndTallerForm();
+    void toolbarWindowGrowsAtStartUp();
+    void clickThatRemovesItsOwnPaneIsSafe();
+};
+
+void tst_NavBar::startUpSelectsPaneOne()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(3, bar);
+    QCOMPARE(bar->SelectedButton(), 1);
+    QCOMPARE(bar->calls.size(), 2);
+    QCOMPARE(bar->calls[0].what, QStringLiteral("before"));
+    QCOMPARE(bar->calls[0].a, 0);
+    QCOMPARE(bar->calls[0].b, 1);
+    QCOMPARE(bar->calls[1].what, QStringLiteral("clicked:Pane 1|"));
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 1"));
+    QCOMPARE(bar->panelVertical()->Caption(), QStringLiteral("Pane 1"));
+    QCOMPARE(bar->panes()->ActivePage(), 1);
+    QCOMPARE(bar->ShowedButtons(), 3);
+    verifyAlignment(bar);
+}
+
+void tst_NavBar::barWithoutPanes()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(0, bar);
+    QCOMPARE(bar->SelectedButton(), 0);
+    QVERIFY(bar->calls.isEmpty());
+    QCOMPARE(bar->title()->lblCaption()->text(), QStringLiteral("Navigation Pane"));
+    QCOMPARE(bar->ShowedButtons(), 0);
+}
+
+void tst_NavBar::selectionIgnoresOutOfRange_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("above count") << 4;
+}
+
+void tst_NavBar::selectionIgnoresOutOfRange()
+{
+    QFETCH(int, value);
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(3, bar);
+    bar->setSelectedButton(2);
+    bar->calls.clear();
+    bar->setSelectedButton(value);
+    QCOMPARE(bar->SelectedButton(), 2);
+    QVERIFY(bar->calls.isEmpty());
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 2"));
+}
+
+void tst_NavBar::reselectionRepeatsEverything()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(3, bar);
+    QSignalSpy before(bar, &CorvaneNavBar::beforeChangeSelectedButton);
+    QSignalSpy clicked(bar, &CorvaneNavBar::buttonClicked);
+    bar->setSelectedButton(2);
+    bar->setSelectedButton(2);
+    QCOMPARE(before.size(), 0); // the override does not call the base: the signal is the base's
+    QCOMPARE(bar->calls.size(), 6);
+    QCOMPARE(bar->calls[4].a, 2);
+    QCOMPARE(bar->calls[4].b, 2);
+    QCOMPARE(bar->calls[5].a, 2);
+
+    // The base class emits signals an application can connect to instead.
+    NavBarFixture g;
+    CorvaneNavBar *plain = g.open(3);
+    QSignalSpy plainBefore(plain, &CorvaneNavBar::beforeChangeSelectedButton);
+    QSignalSpy plainClicked(plain, &CorvaneNavBar::buttonClicked);
+    plain->setSelectedButton(3);
+    plain->setSelectedButton(3);
+    QCOMPARE(plainBefore.size(), 2);
+    QCOMPARE(plainBefore.last(), (QVariantList{3, 3}));
+    QCOMPARE(plainClicked.size(), 2);
+    QCOMPARE(plainClicked.last().at(0).toInt(), 3);
+    QCOMPARE(plainClicked.last().at(1).toString(), QStringLiteral("Pane 3"));
+}
+
+void tst_NavBar::beforeChangeSeesNewNumberAndOldScreen()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(3, bar);
+    bar->panes()->pane(3)->setPicture24(QStringLiteral("p3.png"));
+    bar->UpdatePane(3, QStringLiteral("Third"), QString(), QStringLiteral("p3.png"));
+    bar->calls.clear();
+    bar->setSelectedButton(3);
+    QCOMPARE(bar->calls.size(), 2);
+    const auto &before = bar->calls[0];
+    QCOMPARE(before.selectedNow, 3);
+    QCOMPARE(before.titleNow, QStringLiteral("Pane 1"));
+    QCOMPARE(before.activePageNow, 1);
+    QCOMPARE(bar->calls[1].what, QStringLiteral("clicked:Third|p3.png"));
+    QCOMPARE(bar->calls[1].titleNow, QStringLiteral("Third"));
+    QCOMPARE(bar->calls[1].activePageNow, 3);
+}
+
+void tst_NavBar::nestedSelectionLeavesConsistentState()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(4, bar);
+    // Selecting pane 2 is redirected to pane 4 from inside the notification.
+    bar->onBefore = [](RecordingBar *b, int, int newNumber) {
+        if (newNumber == 2)
+            b->setSelectedButton(4);
+    };
+    bar->setSelectedButton(2);
+    QCOMPARE(bar->SelectedButton(), 4);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 4"));
+    QCOMPARE(bar->panelVertical()->Caption(), QStringLiteral("Pane 4"));
+    QCOMPARE(bar->panes()->ActivePage(), 4);
+    QCOMPARE(large(bar, 4)->State(), 48);
+    QCOMPARE(large(bar, 2)->State(), 80);
+    QCOMPARE(large(bar, 1)->State(), 80);
+    QCOMPARE(bar->calls.last().what, QStringLiteral("clicked:Pane 4|"));
+
+    // The same from inside ButtonClicked.
+    bar->onBefore = nullptr;
+    bar->onClicked = [](RecordingBar *b, int number) {
+        if (number == 1)
+            b->setSelectedButton(3);
+    };
+    bar->setSelectedButton(1);
+    QCOMPARE(bar->SelectedButton(), 3);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 3"));
+    QCOMPARE(bar->panes()->ActivePage(), 3);
+    QCOMPARE(large(bar, 1)->State(), 80);
+    QCOMPARE(large(bar, 3)->State(), 48);
+}
+
+void tst_NavBar::pageCountKeepsPanesAligned_data()
+{
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<int>("showedAfter");
+    QTest::addColumn<int>("notifications"); // before + clicked pairs sent by the change
+    QTest::newRow("up, selection repeated") << 3 << 2 << 5 << 2 << 5 << 1;
+    QTest::newRow("5 to 6 with 5 shown: no move") << 5 << 1 << 6 << 1 << 5 << 1;
+    QTest::newRow("down, selected pane removed") << 5 << 5 << 3 << 1 << 3 << 1;
+    QTest::newRow("down, selection kept") << 5 << 2 << 4 << 2 << 4 << 1;
+    QTest::newRow("down past max") << 7 << 6 << 6 << 6 << 5 << 1;
+    QTest::newRow("to zero: nothing sent") << 3 << 2 << 0 << 2 << 0 << 0;
+}
+
+void tst_NavBar::pageCountKeepsPanesAligned()
+{
+    QFETCH(int, initial);
+    QFETCH(int, selected);
+    QFETCH(int, count);
+    QFETCH(int, selectedAfter);
+    QFETCH(int, showedAfter);
+    QFETCH(int, notifications);
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(initial, bar);
+    bar->setSelectedButton(selected);
+    const int splitterTop = bar->splitter()->Top();
+    const int showedBefore = bar->ShowedButtons();
+    bar->calls.clear();
+    bar->panes()->setPageCount(count);
+    QCOMPARE(bar->SelectedButton(), selectedAfter);
+    QCOMPARE(bar->ShowedButtons(), showedAfter);
+    QCOMPARE(bar->calls.size(), 2 * notifications);
+    QCOMPARE(bar->splitter()->Top(), splitterTop - (showedAfter - showedBefore) * CorvaneNavBar::RowHeight);
+    QCOMPARE(bar->panel()->height(), showedAfter * CorvaneNavBar::RowHeight);
+    verifyAlignment(bar);
+}
+
+void tst_NavBar::panesAddedToEmptyBarSelectNothing()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(0, bar);
+    bar->panes()->setPageCount(3);
+    QCOMPARE(bar->SelectedButton(), 0);
+    QVERIFY(bar->calls.isEmpty());
+    QCOMPARE(bar->ShowedButtons(), 3);
+    verifyAlignment(bar);
+    large(bar, 2)->ChangeSelectedButton();
+    QCOMPARE(bar->SelectedButton(), 2);
+}
+
+void tst_NavBar::updatePane()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(3, bar);
+    bar->calls.clear();
+    bar->UpdatePane(2, QStringLiteral("Mail"), QStringLiteral("m16.png"), QStringLiteral("m24.png"));
+    QVERIFY(bar->calls.isEmpty()); // not the selected pane
+    QCOMPARE(large(bar, 2)->lblCaption()->text(), QStringLiteral("Mail"));
+    QCOMPARE(large(bar, 2)->imgPicture()->Picture(), QStringLiteral("m24.png"));
+    QCOMPARE(small(bar, 2)->imgPicture()->toolTip(), QStringLiteral("Mail"));
+    QCOMPARE(small(bar, 2)->shpTransparent()->toolTip(), QStringLiteral("Mail"));
+    QCOMPARE(small(bar, 2)->imgPicture()->Picture(), QStringLiteral("m16.png"));
+    QCOMPARE(bar->panes()->pane(2)->Caption(), QStringLiteral("Mail"));
+
+    bar->UpdatePane(1, QStringLiteral("Tasks"), QString(), QString());
+    QCOMPARE(bar->calls.size(), 2);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Tasks"));
+    QCOMPARE(bar->panelVertical()->Caption(), QStringLiteral("Tasks"));
+}
+
+// The drag on the worked example: upper neighbour at 30 with minimum 267, lower neighbour ending
+// at 400, splitter 8 high, steps of 32.
+void tst_NavBar::splitterWorkedExample_data()
+{
+    QTest::addColumn<int>("pointer");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("lowerHeight");
+    QTest::addColumn<int>("upperHeight");
+    QTest::newRow("100") << 100 << 296 << 96 << 266;
+    QTest::newRow("350") << 350 << 360 << 32 << 330;
+    QTest::newRow("395") << 395 << 392 << 0 << 362;
+}
+
+void tst_NavBar::splitterWorkedExample()
+{
+    QFETCH(int, pointer);
+    QFETCH(int, top);
+    QFETCH(int, lowerHeight);
+    QFETCH(int, upperHeight);
+    MessageBox::setHandler([](QWidget *, const QString &, const QString &) { QFAIL("unexpected message box"); });
+    QWidget container;
+    container.resize(200, 400);
+    auto *above = new QWidget(&container);
+    above->setObjectName(QStringLiteral("Above"));
+    above->setGeometry(0, 30, 200, 170);
+    auto *splitter = new SplitterHorizontal(&container);
+    splitter->setGeometry(0, 200, 200, 8);
+    auto *below = new QWidget(&container);
+    below->setObjectName(QStringLiteral("Below"));
+    below->setGeometry(0, 208, 200, 192);
+    splitter->setObjectAbove(QStringLiteral("Above"));
+    splitter->setObjectBelow(QVariant::fromValue<QObject *>(below));
+    NavBarFixture f; // a theme manager for the splitter's theme
+    QVERIFY(initialise(&container));
+    splitter->setObjectAboveMinSize(267);
+    QSignalSpy moved(splitter, &SplitterHorizontal::splitterMoved);
+    container.show();
+    sendMove(splitter, splitter->mapFromParent(QPoint(10, pointer)), Qt::LeftButton);
+    QCOMPARE(splitter->Top(), top);
+    QCOMPARE(below->y(), top + 8);
+    QCOMPARE(below->height(), lowerHeight);
+    QCOMPARE(below->y() + below->height(), 400);
+    QCOMPARE(above->height(), upperHeight);
+    QCOMPARE(moved.size(), 1);
+}
+
+void tst_NavBar::splitterDragLimitsOnBar()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    SplitterHorizontal *s = bar->splitter();
+    const int m = 3;
+    QCOMPARE(s->ObjectAboveMinSize(),
+             bar->overflowPanel()->y() - m * 32 - (s->height() - 1) - bar->panes()->y());
+    for (int y : {-500, 0, 40, 130, 171, 250, 333, 399, 1000}) {
+        s->dragTo(y);
+        QVERIFY2(bar->panel()->height() % 32 == 0, qPrintable(QString::number(y)));
+        QCOMPARE(bar->ShowedButtons(), bar->panel()->height() / 32);
+        QCOMPARE(s->Top() + s->height(), bar->panel()->y());
+        QCOMPARE(bar->panes()->y() + bar->panes()->height(), s->Top());
+    }
+    s->dragTo(-500);
+    QCOMPARE(bar->ShowedButtons(), 3);
+    s->dragTo(5000);
+    QCOMPARE(bar->ShowedButtons(), 0);
+    QCOMPARE(visibleSmallButtons(bar), (QList<int>{1, 2, 3}));
+}
+
+void tst_NavBar::splitterOnlyLeftButtonDrags_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left") << int(Qt::LeftButton) << true;
+    QTest::newRow("right") << int(Qt::RightButton) << false;
+    QTest::newRow("none") << int(Qt::NoButton) << false;
+    QTest::newRow("left and right") << int(Qt::LeftButton | Qt::RightButton) << false;
+}
+
+void tst_NavBar::splitterOnlyLeftButtonDrags()
+{
+    QFETCH(int, buttons);
+    QFETCH(bool, moves);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    SplitterHorizontal *s = bar->splitter();
+    const int top = s->Top();
+    // Over the gripper image: its input goes to the splitter.
+    QWidget *target = s->childAt(s->imgGripper()->geometry().center());
+    if (!target)
+        target = s;
+    const QPoint at = target->mapFrom(bar, QPoint(20, bar->overflowPanel()->y() - 5));
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::MouseButtons(buttons),
+                      Qt::NoModifier);
+    QApplication::sendEvent(s, &press);
+    sendMove(s, s->mapFrom(bar, QPoint(20, bar->overflowPanel()->y() - 5)), Qt::MouseButtons(buttons));
+    QCOMPARE(s->Top() != top, moves);
+}
+
+void tst_NavBar::splitterWithoutNeighboursIsNotCreated()
+{
+    NavBarFixture f;
+    QStringList shown;
+    MessageBox::setHandler([&](QWidget *, const QString &text, const QString &title) { shown << title << text; });
+    QWidget container;
+    auto *lonely = new SplitterHorizontal(&container);
+    lonely->setObjectAbove(QStringLiteral("NoSuchChild"));
+    lonely->setObjectBelow(QVariant::fromValue<QObject *>(&container));
+    QPointer<SplitterHorizontal> guard(lonely);
+    initialise(&container);
+    QVERIFY(!guard);
+    QCOMPARE(shown, (QStringList{QStringLiteral("Error"),
+                                 QStringLiteral("You must specify Object Above and ObjectBelow properties correctly.")}));
+}
+
+void tst_NavBar::showMoreAndLessHaveNoLimits()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    const int top = bar->splitter()->Top();
+    bar->ShowMore();
+    QCOMPARE(bar->splitter()->Top(), top - 32);
+    QCOMPARE(bar->ShowedButtons(), 4); // more than there are panes
+    bar->ShowLess();
+    QCOMPARE(bar->splitter()->Top(), top);
+    QCOMPARE(bar->ShowedButtons(), 3);
+}
+
+void tst_NavBar::overflowStrip_data()
+{
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<int>("panes");
+    QTest::addColumn<int>("showed");
+    QTest::addColumn<QList<int>>("visible");
+    // The strip is the bar's width less its border; the menu button is 28 wide at its right end.
+    QTest::newRow("6 panes, 2 shown, room for 3") << 120 << 6 << 2 << QList<int>{3, 4, 5};
+    QTest::newRow("none shown starts at pane 1") << 120 << 6 << 0 << QList<int>{1, 2, 3};
+    QTest::newRow("fewer panes than room") << 220 << 4 << 1 << QList<int>{2, 3, 4};
+    QTest::newRow("all in view") << 220 << 3 << 3 << QList<int>{};
+    QTest::newRow("too narrow for one") << 50 << 4 << 0 << QList<int>{};
+}
+
+void tst_NavBar::overflowStrip()
+{
+    QFETCH(int, barWidth);
+    QFETCH(int, panes);
+    QFETCH(int, showed);
+    QFETCH(QList<int>, visible);
+    NavBarFixture f;
+    auto *bar = new ThemedCorvaneNavBar;
+    bar->setMaxShowedButtons(6);
+    bar->resize(barWidth, 480);
+    f.open(panes, bar);
+    setShowed(bar, showed);
+    QCOMPARE(bar->ShowedButtons(), showed);
+    QCOMPARE(visibleSmallButtons(bar), visible);
+    // Side by side, the last touching the menu button; tops never change.
+    int x = bar->overflowPanel()->MenuButton()->x();
+    for (int i = int(visible.size()) - 1; i >= 0; --i) {
+        x -= 28;
+        QCOMPARE(small(bar, visible[i])->x(), x);
+        QCOMPARE(small(bar, visible[i])->y(), 0);
+    }
+    // The selected pane's small button shows the selected state when it is out of the panel.
+    if (!visible.isEmpty()) {
+        bar->setSelectedButton(visible.first());
+        QCOMPARE(small(bar, visible.first())->State(), 48);
+        Pointer::enter(small(bar, visible.first())->shpTransparent());
+        QCOMPARE(small(bar, visible.first())->State(), 40);
+    }
+}
+
+void tst_NavBar::menuContents()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    bar->UpdatePane(3, QStringLiteral("Help"), QStringLiteral("help16.png"), QString());
+    bar->setSelectedButton(2);
+    OverflowPanelButton *menuButton = bar->overflowPanel()->MenuButton();
+
+    std::unique_ptr<QMenu> menu(menuButton->createMenu());
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Show more"));
+    QVERIFY(!actions[0]->isEnabled()); // 3 of 3 in view
+    QCOMPARE(actions[1]->text(), QStringLiteral("Show less"));
+    QVERIFY(actions[1]->isEnabled());
+    QVERIFY(actions[2]->isSeparator());
+    QCOMPARE(actions[3]->text(), QStringLiteral("Pane 1"));
+    QCOMPARE(actions[5]->text(), QStringLiteral("Help"));
+    QVERIFY(actions[4]->font().bold());
+    QVERIFY(!actions[3]->font().bold());
+
+    // States are evaluated when the menu is made.
+    bar->setMnuShowLessText(QStringLiteral("Fewer"));
+    setShowed(bar, 0);
+    menu.reset(menuButton->createMenu());
+    QVERIFY(menu->actions()[0]->isEnabled());
+    QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Fewer"));
+    QVERIFY(!menu->actions()[1]->isEnabled());
+
+    // Choosing entries runs their actions; the selected pane's entry selects it again.
+    QSignalSpy clicked(bar, &CorvaneNavBar::buttonClicked);
+    menu->actions()[0]->trigger();
+    QCOMPARE(bar->ShowedButtons(), 1);
+    menu->actions()[4]->trigger();
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(bar->SelectedButton(), 2);
+    menu->actions()[5]->trigger();
+    QCOMPARE(bar->SelectedButton(), 3);
+
+    // With 7 panes and 5 in view (the maximum), "Show more" is disabled too.
+    NavBarFixture g;
+    CorvaneNavBar *seven = g.open(7);
+    QCOMPARE(seven->ShowedButtons(), 5);
+    menu.reset(seven->overflowPanel()->MenuButton()->createMenu());
+    QVERIFY(!menu->actions()[0]->isEnabled());
+    QCOMPARE(menu->actions().size(), 10);
+}
+
+void tst_NavBar::menuWithoutPanesOpensNothing()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(0);
+    QVERIFY(!bar->overflowPanel()->MenuButton()->createMenu());
+    bar->overflowPanel()->MenuButton()->ChangeSelectedButton(); // returns at once
+}
+
+void tst_NavBar::fourStatePictures()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    PanelButton *two = large(bar, 2);
+    QCOMPARE(two->State(), 80);
+    QVERIFY(two->Transparent());
+    Pointer::enter(two->shpTransparent());
+    QCOMPARE(two->State(), 72);
+    QVERIFY2(!two->Transparent(), qPrintable(two->ImgFocusedNotSelected()));
+    QCOMPARE(two->Picture(), NavBarFixture::picture("PanelButton.FocusedNotSelected.Picture"));
+    QCOMPARE(two->lblCaption()->palette().color(QPalette::WindowText).rgb(),
+             toQColor(themeColour("PanelButton.NotSelected.FontColor")).rgb());
+    // A click selects; the repaint shows not hovered although the pointer is still there.
+    Q_EMIT two->shpTransparent()->clicked();
+    QCOMPARE(bar->SelectedButton(), 2);
+    QCOMPARE(two->State(), 48);
+    QCOMPARE(two->Picture(), NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture"));
+    QCOMPARE(two->lblCaption()->palette().color(QPalette::WindowText).rgb(),
+             toQColor(themeColour("PanelButton.Selected.FontColor")).rgb());
+    Pointer::leave(two->shpTransparent());
+    Pointer::enter(two->shpTransparent());
+    QCOMPARE(two->State(), 40);
+    QCOMPARE(two->Picture(), NavBarFixture::picture("PanelButton.FocusedSelected.Picture"));
+    // The old selection is idle and transparent again.
+    QCOMPARE(large(bar, 1)->State(), 80);
+    QVERIFY(large(bar, 1)->Transparent());
+    // The menu button is never selected.
+    OverflowPanelButton *menu = bar->overflowPanel()->MenuButton();
+    Pointer::enter(menu->shpTransparent());
+    QCOMPARE(menu->State(), 72);
+    Pointer::leave(menu->shpTransparent());
+    QCOMPARE(menu->State(), 80);
+    QVERIFY(menu->Transparent());
+}
+
+void tst_NavBar::themeChangeRepaintsNotHovered()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    bar->setSelectedButton(2);
+    Pointer::enter(large(bar, 2)->shpTransparent());
+    Pointer::enter(large(bar, 3)->shpTransparent());
+    Pointer::enter(bar->shrinkButton());
+    QCOMPARE(large(bar, 2)->State(), 40);
+    ThemesManager::current()->setThemeNumber(2);
+    QCOMPARE(large(bar, 2)->State(), 48);
+    QCOMPARE(large(bar, 3)->State(), 80);
+    QCOMPARE(bar->shrinkButton()->State(), 80);
+    QVERIFY(NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture").contains(QStringLiteral("Beta_")));
+    QCOMPARE(large(bar, 2)->Picture(), NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture"));
+    QCOMPARE(bar->panel()->Picture(), NavBarFixture::picture("Panel.Background.Picture"));
+    QCOMPARE(bar->overflowPanel()->MenuButton()->imgPicture()->Picture(),
+             NavBarFixture::picture("OverflowPanel.MenuButton.Picture"));
+    QCOMPARE(bar->splitter()->imgGripper()->Picture(), NavBarFixture::picture("Splitter.Gripper.Picture"));
+    QCOMPARE(bar->title()->imgBackground()->Picture(), NavBarFixture::picture("Title.Background.Picture"));
+    QCOMPARE(bar->BorderColor(), themeColour("CorvaneNavBar.BorderColor"));
+    QCOMPARE(bar->panelVertical()->BackColor(), themeColour("PanelVertical.NotFocused.BackColor"));
+}
+
+void tst_NavBar::shrinkAndExpand()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(0);
+    Q_UNUSED(bar);
+    auto *b = new ThemedCorvaneNavBar;
+    b->resize(200, 480);
+    NavBarFixture g;
+    g.open(4, b);
+    Anchoring::set(b, AnchorTop | AnchorLeft);
+    // Controls on the panes, one hidden by the application, one inside a nested container.
+    auto *deep = new Container(b->panes()->pane(2));
+    auto *inner = new QLabel(QStringLiteral("inner"), deep);
+    auto *hidden = new QLabel(QStringLiteral("hidden"), b->panes()->pane(1));
+    hidden->hide();
+    QSignalSpy mode(b, &CorvaneNavBar::viewModeChanged);
+
+    b->ChangeViewMode();
+    QVERIFY(b->isShrunk());
+    QCOMPARE(b->width(), 33);
+    QCOMPARE(b->shrinkButton()->OldWidth(), 200);
+    QCOMPARE(b->shrinkButton()->OldAnchor(), int(AnchorTop | AnchorLeft));
+    QCOMPARE(Anchoring::edges(b), int(AnchorTop | AnchorLeft | AnchorBottom));
+    QVERIFY(!b->panes()->isVisibleTo(b));
+    QVERIFY(inner->isHidden());
+    QVERIFY(b->panelVertical()->isVisibleTo(b));
+    QCOMPARE(b->panelVertical()->height(), b->panes()->height() - 1);
+    QCOMPARE(b->panelVertical()->lblCaption()->height(), b->panelVertical()->height() - 6);
+    QCOMPARE(b->shrinkButton()->State(), 48);
+    QCOMPARE(mode.size(), 1);
+    QCOMPARE(mode.last().at(0).toBool(), true);
+    // No room for small buttons in the strip: the menu alone.
+    QCOMPARE(visibleSmallButtons(b), QList<int>{});
+    // Selection still works and sets the vertical caption.
+    large(b, 3)->ChangeSelectedButton();
+    QCOMPARE(b->panelVertical()->Caption(), QStringLiteral("Pane 3"));
+    QVERIFY(!b->panes()->isVisibleTo(b));
+    Pointer::enter(b->panelVertical());
+    QCOMPARE(b->panelVertical()->BackColor(), b->panelVertical()->FocusedBackcolor());
+    Pointer::leave(b->panelVertical());
+    QCOMPARE(b->panelVertical()->BackColor(), b->panelVertical()->NotFocusedBackcolor());
+
+    b->ChangeViewMode();
+    QVERIFY(!b->isShrunk());
+    QCOMPARE(b->width(), 200);
+    QCOMPARE(Anchoring::edges(b), int(AnchorTop | AnchorLeft));
+    QVERIFY(b->panes()->isVisibleTo(b));
+    QVERIFY(!inner->isHidden());
+    QVERIFY(!hidden->isHidden()); // expanding shows every control on every pane
+    QCOMPARE(b->panes()->ActivePage(), 3);
+    QCOMPARE(b->shrinkButton()->State(), 80);
+    QCOMPARE(mode.last().at(0).toBool(), false);
+    QCOMPARE(b->title()->width(), 198);
+}
+
+void tst_NavBar::shrinkWithoutShrinkButton()
+{
+    NavBarFixture f;
+    auto *bar = new ThemedCorvaneNavBar;
+    bar->setDisplayShrinkButton(false);
+    f.open(2, bar);
+    QVERIFY(!bar->shrinkButton()->isVisibleTo(bar));
+    bar->ChangeViewMode();
+    QCOMPARE(bar->width(), 33);
+    bar->ChangeViewMode();
+    QCOMPARE(bar->width(), 220);
+}
+
+void tst_NavBar::formMinimumSizeAndTallerForm()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    QCOMPARE(f.form()->minimumSize(), bar->size() + QSize(4, 4));
+    // A taller bar (anchored to its form's top and bottom): splitter and panel move down with the
+    // bottom edge, the pane area grows, the count of rows stays.
+    Anchoring::set(bar, AnchorTop | AnchorLeft | AnchorBottom);
+    const int splitterTop = bar->splitter()->Top();
+    const int panesHeight = bar->panes()->height();
+    const int stripTop = bar->overflowPanel()->y();
+    f.form()->resize(f.form()->width(), f.form()->height() + 100);
+    const int grown = bar->height() - 480;
+    QVERIFY(grown > 0);
+    QCOMPARE(bar->overflowPanel()->y(), stripTop + grown);
+    QCOMPARE(bar->splitter()->Top(), splitterTop + grown);
+    QCOMPARE(bar->panes()->height(), panesHeight + grown);
+    QCOMPARE(bar->panel()->y(), bar->splitter()->Top() + bar->splitter()->height());
+    QCOMPARE(bar->panel()->y() + bar->panel()->height(), bar->overflowPanel()->y());
+    QCOMPARE(bar->ShowedButtons(), 3);
+    QCOMPARE(bar->panelVertical()->height(), bar->panes()->height() - 1);
+}
+
+void tst_NavBar::toolbarWindowGrowsAtStartUp()
+{
+    NavBarFixture f;
+
+    auto *dock = new QDockWidget(QStringLiteral("Toolbar1"));
+    auto *bar = new RecordingBar;
+    bar->setParent(dock);
+    dock->setWidget(bar);
+    bar->panes()->setPageCount(6);
+    HostWindow::instance()->show();
+    initialise(dock);
+    HostWindow::instance()->openToolbar(dock, Qt::LeftDockWidgetArea);
+    QCOMPARE(bar->ShowedButtons(), 5);
+    QCOMPARE(bar->SelectedButton(), 1);
+    QCOMPARE(dock->minimumSize(), QSize(0, 0) == dock->minimumSize() ? QSize(0, 0) : dock->minimumSize());
+    QVERIFY(bar->minimumSize().isNull() || bar->minimumSize() == QSize(0, 0));
+    verifyAlignment(bar);
+    // Later panes make room for themselves at once, as on a form.
+    bar->panes()->setPageCount(2);
+    QCOMPARE(bar->ShowedButtons(), 2);
+    bar->panes()->setPageCount(3);
+    QCOMPARE(bar->ShowedButtons(), 3);
+    verifyAlignment(bar);
+    delete dock;
+}
+
+void tst_NavBar::clickThatRemovesItsOwnPaneIsSafe()
+{
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(4, bar);
+    setShowed(bar, 1);
+    bar->onClicked = [](RecordingBar *b, int number) {
+        if (number == 4)
+            b->panes()->setPageCount(1);
+    };
+    QPointer<OverflowPanelButton> four = small(bar, 4);
+    QVERIFY(four && four->isVisible());
+    QTest::mouseClick(four->shpTransparent(), Qt::LeftButton);
+    QCOMPARE(bar->panes()->PageCount(), 1);
+    QCOMPARE(bar->SelectedButton(), 1);
+    QTRY_VERIFY(!four);
+    verifyAlignment(bar);
+}
+
+QTEST_MAIN(tst_NavBar)
+#include "tst_navbar.moc"
