@@ -1,0 +1,98 @@
+// Renders the navigation bar for review: seven panes (five large buttons in view, one selected,
+// one hovered, the rest in the overflow strip), in the given themes, at full width and shrunk.
+// Usage: navbar_gallery <Themes.xml> <out-folder> [theme numbers...]
+// Run with QT_SCALE_FACTOR=2 for the high-density rendering.
+
+#include "controls/basics/ThemedForm.h"
+#include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/PaneButtons.h"
+#include "platform/Anchoring.h"
+#include "platform/HostWindow.h"
+#include "platform/Pointer.h"
+#include "platform/HitArea.h"
+#include "theme/ThemesManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+
+using namespace corvane;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        fprintf(stderr, "usage: navbar_gallery <Themes.xml> <out-folder> [themes...]\n");
+        return 2;
+    }
+    const QString out = QFileInfo(args[2]).absoluteFilePath();
+    QDir().mkpath(out);
+    QList<int> themes;
+    for (int i = 3; i < args.size(); ++i)
+        themes << args[i].toInt();
+    if (themes.isEmpty())
+        themes = {1, 2, 3, 4, 5, 6};
+
+    HostWindow::instance()->show();
+    auto *manager = ThemesManager::ensure();
+    manager->setThemesXMLFile(QFileInfo(args[1]).absoluteFilePath());
+    manager->LoadThemes();
+
+    auto *form = new ThemedForm;
+    form->resize(520, 560);
+    auto makeBar = [form](int x) {
+        auto *bar = new ThemedCorvaneNavBar(form);
+        bar->move(x, 10);
+        bar->resize(220, 520);
+        bar->panes()->setPageCount(7);
+        const char *names[] = {"Mail", "Calendar", "Contacts", "Tasks", "Notes", "Folders", "Journal"};
+        for (int n = 1; n <= 7; ++n) {
+            Pane *p = bar->panes()->pane(n);
+            p->setCaption(QString::fromLatin1(names[n - 1]));
+            p->setPicture16(QStringLiteral("Tasks16.PNG"));
+            p->setPicture24(QStringLiteral("Tasks24.PNG"));
+            auto *label = new QLabel(QStringLiteral("Contents of %1").arg(QString::fromLatin1(names[n - 1])), p);
+            label->setGeometry(10, 10, 190, 20);
+        }
+        return bar;
+    };
+    CorvaneNavBar *bar = makeBar(10);
+    CorvaneNavBar *shrunk = makeBar(250);
+    form->Show();
+    bar->setSelectedButton(2);
+    shrunk->setSelectedButton(3);
+    shrunk->ChangeViewMode();
+    const int dpr = qRound(app.devicePixelRatio());
+    for (int theme : themes) {
+        manager->setThemeNumber(theme);
+        // After the theme change, which paints every button as not hovered.
+        auto *hovered = qobject_cast<PanelButton *>(childByName(bar->panel(), QStringLiteral("Button4")));
+        if (hovered)
+            Pointer::enter(hovered->shpTransparent());
+        auto *hoveredSmall = qobject_cast<OverflowPanelButton *>(childByName(bar->overflowPanel(), QStringLiteral("Button7")));
+        if (hoveredSmall)
+            Pointer::enter(hoveredSmall->shpTransparent());
+        const QPixmap a = bar->grab();
+        const QPixmap b = shrunk->grab();
+        // Logical coordinates: the grabs carry the device pixel ratio.
+        const QSize la = a.deviceIndependentSize().toSize(), lb = b.deviceIndependentSize().toSize();
+        QPixmap sheet(QSize(la.width() + lb.width() + 30, qMax(la.height(), lb.height()) + 20) * dpr);
+        sheet.setDevicePixelRatio(dpr);
+        sheet.fill(QColor(90, 90, 90));
+        QPainter p(&sheet);
+        p.drawPixmap(10, 10, a);
+        p.drawPixmap(la.width() + 20, 10, b);
+        p.end();
+        const QString file = QStringLiteral("%1/navbar-theme%2@%3x.png").arg(out).arg(theme).arg(dpr);
+        sheet.save(file);
+        printf("%s\n", qPrintable(file));
+        if (hovered)
+            Pointer::leave(hovered->shpTransparent());
+        if (hoveredSmall)
+            Pointer::leave(hoveredSmall->shpTransparent());
+    }
+    return 0;
+}
