@@ -1,0 +1,156 @@
+// The themed building blocks: forms, containers, both title bars, title pages and their frame.
+
+#include "testsupport/NavBarFixture.h"
+
+#include "controls/basics/ThemedContainer.h"
+#include "controls/basics/ThemedForm.h"
+#include "controls/basics/TitleBars.h"
+#include "platform/Anchoring.h"
+#include "platform/LineWidget.h"
+#include "platform/PictureWidget.h"
+#include "theme/ThemesManager.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::NavBarFixture;
+
+class tst_Basics : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultCaptions();
+    void captionSettersApplyAtOnce();
+    void titleWidthsFollowCurrentWidth_data();
+    void titleWidthsFollowCurrentWidth();
+    void formBackgroundCoversForm();
+    void containerTakesBorderColour();
+    void titlePageCoveredByTitleBar();
+};
+
+void tst_Basics::defaultCaptions()
+{
+    NavBarFixture f;
+    std::unique_ptr<ThemedTitleContainer> container(create<ThemedTitleContainer>());
+    std::unique_ptr<Title> title(create<Title>());
+    QCOMPARE(container->lblCaption()->text(), QStringLiteral("Title"));
+    QCOMPARE(title->lblCaption()->text(), QStringLiteral("Navigation Pane"));
+    QCOMPARE(container->FontName(), QStringLiteral("Arial"));
+    QVERIFY(container->isClosedContainer());
+    QVERIFY(title->isClosedContainer());
+}
+
+void tst_Basics::captionSettersApplyAtOnce()
+{
+    NavBarFixture f;
+    std::unique_ptr<ThemedTitleContainer> container(create<ThemedTitleContainer>());
+    container->setCaption(QStringLiteral("Orders"));
+    container->setFontName(QStringLiteral("DejaVu Sans"));
+    container->setPicture24(QStringLiteral("orders24.png"));
+    QCOMPARE(container->lblCaption()->text(), QStringLiteral("Orders"));
+    QCOMPARE(container->lblCaption()->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(container->imgTitle()->Picture(), QStringLiteral("orders24.png"));
+    std::unique_ptr<Title> title(create<Title>());
+    title->setCaption(QStringLiteral("Mail"));
+    QCOMPARE(title->lblCaption()->text(), QStringLiteral("Mail"));
+}
+
+void tst_Basics::titleWidthsFollowCurrentWidth_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::newRow("offset 0") << 0;
+    QTest::newRow("offset 5") << 5;
+}
+
+void tst_Basics::titleWidthsFollowCurrentWidth()
+{
+    QFETCH(int, left);
+    test::ThemeFixture themes;
+    QList<test::ThemeSpec> specs = NavBarFixture::completeThemes();
+    for (auto &spec : specs)
+        for (auto &m : spec.members)
+            if (m.name == QLatin1String("TITLE_BACKGROUND_LEFT"))
+                m.value = left;
+    themes.writeThemes(specs);
+    themes.manager();
+
+    // Children of a shown window: Qt delivers their resizes at once.
+    QWidget window;
+    auto *container = new ThemedTitleContainer(&window);
+    auto *title = new Title(&window);
+    QVERIFY(initialise(&window));
+    window.show();
+    for (int width : {240, 300, 180}) {
+        container->resize(width, container->height());
+        title->resize(width, title->height());
+        ThemesManager::current()->setThemeNumber(2);
+        container->ChangeTheme(); // not on an open window: call it as the walk would
+        title->ChangeTheme();
+        QCOMPARE(container->imgBackground()->x(), left);
+        QCOMPARE(container->imgBackground()->width(), width - left - 1);
+        QCOMPARE(container->linTitle()->width(), width - 2);
+        QCOMPARE(container->linTitle()->BorderColor(), container->BorderColor());
+        QCOMPARE(title->imgBackground()->x(), left);
+        QCOMPARE(title->imgBackground()->width(), width - left - 1);
+    }
+    // Anchoring then carries them: the title's picture follows height too, the container's does not.
+    const int h = container->imgBackground()->height();
+    container->resize(400, 60);
+    title->resize(400, 60);
+    QCOMPARE(container->imgBackground()->width(), 400 - left - 1);
+    QCOMPARE(container->imgBackground()->height(), h);
+    QCOMPARE(container->linTitle()->width(), 398);
+    QCOMPARE(title->imgBackground()->width(), 400 - left - 1);
+    QCOMPARE(title->imgBackground()->y() + title->imgBackground()->height(), 60);
+    QCOMPARE(Anchoring::edges(container->imgBackground()), int(AnchorTop | AnchorLeft | AnchorRight));
+    QCOMPARE(Anchoring::edges(title->imgBackground()), int(AnchorAll));
+}
+
+void tst_Basics::formBackgroundCoversForm()
+{
+    NavBarFixture f;
+    auto *form = new ThemedForm;
+    form->resize(300, 200);
+    initialise(form);
+    form->show();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(form->imgBackground()->geometry(), form->rect());
+    QCOMPARE(form->imgBackground()->Picture(), NavBarFixture::picture("Form.Background.Picture"));
+    form->resize(500, 420);
+    QTRY_COMPARE(form->imgBackground()->geometry(), form->rect()); // a top-level resizes through the window system
+    delete form;
+}
+
+void tst_Basics::containerTakesBorderColour()
+{
+    NavBarFixture f;
+    std::unique_ptr<ThemedContainer> c(create<ThemedContainer>());
+    QCOMPARE(c->BorderColor(), themeColour("Container.BorderColor"));
+    QVERIFY(!c->isClosedContainer());
+}
+
+void tst_Basics::titlePageCoveredByTitleBar()
+{
+    NavBarFixture f;
+    auto *frame = new ThemedTitlePageFrame;
+    frame->resize(320, 260);
+    QVERIFY(initialise(frame));
+    QCOMPARE(frame->PageCount(), 2);
+    QCOMPARE(frame->ActivePage(), 1);
+    auto *page = qobject_cast<ThemedTitlePage *>(frame->page(1));
+    QVERIFY(page);
+    QCOMPARE(page->Caption(), QStringLiteral("Page1"));
+    QCOMPARE(page->TitleContainer()->size(), frame->size());
+    QCOMPARE(page->TitleContainer()->imgBackground()->width(), 320 - themePixels("Title.Background.Left") - 1);
+    QCOMPARE(page->TitleContainer()->linTitle()->width(), 318);
+    page->setCaption(QStringLiteral("Customers"));
+    page->setPicture24(QStringLiteral("c24.png"));
+    QCOMPARE(page->TitleContainer()->lblCaption()->text(), QStringLiteral("Customers"));
+    QCOMPARE(page->TitleContainer()->imgTitle()->Picture(), QStringLiteral("c24.png"));
+    delete frame;
+}
+
+QTEST_MAIN(tst_Basics)
+#include "tst_basics.moc"
