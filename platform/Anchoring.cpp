@@ -35,6 +35,9 @@ public:
             m_anchors.remove(child);
             return;
         }
+        // A size the container took while hidden must reach the other children before this
+        // child's reference is taken against it.
+        flushPendingResize(parent);
         if (!m_anchors.contains(child))
             connect(child, &QObject::destroyed, this, [this, child] { m_anchors.remove(child); });
         m_anchors.insert(child, {edges, child->geometry(), parent->size()});
@@ -127,6 +130,15 @@ void setGeometryNow(QWidget *w, const QRect &rect)
         QResizeEvent e(rect.size(), old.size());
         QCoreApplication::sendEvent(w, &e);
     }
+}
+
+void flushPendingResize(QWidget *w)
+{
+    if (!w || !w->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent e(w->size(), QSize());
+    QCoreApplication::sendEvent(w, &e);
 }
 
 void moveNow(QWidget *w, int x, int y)

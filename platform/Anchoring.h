@@ -34,6 +34,8 @@ inline void setGeometryNow(QWidget *w, int x, int y, int width, int height)
     setGeometryNow(w, QRect(x, y, width, height));
 }
 void moveNow(QWidget *w, int x, int y);
+// Delivers a resize that Qt holds back while w is hidden, so that anchored children follow it now.
+void flushPendingResize(QWidget *w);
 void resizeNow(QWidget *w, int width, int height);
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "Initialisation.h"
 
+#include "Anchoring.h"
+
 #include <QPointer>
 #include <QVariant>
 
@@ -21,6 +23,9 @@ bool initialise(QObject *root)
 {
     if (!root || isInitialised(root))
         return true;
+    // Sizes set while the tree is hidden reach anchored children before anyone initialises.
+    if (root->isWidgetType())
+        flushPendingResize(static_cast<QWidget *>(root));
     // A snapshot: children that Init() creates at run time initialise themselves.
     const QObjectList children = root->children();
     for (QObject *c : children) {
