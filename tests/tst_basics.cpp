@@ -69,8 +69,8 @@ void tst_Basics::titleWidthsFollowCurrentWidth()
     QFETCH(int, left);
     test::ThemeFixture themes;
     QList<test::ThemeSpec> specs = NavBarFixture::completeThemes();
-    for (auto &spec : specs)
-        for (auto &m : spec.members)
+    for (auto &theme : specs)
+        for (auto &m : theme.members)
             if (m.name == QLatin1String("TITLE_BACKGROUND_LEFT"))
                 m.value = left;
     themes.writeThemes(specs);

@@ -91,17 +91,26 @@ bool fieldText(const pugi::xml_node &row, const char *field, std::string_view *o
 
 QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-int base64Value(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-bool isSpace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// Base64 digit values; 64 marks white space, 65 the padding "=", 255 anything else.
+struct Base64Table {
+    unsigned char v[256];
+    constexpr Base64Table() : v()
+    {
+        for (int i = 0; i < 256; ++i)
+            v[i] = 255;
+        for (int i = 0; i < 26; ++i) {
+            v['A' + i] = (unsigned char)i;
+            v['a' + i] = (unsigned char)(26 + i);
+        }
+        for (int i = 0; i < 10; ++i)
+            v['0' + i] = (unsigned char)(52 + i);
+        v[(unsigned char)'+'] = 62;
+        v[(unsigned char)'/'] = 63;
+        v[(unsigned char)' '] = v[(unsigned char)'\n'] = v[(unsigned char)'\r'] = v[(unsigned char)'\t'] = 64;
+        v[(unsigned char)'='] = 65;
+    }
+};
+constexpr Base64Table kBase64;
 
 } // namespace
 
@@ -164,38 +173,51 @@ bool ThemesFile::parse(QString *error)
     return true;
 }
 
+bool ThemesFile::isBase64(std::string_view text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const size_t n = text.size();
+    size_t digits = 0;
+    size_t i = 0;
+    for (; i < n; ++i) {
+        const unsigned char v = kBase64.v[p[i]];
+        if (v < 64)
+            ++digits;
+        else if (v != 64)
+            break;
+    }
+    // Up to two "=" close the text; only white space may follow.
+    int padding = 0;
+    for (; i < n; ++i) {
+        const unsigned char v = kBase64.v[p[i]];
+        if (v == 65 && ++padding <= 2)
+            continue;
+        if (v != 64)
+            return false;
+    }
+    return (digits + size_t(padding)) % 4 == 0;
+}
+
 bool ThemesFile::decodeBase64(std::string_view text, QByteArray *out)
 {
     out->clear();
+    if (!isBase64(text))
+        return false;
     out->reserve(qsizetype(text.size() / 4 * 3));
     unsigned int acc = 0;
     int bits = 0;
-    int digits = 0;
-    int padding = 0;
     for (unsigned char ch : text) {
-        if (isSpace(ch))
-            continue;
-        if (ch == '=') {
-            ++padding;
-            ++digits;
-            if (padding > 2)
-                return false;
-            continue;
-        }
-        if (padding)
-            return false; // data after padding
-        const int v = base64Value(ch);
-        if (v < 0)
-            return false;
-        ++digits;
-        acc = (acc << 6) | unsigned(v);
+        const unsigned char v = kBase64.v[ch];
+        if (v >= 64)
+            continue; // white space; the padding closes the text
+        acc = (acc << 6) | v;
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
             out->append(char((acc >> bits) & 0xFF));
         }
     }
-    return digits % 4 == 0;
+    return true;
 }
 
 bool ThemesFile::imageIsBmp(std::string_view base64)
@@ -203,7 +225,7 @@ bool ThemesFile::imageIsBmp(std::string_view base64)
     char group[4];
     int n = 0;
     for (unsigned char ch : base64) {
-        if (isSpace(ch))
+        if (kBase64.v[ch] == 64)
             continue;
         group[n++] = char(ch);
         if (n == 4)

@@ -40,7 +40,8 @@ public:
     const QVector<HeaderRow> &headers() const { return m_headers; }
     const QVector<DetailRow> &details() const { return m_details; }
 
-    // Strict base64 (whitespace allowed between groups). False on any other character or a bad length.
+    // Strict base64 (white space allowed anywhere). False on any other character or a bad length.
+    static bool isBase64(std::string_view text);
     static bool decodeBase64(std::string_view text, QByteArray *out);
     // Whether the decoded image begins with "BM"; decodes only the first group.
     static bool imageIsBmp(std::string_view base64);

@@ -10,8 +10,11 @@
 #include "platform/SafeFile.h"
 #include "platform/SystemServices.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace corvane {
 
@@ -32,25 +35,6 @@ QString chooseTempFolder()
     return QDir::tempPath();
 }
 
-// Strict base64 shape without decoding: a warm start only needs to know the text is sound.
-bool looksLikeBase64(std::string_view text)
-{
-    qsizetype digits = 0;
-    int padding = 0;
-    for (unsigned char ch : text) {
-        if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t')
-            continue;
-        const bool alnum = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
-        if (ch == '=') {
-            if (++padding > 2)
-                return false;
-        } else if (padding || !(alnum || ch == '+' || ch == '/')) {
-            return false;
-        }
-        ++digits;
-    }
-    return digits % 4 == 0;
-}
 } // namespace
 
 ThemesManager::ThemesManager(QObject *parent) : QObject(parent)
@@ -177,7 +161,12 @@ QString ThemesManager::pathSafeName(const QString &themeName)
         safe.chop(1);
     if (safe.size() && safe.at(safe.size() - 1).isHighSurrogate())
         safe.chop(1);
-    return safe;
+    if (safe == themeName)
+        return safe;
+    // A changed name carries a digest of the original, so that two names that clean up alike
+    // ("a/b" and "a_b") do not share picture files.
+    const QByteArray digest = QCryptographicHash::hash(themeName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return safe + QLatin1Char('~') + QString::fromLatin1(digest);
 }
 
 bool ThemesManager::isIdentifier(const QString &name)
@@ -208,7 +197,7 @@ void ThemesManager::LoadThemes()
     // Validate every row before anything is written, so a broken file changes nothing.
     for (const ThemesFile::DetailRow &row : file.details()) {
         if (!row.imageBase64.empty()) {
-            if (!looksLikeBase64(row.imageBase64)) {
+            if (!ThemesFile::isBase64(row.imageBase64)) { // checked, not decoded: a warm start decodes nothing
                 qCWarning(lcTheme, "themes file %s not loaded: member %s holds a picture that is not base64",
                           qPrintable(path), qPrintable(row.memberName.trimmed()));
                 return;
@@ -216,7 +205,8 @@ void ThemesManager::LoadThemes()
         } else {
             bool ok = false;
             const QString value = row.memberValue.trimmed();
-            value.toLongLong(&ok);
+            const qlonglong number = value.toLongLong(&ok);
+            ok = ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
             if (!ok && !value.isEmpty()) {
                 qCWarning(lcTheme, "themes file %s not loaded: member %s has the value \"%s\", not a number",
                           qPrintable(path), qPrintable(row.memberName.trimmed()), qPrintable(value.left(40)));

@@ -22,18 +22,18 @@ QList<ThemeSpec> NavBarFixture::completeThemes()
     const QStringList names{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma"),
                             QStringLiteral("Delta"), QStringLiteral("Epsilon"), QStringLiteral("Zeta")};
     for (int t = 0; t < names.size(); ++t) {
-        ThemeSpec spec{names[t], {}};
+        ThemeSpec theme{names[t], {}};
         for (int i = 0; i < themeKeyCount(); ++i) {
             const ThemeKey &k = themeKeys()[i];
             const QString member = QString::fromLatin1(k.member);
             if (k.kind == MemberKind::Picture)
-                spec.members.append({member, png(QSize(8, 8), QColor::fromHsv((i * 7 + 50 * t) % 360, 200, 220))});
+                theme.members.append({member, png(QSize(8, 8), QColor::fromHsv((i * 7 + 50 * t) % 360, 200, 220))});
             else if (k.kind == MemberKind::Pixels)
-                spec.members.append({member, 0});
+                theme.members.append({member, 0});
             else
-                spec.members.append({member, 1000 * (t + 1) + i});
+                theme.members.append({member, 1000 * (t + 1) + i});
         }
-        themes.append(spec);
+        themes.append(theme);
     }
     return themes;
 }

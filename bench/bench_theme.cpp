@@ -1,0 +1,293 @@
+// Timings of the theme engine, each printed as a ratio against a baseline measured in the same
+// run: member lookup against a bare hash lookup, loading the themes file against reading and
+// tokenising it, and the theme walk against repainting and against a style sheet.
+//
+//   bench_theme [lookups=2000000] [controls=2000]
+
+#include "platform/Container.h"
+#include "platform/HostWindow.h"
+#include "theme/ThemeKeys.h"
+#include "theme/ThemedControl.h"
+#include "theme/ThemesManager.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QLinearGradient>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Median of several runs, in seconds; a setup step runs untimed before each.
+double median(int runs, const std::function<void()> &work, const std::function<void()> &setup = {})
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup();
+        const auto start = Clock::now();
+        work();
+        t.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+volatile long long g_sink = 0; // keeps results alive
+
+QSize pictureSize(const QString &member)
+{
+    if (member == QLatin1String("FORM_BACKGROUND"))
+        return {1024, 768};
+    if (member == QLatin1String("EXPLORERBAR_BACKGROUND"))
+        return {256, 1024};
+    if (member == QLatin1String("ZOOMNAVBAR_BAR"))
+        return {800, 48};
+    if (member.startsWith(QLatin1String("SIGNS_")))
+        return {9, 9};
+    if (member.startsWith(QLatin1String("SHRINKBUTTON_")))
+        return {22, 22};
+    if (member.contains(QLatin1String("HIGHLIGHT")))
+        return {24, 24};
+    if (member == QLatin1String("OVERFLOWPANEL_MENUBUTTON"))
+        return {16, 16};
+    if (member == QLatin1String("SPLITTER_GRIPPER"))
+        return {36, 5};
+    return {200, 32};
+}
+
+QByteArray gradientPng(QSize size, int theme, int member)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter p(&image);
+    // Diagonal, so rows differ as in real button art; a highlight line on top.
+    QLinearGradient g(0, 0, size.width() / 3.0, size.height());
+    g.setColorAt(0, QColor::fromHsv((theme * 60 + member * 5) % 360, 90, 250));
+    g.setColorAt(0.45, QColor::fromHsv((theme * 60 + member * 5) % 360, 160, 210));
+    g.setColorAt(1, QColor::fromHsv((theme * 60 + member * 5 + 20) % 360, 200, 150));
+    p.fillRect(image.rect(), g);
+    p.setPen(QColor(255, 255, 255, 80));
+    p.drawLine(0, 0, size.width(), 0);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Six themes with every member of the key table, in the dataset layout.
+QByteArray themesFile()
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<ThemesData>\n";
+    for (int t = 1; t <= 6; ++t)
+        xml += "  <ThemesHeader><ThemeID>" + QByteArray::number(t) + "</ThemeID><ThemeName>Theme " + QByteArray::number(t)
+            + "</ThemeName></ThemesHeader>\n";
+    for (int t = 1; t <= 6; ++t) {
+        for (int i = 0; i < themeKeyCount(); ++i) {
+            const ThemeKey &k = themeKeys()[i];
+            xml += "  <ThemesDetails><ThemeID>" + QByteArray::number(t) + "</ThemeID><MemberName>" + k.member
+                + "</MemberName>";
+            if (k.kind == MemberKind::Picture)
+                xml += "<MemberValue>0</MemberValue><MemberImage>"
+                    + gradientPng(pictureSize(QString::fromLatin1(k.member)), t, i).toBase64() + "</MemberImage>";
+            else
+                xml += "<MemberValue>" + QByteArray::number(t * 100000 + i) + "</MemberValue><MemberImage></MemberImage>";
+            xml += "</ThemesDetails>\n";
+        }
+    }
+    return xml + "</ThemesData>\n";
+}
+
+class BenchBox : public Container, public ThemedControl
+{
+public:
+    explicit BenchBox(QWidget *parent) : Container(parent) { setAttribute(Qt::WA_StyledBackground); }
+    void ChangeTheme() override
+    {
+        setBorderColor(themeColour("Container.BorderColor"));
+        setBackColor(themeColour("PanelVertical.NotFocused.BackColor"));
+    }
+};
+
+QString hexColour(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
+}
+
+void line(const char *what, double seconds, const char *unit = "ms", double scale = 1e3)
+{
+    std::printf("  %-52s %10.3f %s\n", what, seconds * scale, unit);
+}
+
+void ratio(const char *what, double a, double b) { std::printf("  %-52s %10.2f x\n", what, a / b); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false"));
+    const int lookups = argc > 1 ? std::atoi(argv[1]) : 2000000;
+    const int controls = argc > 2 ? std::atoi(argv[2]) : 2000;
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    const QByteArray xml = themesFile();
+    {
+        QFile f(QStringLiteral("Themes.xml"));
+        f.open(QIODevice::WriteOnly);
+        f.write(xml);
+    }
+    std::printf("themes file: 6 themes x %d members, %.1f MiB\n", themeKeyCount(), xml.size() / 1048576.0);
+
+    ThemesManager *manager = ThemesManager::ensure();
+    manager->setThemeNumber(1);
+
+    // --- lookups ---------------------------------------------------------------------------
+    QStringList keys;
+    QStringList members;
+    QHash<QString, QVariant> plain;
+    for (int i = 0; i < themeKeyCount(); ++i) {
+        keys.append(QString::fromLatin1(themeKeys()[i].key));
+        members.append(QString::fromLatin1(themeKeys()[i].member));
+        plain.insert(members.last(), manager->GetMember(keys.last()));
+    }
+    const int n = int(keys.size());
+    const double tGet = median(5, [&] {
+        long long s = 0;
+        for (int i = 0; i < lookups; ++i)
+            s += manager->GetMember(keys[i % n]).typeId();
+        g_sink = g_sink + s;
+    });
+    const double tHash = median(5, [&] {
+        long long s = 0;
+        for (int i = 0; i < lookups; ++i)
+            s += plain.value(members[i % n]).typeId();
+        g_sink = g_sink + s;
+    });
+    std::printf("\nGetMember (%d lookups over the %d keys)\n", lookups, n);
+    line("GetMember per lookup", tGet / lookups, "ns", 1e9);
+    line("QHash<QString, QVariant>::value per lookup", tHash / lookups, "ns", 1e9);
+    ratio("GetMember / QHash lookup", tGet, tHash);
+
+    // --- loading ---------------------------------------------------------------------------
+    const QString temp = manager->TempFolder();
+    auto emptyTemp = [&] {
+        QDir d(temp);
+        for (const QString &f : d.entryList(QDir::Files))
+            d.remove(f);
+    };
+    const double tCold = median(7, [&] { manager->LoadThemes(); }, emptyTemp);
+    manager->LoadThemes();
+    const double tWarm = median(11, [&] { manager->LoadThemes(); });
+    const double tRead = median(11, [&] {
+        QFile f(QStringLiteral("Themes.xml"));
+        f.open(QIODevice::ReadOnly);
+        g_sink = g_sink + f.readAll().size();
+    });
+    const double tStream = median(11, [&] {
+        QFile f(QStringLiteral("Themes.xml"));
+        f.open(QIODevice::ReadOnly);
+        QXmlStreamReader r(f.readAll());
+        long long s = 0;
+        while (!r.atEnd()) {
+            s += r.readNext();
+            if (r.isCharacters())
+                s += r.text().size();
+        }
+        g_sink = g_sink + s;
+    });
+    const double tPugi = median(11, [&] {
+        QFile f(QStringLiteral("Themes.xml"));
+        f.open(QIODevice::ReadOnly);
+        QByteArray bytes = f.readAll();
+        pugi::xml_document doc;
+        g_sink = g_sink + bool(doc.load_buffer_inplace(bytes.data(), size_t(bytes.size())));
+    });
+    std::printf("\nLoadThemes (%d pictures per load)\n", 6 * 33);
+    line("LoadThemes cold (empty TempFolder)", tCold);
+    line("LoadThemes warm (pictures on disk)", tWarm);
+    line("QFile::readAll of the file", tRead);
+    line("QXmlStreamReader pass over every token", tStream);
+    line("pugixml parse in place (for reference)", tPugi);
+    ratio("warm / readAll", tWarm, tRead);
+    ratio("warm / QXmlStreamReader pass", tWarm, tStream);
+    ratio("cold / readAll", tCold, tRead);
+    ratio("cold / QXmlStreamReader pass", tCold, tStream);
+    ratio("cold / warm", tCold, tWarm);
+
+    // --- the walk --------------------------------------------------------------------------
+    HostWindow *host = HostWindow::instance();
+    host->resize(1280, 900);
+    host->show();
+    auto *form = new QWidget;
+    form->resize(1100, 700);
+    QList<BenchBox *> boxes;
+    const int columns = 50;
+    for (int i = 0; i < controls; ++i) {
+        auto *b = new BenchBox(form);
+        b->setGeometry(4 + (i % columns) * 21, 4 + (i / columns) * 14, 20, 13);
+        boxes.append(b);
+    }
+    host->openForm(form, true);
+    QApplication::processEvents();
+    form->repaint();
+
+    int theme = 1;
+    const double tWalk = median(21, [&] { manager->setThemeNumber(theme = 3 - theme); }, [&] { form->repaint(); });
+    const double tWalkPaint = median(21, [&] {
+        manager->setThemeNumber(theme = 3 - theme);
+        form->repaint();
+    });
+    const double tPaint = median(21, [&] {
+        for (BenchBox *b : std::as_const(boxes))
+            b->update();
+        form->repaint();
+    });
+    QString sheets[2];
+    for (int t = 1; t <= 2; ++t) {
+        manager->setThemeNumber(t);
+        sheets[t - 1] = QStringLiteral("corvane--Container { border: 1px solid %1; background-color: %2; }")
+                            .arg(hexColour(manager->GetMember(QStringLiteral("Container.BorderColor")).toInt()),
+                                 hexColour(manager->GetMember(QStringLiteral("PanelVertical.NotFocused.BackColor")).toInt()));
+    }
+    int sheet = 0;
+    const double tSheet = median(9, [&] {
+        qApp->setStyleSheet(sheets[sheet ^= 1]);
+        form->repaint();
+    });
+    qApp->setStyleSheet(QString());
+    std::printf("\nTheme walk over %d themed controls in a shown form (offscreen)\n", controls);
+    line("ThemeNumber assignment: walk only", tWalk);
+    line("ThemeNumber assignment + repaint", tWalkPaint);
+    line("update() of every control + repaint", tPaint);
+    line("qApp->setStyleSheet (same colours) + repaint", tSheet);
+    ratio("walk only / update()+repaint", tWalk, tPaint);
+    ratio("walk+repaint / update()+repaint", tWalkPaint, tPaint);
+    ratio("setStyleSheet+repaint / walk+repaint", tSheet, tWalkPaint);
+
+    host->removeNamedObject(QStringLiteral("ThemesManager"));
+    delete host;
+    return 0;
+}

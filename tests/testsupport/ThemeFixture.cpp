@@ -1,0 +1,155 @@
+#include "ThemeFixture.h"
+
+#include "platform/HostWindow.h"
+#include "theme/ThemesManager.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QMdiSubWindow>
+
+namespace corvane::test {
+
+ThemeFixture::ThemeFixture() : m_previousCwd(QDir::currentPath())
+{
+    if (m_dir.isValid())
+        QDir::setCurrent(m_dir.path());
+    SystemServices::setInstance(&m_services);
+}
+
+ThemeFixture::~ThemeFixture()
+{
+    removeManager();
+    if (HostWindow *host = HostWindow::existing()) {
+        const QList<QWidget *> windows = host->openWindows();
+        for (QWidget *w : windows) {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+                delete sub;
+            else
+                delete w;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SystemServices::setInstance(nullptr);
+    QDir::setCurrent(m_previousCwd);
+}
+
+QString ThemeFixture::writeThemes(const QList<ThemeSpec> &themes, const QString &fileName)
+{
+    return writeRaw(themesXml(themes), fileName);
+}
+
+QString ThemeFixture::writeRaw(const QByteArray &bytes, const QString &fileName)
+{
+    const QString target = QDir(m_dir.path()).absoluteFilePath(fileName);
+    QFile f(target);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(target));
+    return target;
+}
+
+ThemesManager *ThemeFixture::manager() { return ThemesManager::ensure(); }
+
+void ThemeFixture::removeManager()
+{
+    if (HostWindow *host = HostWindow::existing())
+        host->removeNamedObject(QStringLiteral("ThemesManager"));
+}
+
+QByteArray ThemeFixture::document(const QByteArray &rows, const QByteArray &root)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<" + root + ">\n" + rows + "</" + root
+        + ">\n";
+}
+
+static QByteArray field(const char *name, const QString &text)
+{
+    return QByteArray("<") + name + '>' + text.toHtmlEscaped().toUtf8() + "</" + name + '>';
+}
+
+QByteArray ThemeFixture::headerRow(const QString &id, const QString &name)
+{
+    return "  <ThemesHeader>" + field("ThemeID", id) + field("ThemeName", name) + "</ThemesHeader>\n";
+}
+
+QByteArray ThemeFixture::detailRow(const QString &id, const QString &member, const QVariant &value)
+{
+    QByteArray row = "  <ThemesDetails>" + field("ThemeID", id) + field("MemberName", member);
+    if (value.typeId() == QMetaType::QByteArray)
+        row += "<MemberValue>0</MemberValue><MemberImage>" + value.toByteArray().toBase64() + "</MemberImage>";
+    else
+        row += field("MemberValue", value.toString()) + "<MemberImage></MemberImage>";
+    return row + "</ThemesDetails>\n";
+}
+
+QByteArray ThemeFixture::themesXml(const QList<ThemeSpec> &themes)
+{
+    QByteArray rows;
+    for (int i = 0; i < themes.size(); ++i)
+        rows += headerRow(QString::number(i + 1), themes[i].name);
+    for (int i = 0; i < themes.size(); ++i)
+        for (const MemberSpec &m : themes[i].members)
+            rows += detailRow(QString::number(i + 1), m.name, m.value);
+    return document(rows);
+}
+
+static QByteArray encode(QSize size, QColor colour, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray ThemeFixture::png(QSize size, QColor colour) { return encode(size, colour, "PNG"); }
+QByteArray ThemeFixture::bmp(QSize size, QColor colour) { return encode(size, colour, "BMP"); }
+
+QByteArray ThemeFixture::readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+QList<LogCapture::Entry> &captured()
+{
+    static QList<LogCapture::Entry> list;
+    return list;
+}
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    captured().append({type, QString::fromLatin1(context.category ? context.category : "default"), text});
+}
+} // namespace
+
+LogCapture::LogCapture() : m_previous(qInstallMessageHandler(captureMessage)) { captured().clear(); }
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    captured().clear();
+}
+
+QList<LogCapture::Entry> LogCapture::entries() const { return captured(); }
+
+QStringList LogCapture::messages(const QString &category, const QString &containing) const
+{
+    QStringList result;
+    for (const Entry &e : captured())
+        if (e.category == category && (containing.isEmpty() || e.text.contains(containing)))
+            result.append(e.text);
+    return result;
+}
+
+void LogCapture::clear() { captured().clear(); }
+
+} // namespace corvane::test

@@ -1,0 +1,462 @@
+// The platform pieces that carry logic of their own: anchoring, the search path, the class
+// registry, the main window's named objects, slots and windows, two-phase initialisation and
+// the file writer that never replaces anything.
+
+#include "testsupport/ThemeFixture.h"
+#include "platform/Anchoring.h"
+#include "platform/ClassRegistry.h"
+#include "platform/HostWindow.h"
+#include "platform/Initialisation.h"
+#include "platform/SafeFile.h"
+#include "platform/SearchPath.h"
+
+#include <QDockWidget>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+// Remembers the geometry its last move and resize events announced.
+class Probe : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QPoint movedTo{-1, -1};
+    QSize resizedTo;
+
+protected:
+    void moveEvent(QMoveEvent *e) override { movedTo = e->pos(); }
+    void resizeEvent(QResizeEvent *e) override { resizedTo = e->size(); }
+};
+
+QStringList &initLog()
+{
+    static QStringList log;
+    return log;
+}
+
+class Part : public QObject, public Component
+{
+public:
+    Part(const QString &name, QObject *parent, bool ok = true) : QObject(parent), m_ok(ok) { setObjectName(name); }
+    bool Init() override
+    {
+        initLog().append(objectName());
+        return m_ok;
+    }
+    void Destroy() override { initLog().append(QStringLiteral("destroy ") + objectName()); }
+
+private:
+    bool m_ok;
+};
+
+class Registered : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<ThemeFixture>();
+        QVERIFY(m_fixture->isValid());
+        initLog().clear();
+    }
+    void cleanup()
+    {
+        SearchPath::clear();
+        m_fixture.reset();
+    }
+
+    void anchoring_data();
+    void anchoring();
+    void anchoringTakesNewReferenceWhenSetAgain();
+    void searchPath_data();
+    void searchPath();
+    void searchPathKeepsEachFolderOnce();
+    void classRegistry();
+    void namedObjects();
+    void slotsReleaseTheirContent_data();
+    void slotsReleaseTheirContent();
+    void openWindowsInOpeningOrder();
+    void initialiseOrder();
+    void failingInitDeletesTheObject();
+    void safeFileNeverReplaces_data();
+    void safeFileNeverReplaces();
+    void directlyInside_data();
+    void directlyInside();
+
+private:
+    std::unique_ptr<ThemeFixture> m_fixture;
+};
+
+void TestPlatform::anchoring_data()
+{
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<QRect>("expected");
+    // Child at (10, 20) 50 x 30 in a 200 x 100 parent, which grows to 300 x 160 (+100, +60).
+    const int T = AnchorTop, L = AnchorLeft, B = AnchorBottom, R = AnchorRight;
+    QTest::newRow("none") << 0 << QRect(10, 20, 50, 30);
+    QTest::newRow("top") << T << QRect(10, 20, 50, 30);
+    QTest::newRow("left") << L << QRect(10, 20, 50, 30);
+    QTest::newRow("top left") << (T | L) << QRect(10, 20, 50, 30);
+    QTest::newRow("bottom") << B << QRect(10, 80, 50, 30);
+    QTest::newRow("right") << R << QRect(110, 20, 50, 30);
+    QTest::newRow("bottom right") << (B | R) << QRect(110, 80, 50, 30);
+    QTest::newRow("top right") << (T | R) << QRect(110, 20, 50, 30);
+    QTest::newRow("bottom left") << (B | L) << QRect(10, 80, 50, 30);
+    QTest::newRow("left right") << (L | R) << QRect(10, 20, 150, 30);
+    QTest::newRow("top bottom") << (T | B) << QRect(10, 20, 50, 90);
+    QTest::newRow("top left right") << (T | L | R) << QRect(10, 20, 150, 30);
+    QTest::newRow("bottom left right") << (B | L | R) << QRect(10, 80, 150, 30);
+    QTest::newRow("top bottom left") << (T | B | L) << QRect(10, 20, 50, 90);
+    QTest::newRow("top bottom right") << (T | B | R) << QRect(110, 20, 50, 90);
+    QTest::newRow("all") << int(AnchorAll) << QRect(10, 20, 150, 90);
+}
+
+void TestPlatform::anchoring()
+{
+    QFETCH(int, edges);
+    QFETCH(QRect, expected);
+    const QRect start(10, 20, 50, 30);
+    QWidget parent;
+    parent.resize(200, 100);
+    auto *shown = new Probe(&parent);
+    auto *hidden = new Probe(&parent);
+    shown->setGeometry(start);
+    hidden->setGeometry(start);
+    parent.show();
+    hidden->hide();
+    Anchoring::set(shown, edges);
+    Anchoring::set(hidden, edges);
+    QCOMPARE(Anchoring::edges(shown), edges);
+
+    parent.resize(300, 160);
+    QCOMPARE(shown->geometry(), expected);
+    QCOMPARE(hidden->geometry(), expected);
+    // The hidden child heard of its new geometry at once, not only when shown.
+    if (expected.size() != start.size())
+        QCOMPARE(hidden->resizedTo, expected.size());
+    if (expected.topLeft() != start.topLeft())
+        QCOMPARE(hidden->movedTo, expected.topLeft());
+
+    // Back to the size at which the anchoring was set: back to the reference, without drift.
+    parent.resize(200, 100);
+    QCOMPARE(shown->geometry(), start);
+    QCOMPARE(hidden->geometry(), start);
+    // Shrinking below the reference keeps widths and heights at zero or more.
+    parent.resize(20, 20);
+    QVERIFY(shown->width() >= 0 && shown->height() >= 0);
+}
+
+void TestPlatform::anchoringTakesNewReferenceWhenSetAgain()
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    auto *child = new Probe(&parent);
+    child->hide();
+    setGeometryNow(child, QRect(150, 10, 40, 20));
+    QCOMPARE(child->resizedTo, QSize(40, 20));
+    QCOMPARE(child->movedTo, QPoint(150, 10));
+    parent.show();
+    Anchoring::set(child, AnchorTop | AnchorRight);
+
+    // Code moves an anchored child with the anchoring suspended, then sets it again.
+    Anchoring::suspend(child);
+    QCOMPARE(Anchoring::edges(child), int(AnchorNone));
+    parent.resize(260, 100);
+    QCOMPARE(child->geometry(), QRect(150, 10, 40, 20)); // suspended: left alone
+    setGeometryNow(child, QRect(100, 10, 60, 20));
+    Anchoring::set(child, AnchorTop | AnchorRight);
+    parent.resize(300, 100);
+    QCOMPARE(child->geometry(), QRect(140, 10, 60, 20)); // 100 px from the right, as when set
+}
+
+void TestPlatform::searchPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // relative to the scratch folder; empty: not found
+    QTest::newRow("current folder first") << "a.png" << "a.png";
+    QTest::newRow("appended folder") << "b.png" << "Images/b.png";
+    QTest::newRow("appended folders in order") << "c.png" << "Images/c.png";
+    QTest::newRow("second appended folder") << "d.png" << "Other/d.png";
+    QTest::newRow("relative path") << "Sub/e.png" << "Images/Sub/e.png";
+    QTest::newRow("exact match before case-insensitive") << "q.png" << "Images/q.png";
+    QTest::newRow("case-insensitive file") << "MIXEDCASE.png" << "Images/MixedCase.PNG";
+    QTest::newRow("case-insensitive folder") << "sub/E.PNG" << "Images/Sub/e.png";
+    QTest::newRow("missing") << "nothere.png" << "";
+    QTest::newRow("a folder is no file") << "Images" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("absolute") << "@/Other/d.png" << "Other/d.png";
+    QTest::newRow("absolute, missing") << "@/Other/x.png" << "";
+}
+
+void TestPlatform::searchPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    for (const char *folder : {"Images", "Images/Sub", "Other"})
+        QVERIFY(QDir().mkpath(m_fixture->path(QString::fromLatin1(folder))));
+    for (const char *file : {"a.png", "Other/a.png", "Images/a.png", "Images/b.png", "Images/c.png", "Other/c.png",
+                             "Other/d.png", "Images/Sub/e.png", "Q.PNG", "Images/q.png", "Images/MixedCase.PNG"})
+        m_fixture->writeRaw(file, QString::fromLatin1(file));
+    SearchPath::append(m_fixture->path(QStringLiteral("Images")));
+    SearchPath::append(QStringLiteral("Other")); // relative: made absolute when appended
+    name.replace(QLatin1Char('@'), m_fixture->folder());
+    const QString found = SearchPath::resolve(name);
+    if (expected.isEmpty())
+        QCOMPARE(found, QString());
+    else
+        QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(m_fixture->path(expected)).canonicalFilePath());
+}
+
+void TestPlatform::searchPathKeepsEachFolderOnce()
+{
+    SearchPath::append(QStringLiteral("Images"));
+    SearchPath::append(m_fixture->path(QStringLiteral("Images")));
+    SearchPath::append(QStringLiteral("Images/../Images/"));
+    SearchPath::append(QStringLiteral("Other"));
+    QCOMPARE(SearchPath::folders(),
+             (QStringList{QDir::cleanPath(m_fixture->path(QStringLiteral("Images"))),
+                          QDir::cleanPath(m_fixture->path(QStringLiteral("Other")))}));
+}
+
+void TestPlatform::classRegistry()
+{
+    ClassRegistry::add(QStringLiteral("RegisteredPane"), [](QWidget *parent) -> QObject * { return new Registered(parent); });
+    QVERIFY(ClassRegistry::contains(QStringLiteral("registeredpane")));
+    QVERIFY(ClassRegistry::classNames().contains(QStringLiteral("RegisteredPane")));
+    QWidget parent;
+    for (const QString &spelling : {QStringLiteral("RegisteredPane"), QStringLiteral("REGISTEREDPANE"), QStringLiteral("registeredPane")}) {
+        QObject *o = ClassRegistry::construct(spelling, &parent, QStringLiteral("Button3"));
+        QVERIFY(dynamic_cast<Registered *>(o));
+        QCOMPARE(o->parent(), &parent);
+        QCOMPARE(o->objectName(), QStringLiteral("Button3"));
+    }
+    QCOMPARE(ClassRegistry::construct(QStringLiteral("NoSuchClass"), &parent), nullptr);
+    QVERIFY(!ClassRegistry::contains(QStringLiteral("NoSuchClass")));
+    QCOMPARE(parent.children().size(), 3);
+}
+
+void TestPlatform::namedObjects()
+{
+    HostWindow *host = HostWindow::instance();
+    QPointer<QObject> first(new QObject);
+    host->addNamedObject(QStringLiteral("Helper"), first);
+    QCOMPARE(host->namedObject(QStringLiteral("HELPER")), first.data());
+    QCOMPARE(first->parent(), host);
+    QCOMPARE(first->objectName(), QStringLiteral("Helper"));
+
+    QPointer<QObject> second(new QObject);
+    host->addNamedObject(QStringLiteral("helper"), second);
+    QVERIFY(!first); // replaced: the old one is destroyed
+    QCOMPARE(host->namedObject(QStringLiteral("Helper")), second.data());
+
+    QVERIFY(host->removeNamedObject(QStringLiteral("HeLpEr")));
+    QVERIFY(!second);
+    QVERIFY(!host->removeNamedObject(QStringLiteral("Helper")));
+    QCOMPARE(host->namedObject(QStringLiteral("Helper")), nullptr);
+    host->addNamedObject(QStringLiteral("Nothing"), nullptr);
+    QCOMPARE(host->namedObject(QStringLiteral("Nothing")), nullptr);
+}
+
+void TestPlatform::slotsReleaseTheirContent_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("emptied") << false;
+    QTest::newRow("replaced") << true;
+}
+
+void TestPlatform::slotsReleaseTheirContent()
+{
+    QFETCH(bool, replace);
+    HostWindow *host = HostWindow::instance();
+    host->addSlot(QStringLiteral("oPanel"));
+    QVERIFY(host->hasSlot(QStringLiteral("OPANEL")));
+    QCOMPARE(host->slotContent(QStringLiteral("oPanel")), nullptr);
+
+    QPointer<Part> old(new Part(QStringLiteral("old"), nullptr));
+    host->setSlotContent(QStringLiteral("opanel"), old);
+    QCOMPARE(host->slotContent(QStringLiteral("oPanel")), old.data());
+    host->setSlotContent(QStringLiteral("oPanel"), old); // the same content again stays
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old);
+
+    QPointer<Part> next(replace ? new Part(QStringLiteral("next"), nullptr) : nullptr);
+    host->setSlotContent(QStringLiteral("oPanel"), next);
+    QVERIFY(old); // released later: it may be the caller
+    QCOMPARE(initLog(), QStringList{QStringLiteral("destroy old")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+    QCOMPARE(host->slotContent(QStringLiteral("oPanel")), next.data());
+    QVERIFY(host->hasSlot(QStringLiteral("oPanel")));
+    if (replace) {
+        QVERIFY(next);
+        host->emptySlot(QStringLiteral("oPanel"));
+        QTRY_VERIFY(!next);
+    }
+}
+
+void TestPlatform::openWindowsInOpeningOrder()
+{
+    HostWindow *host = HostWindow::instance();
+    auto *form1 = new QWidget;
+    auto *inner = new QWidget(form1);
+    QMdiSubWindow *sub1 = host->openForm(form1);
+    auto *dock = new QDockWidget(QStringLiteral("Toolbar1"));
+    auto *docked = new QWidget;
+    dock->setWidget(docked);
+    host->openToolbar(dock, Qt::TopDockWidgetArea);
+    auto *form2 = new QWidget;
+    host->openForm(form2, true);
+    QCOMPARE(host->openWindows(), (QList<QWidget *>{form1, dock, form2}));
+    QCOMPARE(host->windowOf(inner), form1);
+    QCOMPARE(host->windowOf(docked), dock);
+    QCOMPARE(host->windowOf(host), nullptr);
+    QVERIFY(HostWindow::isToolbarWindow(docked));
+    QVERIFY(!HostWindow::isToolbarWindow(inner));
+
+    QPointer<QWidget> gone(form1);
+    sub1->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!gone);
+    QCOMPARE(host->openWindows(), (QList<QWidget *>{dock, form2}));
+}
+
+void TestPlatform::initialiseOrder()
+{
+    auto *root = new Part(QStringLiteral("root"), nullptr);
+    auto *a = new Part(QStringLiteral("a"), root);
+    new Part(QStringLiteral("a1"), a);
+    auto *plain = new QObject(a); // not a component: walked through all the same
+    new Part(QStringLiteral("a2x"), plain);
+    new Part(QStringLiteral("a3"), a);
+    new Part(QStringLiteral("b"), root);
+    QVERIFY(initialise(root));
+    QCOMPARE(initLog(), (QStringList{"a1", "a2x", "a3", "a", "b", "root"}));
+    QVERIFY(isInitialised(root) && isInitialised(a));
+    initLog().clear();
+    QVERIFY(initialise(root)); // once only
+    QVERIFY(initLog().isEmpty());
+    release(root);
+    QCOMPARE(initLog(), (QStringList{"destroy root", "destroy a", "destroy a1", "destroy a2x", "destroy a3", "destroy b"}));
+}
+
+void TestPlatform::failingInitDeletesTheObject()
+{
+    auto *root = new Part(QStringLiteral("root"), nullptr);
+    QPointer<Part> failing(new Part(QStringLiteral("failing"), root, false));
+    QPointer<Part> below(new Part(QStringLiteral("below"), failing));
+    QPointer<Part> after(new Part(QStringLiteral("after"), root));
+    QVERIFY(initialise(root));
+    QCOMPARE(initLog(), (QStringList{"below", "failing", "after", "root"}));
+    QVERIFY(!failing);
+    QVERIFY(!below);
+    QVERIFY(after);
+    QCOMPARE(root->children().size(), 1);
+    delete root;
+
+    // A failing root fails the creation.
+    auto *lonely = new Part(QStringLiteral("lonely"), nullptr, false);
+    QVERIFY(!initialise(lonely));
+    delete lonely;
+    QCOMPARE(create<Part>(QStringLiteral("made"), nullptr, false), nullptr);
+    std::unique_ptr<Part> made(create<Part>(QStringLiteral("made"), nullptr, true));
+    QVERIFY(made);
+    QVERIFY(isInitialised(made.get()));
+}
+
+void TestPlatform::safeFileNeverReplaces_data()
+{
+    QTest::addColumn<QString>("planted"); // what is at the target name beforehand
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a link to a file") << "link";
+    QTest::newRow("a dangling link") << "dangling";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestPlatform::safeFileNeverReplaces()
+{
+    QFETCH(QString, planted);
+    QVERIFY(QDir().mkdir(m_fixture->path(QStringLiteral("out"))));
+    const QString target = m_fixture->path(QStringLiteral("out/picture.png"));
+    const QString victim = m_fixture->path(QStringLiteral("victim.txt"));
+    const QByteArray targetName = QFile::encodeName(target);
+    SafeFile::Kind kind = SafeFile::Kind::Missing;
+    if (planted == QLatin1String("file")) {
+        m_fixture->writeRaw("old", QStringLiteral("out/picture.png"));
+        kind = SafeFile::Kind::RegularFile;
+    } else if (planted == QLatin1String("link") || planted == QLatin1String("dangling")) {
+        if (planted == QLatin1String("link"))
+            m_fixture->writeRaw("precious", QStringLiteral("victim.txt"));
+        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), targetName.constData()), 0);
+        kind = SafeFile::Kind::SymbolicLink;
+    } else if (planted == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(target));
+        kind = SafeFile::Kind::Other;
+    }
+    QCOMPARE(SafeFile::inspect(target), kind);
+
+    QString error;
+    const SafeFile::Result result = SafeFile::writeNew(target, "new", &error);
+    if (planted == QLatin1String("nothing")) {
+        QCOMPARE(result, SafeFile::Result::Written);
+        QCOMPARE(ThemeFixture::readFile(target), QByteArray("new"));
+    } else {
+        QVERIFY(result != SafeFile::Result::Written);
+        QCOMPARE(SafeFile::inspect(target), kind);
+    }
+    if (planted == QLatin1String("file"))
+        QCOMPARE(ThemeFixture::readFile(target), QByteArray("old"));
+    if (planted == QLatin1String("link"))
+        QCOMPARE(ThemeFixture::readFile(victim), QByteArray("precious"));
+    if (planted == QLatin1String("dangling"))
+        QVERIFY(!QFileInfo::exists(victim));
+    // No temporary file is left behind.
+    QCOMPARE(entries(m_fixture->path(QStringLiteral("out"))), QStringList{QStringLiteral("picture.png")});
+}
+
+void TestPlatform::directlyInside_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("a file in it") << "T/a.png" << true;
+    QTest::newRow("round trip through the parent") << "T/../T/a.png" << true;
+    QTest::newRow("in a sub-folder") << "T/sub/a.png" << false;
+    QTest::newRow("in the parent") << "T/../a.png" << false;
+    QTest::newRow("the folder itself") << "T/." << false;
+    QTest::newRow("its parent") << "T/.." << false;
+    QTest::newRow("another folder") << "U/a.png" << false;
+    QTest::newRow("prefix of the name") << "TT/a.png" << false;
+}
+
+void TestPlatform::directlyInside()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, inside);
+    QCOMPARE(SafeFile::isDirectlyInside(m_fixture->path(path), m_fixture->path(QStringLiteral("T"))), inside);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
