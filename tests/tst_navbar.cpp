@@ -763,9 +763,17 @@ void tst_NavBar::toolbarWindowGrowsAtStartUp()
     HostWindow::instance()->openToolbar(dock, Qt::LeftDockWidgetArea);
     QCOMPARE(bar->ShowedButtons(), 5);
     QCOMPARE(bar->SelectedButton(), 1);
-    QCOMPARE(dock->minimumSize(), QSize(0, 0) == dock->minimumSize() ? QSize(0, 0) : dock->minimumSize());
-    QVERIFY(bar->minimumSize().isNull() || bar->minimumSize() == QSize(0, 0));
+    QCOMPARE(bar->minimumSize(), QSize(0, 0)); // no minimum size in a toolbar window
     verifyAlignment(bar);
+    // The dock lays the bar out: the column keeps meeting the splitter at every height.
+    for (int h : {700, 900, 560}) {
+        HostWindow::instance()->resize(800, h);
+        QTRY_COMPARE(bar->overflowPanel()->y() + bar->overflowPanel()->height() + 1, bar->height());
+        QCOMPARE(bar->panes()->y() + bar->panes()->height(), bar->splitter()->Top());
+        QCOMPARE(bar->panel()->y() + bar->panel()->height(), bar->overflowPanel()->y());
+        QCOMPARE(bar->panelVertical()->height(), bar->panes()->height() - 1);
+        QCOMPARE(bar->ShowedButtons(), 5);
+    }
     // Later panes make room for themselves at once, as on a form.
     bar->panes()->setPageCount(2);
     QCOMPARE(bar->ShowedButtons(), 2);

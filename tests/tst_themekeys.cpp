@@ -254,6 +254,10 @@ void TestThemeKeys::harmlessValues()
     QCOMPARE(value.typeId(), expected.typeId());
     QCOMPARE(value, expected);
     QCOMPARE(log.messages(QStringLiteral("corvane.theme"), normaliseThemeKey(key)).size(), 1);
+    // Without a catalogue or a theme, one report says so; a missing member is reported per member.
+    manager->GetMember(QStringLiteral("Title.FontColor"));
+    manager->GetMember(key);
+    QCOMPARE(log.messages(QStringLiteral("corvane.theme")).size(), situation == QLatin1String("missing member") ? 2 : 1);
 }
 
 void TestThemeKeys::missingMemberReportedOnce()

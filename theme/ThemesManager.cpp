@@ -127,14 +127,24 @@ QVariant ThemesManager::GetMember(const QString &key)
             return *found;
     }
     const MemberKind kind = memberKind(name);
-    const QString reportKey = QString::number(m_activeTheme) + QLatin1Char(':') + name;
+    // Reported once: per missing catalogue, per missing theme, per missing member of a theme.
+    QString reportKey;
+    if (!m_hasThemes)
+        reportKey = QStringLiteral("*");
+    else if (!m_themes.theme(m_activeTheme))
+        reportKey = QString::number(m_activeTheme);
+    else
+        reportKey = QString::number(m_activeTheme) + QLatin1Char(':') + name;
     if (!m_reported.contains(reportKey)) {
         m_reported.insert(reportKey);
         if (!m_hasThemes)
-            qCWarning(lcTheme, "no themes loaded: %s gives no %s", qPrintable(name), memberKindName(kind));
+            qCWarning(lcTheme, "no themes loaded: every lookup gives black, 0 pixels or no picture (first: %s)",
+                      qPrintable(name));
         else if (!m_themes.theme(m_activeTheme))
-            qCWarning(lcTheme, "theme %d does not exist (%d themes loaded): %s gives no %s", m_activeTheme,
-                      m_themes.count(), qPrintable(name), memberKindName(kind));
+            qCWarning(lcTheme,
+                      "theme %d does not exist (%d themes loaded): every lookup gives black, 0 pixels or no picture "
+                      "(first: %s)",
+                      m_activeTheme, m_themes.count(), qPrintable(name));
         else
             qCWarning(lcTheme, "theme %d (%s) has no member %s: no %s", m_activeTheme,
                       qPrintable(m_themes.theme(m_activeTheme)->name), qPrintable(name), memberKindName(kind));

@@ -96,6 +96,9 @@ void Pane::Destroy()
 Panes::Panes(QWidget *parent) : PageFrame(parent)
 {
     setObjectName(QStringLiteral("Panes"));
+    // The frame is cleared before its pages are drawn: with no page it still covers the caption strip.
+    setTransparent(false);
+    setBackColor(0xFFFFFF);
     setPageFactory([](PageFrame *frame) {
         auto *pane = qobject_cast<Pane *>(ClassRegistry::construct(QStringLiteral("Pane"), frame));
         return pane ? static_cast<QWidget *>(pane) : new Pane(frame);
@@ -174,6 +177,12 @@ CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent)
 }
 
 CorvaneNavBar::~CorvaneNavBar() { m_tearingDown = true; }
+
+QSize CorvaneNavBar::sizeHint() const
+{
+    // The size it was given: windows that lay the bar out (a dock) keep it, and follow a shrink.
+    return isShrunk() ? QSize(ShrunkWidth, height()) : size();
+}
 
 int CorvaneNavBar::paneCount() const { return m_panes ? m_panes->PageCount() : 0; }
 
@@ -359,6 +368,7 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
             setVisibleDeep(page, true);
         m_panes->show();
     }
+    updateGeometry();
     ReArrangeButtons();
     ViewModeChanged(shrunk);
 }

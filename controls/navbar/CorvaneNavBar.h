@@ -165,6 +165,7 @@ public:
     SplitterHorizontal *splitter() const { return m_splitter; }
     corvane::Panes *panes() const { return m_panes; }
     int paneCount() const;
+    QSize sizeHint() const override;
 
     // The form or toolbar window that holds the bar.
     QWidget *holdingWindow() const;

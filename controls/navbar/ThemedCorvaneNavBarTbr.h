@@ -1,0 +1,18 @@
+#pragma once
+// The navigation bar's toolbar host: the dockable toolbar window "Toolbar1" whose one child is a
+// ThemedCorvaneNavBar named so. The bar finds out that its window is a toolbar window and grows
+// its panel for its panes at start-up instead of at pane creation.
+
+#include "CorvaneNavBar.h"
+#include "controls/basics/ToolbarHost.h"
+
+namespace corvane {
+
+class ThemedCorvaneNavBarTbr : public ToolbarHost<ThemedCorvaneNavBar>
+{
+    Q_OBJECT
+public:
+    explicit ThemedCorvaneNavBarTbr(QWidget *parent = nullptr);
+};
+
+} // namespace corvane

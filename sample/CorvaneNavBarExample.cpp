@@ -1,0 +1,125 @@
+#include "CorvaneNavBarExample.h"
+
+#include "ExampleMain.h"
+#include "controls/basics/ThemedButton.h"
+#include "controls/basics/TitleBars.h"
+#include "controls/navbar/CorvaneNavBar.h"
+#include "platform/Anchoring.h"
+#include "platform/ClassRegistry.h"
+#include "platform/HostWindow.h"
+#include "platform/Logging.h"
+#include "theme/ThemesManager.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace corvane::sample {
+
+CORVANE_REGISTER_CLASS(CorvaneNavBarExample);
+
+namespace {
+constexpr int kMargin = 8;
+constexpr int kBarWidth = 220;
+constexpr int kBarHeight = 480;
+constexpr int kSideWidth = 200;
+constexpr int kButtonHeight = 28;
+
+struct PaneSpec {
+    const char *caption;
+    const char *picture16;
+    const char *picture24;
+};
+constexpr PaneSpec kPanes[] = {
+    {"Data Entry", "Tasks16.PNG", "Tasks24.PNG"},
+    {"System", "Shield16.png", "Shield24.png"},
+    {"Help", "Help16.png", "Help24.png"},
+};
+} // namespace
+
+CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
+    : QWidget(parent),
+      m_bar(new ThemedCorvaneNavBar(this)),
+      m_title(new corvane::Title(this)),
+      m_changeTheme(new ThemedButton(tr("Change Theme"), this)),
+      m_close(new ThemedButton(tr("Close"), this))
+{
+    setObjectName(QStringLiteral("CorvaneNavBarExample"));
+    setWindowTitle(tr("Test Entry Form"));
+    const int sideLeft = kMargin + kBarWidth + kMargin;
+    m_designSize = QSize(sideLeft + kSideWidth + kMargin, kMargin + kBarHeight + kMargin);
+    resize(m_designSize);
+
+    m_bar->setObjectName(QStringLiteral("ctrThemedCorvaneNavBar"));
+    m_bar->setGeometry(kMargin, kMargin, kBarWidth, kBarHeight);
+    corvane::Panes *panes = m_bar->panes();
+    panes->setPageCount(int(std::size(kPanes)));
+    for (int n = 1; n <= panes->PageCount(); ++n) {
+        const PaneSpec &entry = kPanes[n - 1];
+        Pane *pane = panes->pane(n);
+        pane->setCaption(QString::fromLatin1(entry.caption));
+        pane->setPicture16(QString::fromLatin1(entry.picture16));
+        pane->setPicture24(QString::fromLatin1(entry.picture24));
+    }
+
+    m_title->setObjectName(QStringLiteral("ctlTitle"));
+    m_title->setGeometry(sideLeft, kMargin, kSideWidth, 28);
+
+    m_changeTheme->setObjectName(QStringLiteral("cmdChangeTheme"));
+    m_changeTheme->setGeometry(sideLeft, kMargin + 28 + 12, kSideWidth, kButtonHeight);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_close->setGeometry(sideLeft, m_changeTheme->geometry().bottom() + 1 + 6, kSideWidth, kButtonHeight);
+
+    // The bar keeps its width and follows the form's height; the title follows its width.
+    Anchoring::set(m_bar, AnchorTop | AnchorLeft | AnchorBottom);
+    Anchoring::set(m_title, AnchorTop | AnchorLeft | AnchorRight);
+    Anchoring::set(m_changeTheme, AnchorTop | AnchorLeft);
+    Anchoring::set(m_close, AnchorTop | AnchorLeft);
+
+    connect(m_changeTheme, &QPushButton::clicked, this, &CorvaneNavBarExample::onChangeTheme);
+    connect(m_close, &QPushButton::clicked, this, &CorvaneNavBarExample::onClose);
+}
+
+bool CorvaneNavBarExample::Init()
+{
+    m_title->setCaption(tr("Sample Form"));
+    // One step up and back lays the buttons out again, so the large buttons show at once.
+    m_bar->ShowMore();
+    m_bar->ShowLess();
+    return true;
+}
+
+QMdiSubWindow *CorvaneNavBarExample::Show()
+{
+    initialise(this);
+    HostWindow *host = HostWindow::instance();
+    if (!host->isVisible())
+        host->show(); // lays the main window out, so the form can be centred in it
+    QMdiSubWindow *sub = host->openForm(this);
+    const QRect area = host->mdiArea()->viewport()->rect();
+    QRect frame = sub->frameGeometry();
+    frame.moveCenter(area.center());
+    sub->move(qMax(0, frame.left()), qMax(0, frame.top()));
+    return sub;
+}
+
+void CorvaneNavBarExample::onChangeTheme()
+{
+    ThemesManager *manager = ThemesManager::current();
+    if (!manager) {
+        qCWarning(lcTheme, "no theme manager: the theme chooser cannot open");
+        return;
+    }
+    manager->ShowPanel();
+    // A new chooser next time: it lists the themes afresh and remembers the theme of that moment.
+    HostWindow::instance()->emptySlot(QStringLiteral("ThemesPanel"));
+}
+
+void CorvaneNavBarExample::onClose()
+{
+    EndEventLoop();
+    // The form is still on the stack of this click: its deletion waits.
+    QWidget *window = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    release(window, true);
+}
+
+} // namespace corvane::sample

@@ -1,0 +1,47 @@
+#pragma once
+// The sample form: a themed navigation bar with three panes, a title bar, and the buttons that
+// open the theme chooser and end the application.
+
+#include "platform/Initialisation.h"
+
+#include <QWidget>
+
+class QMdiSubWindow;
+class QPushButton;
+
+namespace corvane {
+class ThemedCorvaneNavBar;
+class Title;
+} // namespace corvane
+
+namespace corvane::sample {
+
+class CorvaneNavBarExample : public QWidget, public Component
+{
+    Q_OBJECT
+public:
+    explicit CorvaneNavBarExample(QWidget *parent = nullptr);
+
+    bool Init() override;
+    // The size the form is laid out for; the main window opens it at that size.
+    QSize sizeHint() const override { return m_designSize; }
+    // Initialises the form if needed and opens it centred in the main window.
+    QMdiSubWindow *Show();
+
+    ThemedCorvaneNavBar *ctrThemedCorvaneNavBar() const { return m_bar; }
+    corvane::Title *ctlTitle() const { return m_title; }
+    QPushButton *cmdChangeTheme() const { return m_changeTheme; }
+    QPushButton *cmdClose() const { return m_close; }
+
+private:
+    void onChangeTheme();
+    void onClose();
+
+    QSize m_designSize;
+    ThemedCorvaneNavBar *m_bar;
+    corvane::Title *m_title;
+    QPushButton *m_changeTheme;
+    QPushButton *m_close;
+};
+
+} // namespace corvane::sample

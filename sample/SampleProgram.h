@@ -1,0 +1,30 @@
+#pragma once
+// The sample program around ExampleMain: its command line, the toolbar-only start and the
+// screenshot mode that renders the main window to a PNG and ends.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace corvane::sample {
+
+struct SampleOptions {
+    bool toolbar = false;     // --toolbar: only the toolbar launcher, without ExampleMain
+    QString screenshot;       // --screenshot=<png>: render the main window there, print the path, end
+    int theme = -1;           // --theme=<n>: assign ThemeNumber once the program runs (-1: leave it)
+    bool showChooser = false; // --show-chooser: open the theme chooser at once
+    bool shrink = false;      // --shrink: shrink the navigation bar at once
+    bool help = false;
+
+    // Unknown or malformed options are reported in *errors and otherwise ignored.
+    static SampleOptions parse(const QStringList &arguments, QStringList *errors = nullptr);
+    static QString usage();
+};
+
+// The main window as it stands, with the theme chooser over it when that is open.
+QImage grabMainWindow();
+
+// Runs the program; the result is the process's exit status.
+int RunSampleProgram(const QStringList &arguments);
+
+} // namespace corvane::sample

@@ -1,0 +1,555 @@
+// The sample application: the sample form and its buttons, the toolbar launcher, and the order of
+// ExampleMain's start-up and of CloseApplication's teardown in each start mode.
+
+#include "testsupport/SampleFixture.h"
+#include "testsupport/ThemeFixture.h"
+#include "CorvaneNavBarExample.h"
+#include "ExampleMain.h"
+#include "ToolbarLauncher.h"
+#include "controls/basics/TitleBars.h"
+#include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/PaneButtons.h"
+#include "platform/ClassRegistry.h"
+#include "platform/HostWindow.h"
+#include "platform/PictureCache.h"
+#include "platform/PictureWidget.h"
+#include "platform/SearchPath.h"
+#include "theme/ThemesManager.h"
+#include "theme/ThemesPanel.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace corvane;
+using namespace corvane::sample;
+using namespace corvane::test;
+
+namespace {
+
+const QString kSlot = QStringLiteral("ThemesPanel");
+
+QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+
+// What the world looks like right after one step of ExampleMain or CloseApplication.
+struct Snapshot {
+    QString step;
+    bool handler = false;
+    bool manager = false;
+    bool formOpen = false;
+    bool loopRunning = false;
+    QString cwd;
+};
+
+CorvaneNavBarExample *openSampleForm()
+{
+    auto *form = qobject_cast<CorvaneNavBarExample *>(
+        ClassRegistry::construct(QStringLiteral("CorvaneNavBarExample"), nullptr));
+    if (form)
+        form->Show();
+    return form;
+}
+
+CorvaneNavBarExample *sampleFormInMainWindow()
+{
+    HostWindow *host = HostWindow::existing();
+    if (!host)
+        return nullptr;
+    for (QWidget *w : host->openWindows())
+        if (auto *form = qobject_cast<CorvaneNavBarExample *>(w))
+            return form;
+    return nullptr;
+}
+
+} // namespace
+
+class TestSample : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void form();
+    void panes_data();
+    void panes();
+    void barFollowsTheFormsHeight();
+    void closeEndsTheLoopAndReleasesLater();
+    void changeTheme_data();
+    void changeTheme();
+    void launcherTwiceLeavesOneToolbar();
+    void startUpReplacesAnOldManager();
+    void startUpOrder_data();
+    void startUpOrder();
+    void closingTheMainWindowClosesTheApplication_data();
+    void closingTheMainWindowClosesTheApplication();
+    void closeApplicationTwice_data();
+    void closeApplicationTwice();
+
+private:
+    void setStartMode(bool devEnvironment, const QString &projectHome);
+    // Runs ExampleMain; inLoop runs once its event loop is up. A loop that nothing ends is ended
+    // after a while, and the test fails.
+    void runExampleMain(const std::function<void(CorvaneNavBarExample *)> &inLoop);
+
+    std::unique_ptr<ThemeFixture> m_fixture;
+    QList<Snapshot> m_steps;
+    QList<bool> m_terminations; // for each termination: whether it came from inside the event loop
+    QByteArray m_savedDevEnv, m_savedProjectHome;
+    bool m_hadDevEnv = false, m_hadProjectHome = false;
+};
+
+void TestSample::initTestCase()
+{
+    // The test themes carry one member; the lookups of all the others are reported, and are no news.
+    QLoggingCategory::setFilterRules(QStringLiteral("corvane.theme.warning=false"));
+}
+
+void TestSample::init()
+{
+    m_hadDevEnv = qEnvironmentVariableIsSet("CORVANE_DEV_ENV");
+    m_hadProjectHome = qEnvironmentVariableIsSet("CORVANE_PROJECT_HOME");
+    m_savedDevEnv = qgetenv("CORVANE_DEV_ENV");
+    m_savedProjectHome = qgetenv("CORVANE_PROJECT_HOME");
+    setStartMode(false, {});
+
+    m_fixture = std::make_unique<ThemeFixture>();
+    QVERIFY(m_fixture->isValid());
+    QList<ThemeSpec> themes;
+    for (const char *name : {"Blue", "Olive", "Silver", "Four", "Classic", "Six"})
+        themes.append({QString::fromLatin1(name), {{QStringLiteral("CONTAINER_BORDERCOLOR"), int(themes.size()) + 1}}});
+    m_fixture->writeThemes(themes);
+
+    m_steps.clear();
+    m_terminations.clear();
+    exampleHooks().afterStep = [this](const QString &step) {
+        HostWindow *host = HostWindow::existing();
+        m_steps.append({step, host && host->hasShutdownHandler(), ThemesManager::current() != nullptr,
+                        sampleFormInMainWindow() != nullptr, eventLoopRunning(), canonical(QDir::currentPath())});
+    };
+    exampleHooks().terminate = [this] {
+        const bool loopReturned = std::any_of(m_steps.begin(), m_steps.end(), [](const Snapshot &s) {
+            return s.step == QLatin1String("RunEventLoop");
+        });
+        m_terminations.append(!loopReturned);
+    };
+}
+
+void TestSample::cleanup()
+{
+    exampleHooks() = {};
+    if (HostWindow *host = HostWindow::existing()) {
+        host->clearShutdownHandler();
+        host->emptySlot(QStringLiteral("oCorvaneNavBar"));
+    }
+    m_fixture.reset();
+    SearchPath::clear();
+    PictureCache::clear();
+    const auto restore = [](const char *name, bool had, const QByteArray &value) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    restore("CORVANE_DEV_ENV", m_hadDevEnv, m_savedDevEnv);
+    restore("CORVANE_PROJECT_HOME", m_hadProjectHome, m_savedProjectHome);
+}
+
+void TestSample::setStartMode(bool devEnvironment, const QString &projectHome)
+{
+    if (devEnvironment)
+        qputenv("CORVANE_DEV_ENV", "1");
+    else
+        qunsetenv("CORVANE_DEV_ENV");
+    if (projectHome.isEmpty())
+        qunsetenv("CORVANE_PROJECT_HOME");
+    else
+        qputenv("CORVANE_PROJECT_HOME", projectHome.toLocal8Bit());
+}
+
+void TestSample::runExampleMain(const std::function<void(CorvaneNavBarExample *)> &inLoop)
+{
+    auto record = exampleHooks().afterStep;
+    bool safetyFired = false;
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, [&safetyFired] {
+        safetyFired = true;
+        EndEventLoop();
+    });
+    exampleHooks().afterStep = [&, record](const QString &step) {
+        record(step);
+        if (step == QLatin1String("OpenSampleForm")) {
+            QTimer::singleShot(0, [inLoop] { inLoop(sampleFormInMainWindow()); });
+            safety.start(20000);
+        }
+    };
+    ExampleMain();
+    exampleHooks().afterStep = record;
+    QVERIFY2(!safetyFired, "nothing ended the event loop");
+}
+
+// ---- the sample form --------------------------------------------------------------------------
+
+void TestSample::form()
+{
+    CorvaneNavBarExample *form = openSampleForm();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Test Entry Form"));
+
+    auto *bar = qobject_cast<ThemedCorvaneNavBar *>(childByName(form, QStringLiteral("ctrThemedCorvaneNavBar")));
+    QVERIFY(bar);
+    auto *title = qobject_cast<Title *>(childByName(form, QStringLiteral("ctlTitle")));
+    QVERIFY(title);
+    QCOMPARE(title->Caption(), QStringLiteral("Sample Form"));
+    QCOMPARE(title->findChild<QLabel *>(QStringLiteral("lblCaption"))->text(), QStringLiteral("Sample Form"));
+    for (const auto &[name, text] : {std::pair{"cmdChangeTheme", "Change Theme"}, std::pair{"cmdClose", "Close"}}) {
+        auto *button = qobject_cast<QPushButton *>(childByName(form, QString::fromLatin1(name)));
+        QVERIFY2(button, name);
+        QCOMPARE(button->text(), QString::fromLatin1(text));
+    }
+
+    // Up and back one step at the start leaves the three large buttons in view.
+    QCOMPARE(bar->paneCount(), 3);
+    QCOMPARE(bar->ShowedButtons(), 3);
+    QCOMPARE(bar->SelectedButton(), 1);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Data Entry"));
+    QCOMPARE(form->minimumSize(), bar->size() + QSize(4, 4));
+
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    QVERIFY(sub);
+    const QPoint offCentre = sub->geometry().center() - HostWindow::instance()->mdiArea()->viewport()->rect().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, "the form opens centred in the main window");
+}
+
+void TestSample::panes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("picture16");
+    QTest::addColumn<QString>("picture24");
+
+    QTest::newRow("1") << 1 << "Data Entry" << "Tasks16.PNG" << "Tasks24.PNG";
+    QTest::newRow("2") << 2 << "System" << "Shield16.png" << "Shield24.png";
+    QTest::newRow("3") << 3 << "Help" << "Help16.png" << "Help24.png";
+}
+
+void TestSample::panes()
+{
+    QFETCH(int, n);
+    QFETCH(QString, caption);
+    QFETCH(QString, picture16);
+    QFETCH(QString, picture24);
+
+    SearchPath::append(QStringLiteral(CORVANE_SAMPLE_DIR "/Images"));
+    CorvaneNavBarExample *form = openSampleForm();
+    ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
+    const Pane *pane = bar->panes()->pane(n);
+    QCOMPARE(pane->Caption(), caption);
+    QCOMPARE(pane->Picture16(), picture16);
+    QCOMPARE(pane->Picture24(), picture24);
+
+    auto *large = qobject_cast<QWidget *>(childByName(bar->panel(), QStringLiteral("Button%1").arg(n)));
+    QVERIFY(large);
+    const auto *label = large->findChild<QLabel *>(QStringLiteral("lblCaption"));
+    const auto *picture = large->findChild<PictureWidget *>(QStringLiteral("imgPicture"));
+    QVERIFY(label && picture);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(picture->Picture(), picture24);
+
+    // The pictures are found through the search path, at both densities.
+    for (const auto &[name, size] : {std::pair{picture16, 16}, std::pair{picture24, 24}}) {
+        const QPixmap once = PictureCache::pixmap(name, 1.0);
+        const QPixmap twice = PictureCache::pixmap(name, 2.0);
+        QCOMPARE(once.size(), QSize(size, size));
+        QCOMPARE(twice.size(), QSize(2 * size, 2 * size));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+    }
+
+    // Selecting the pane changes the bar's title and page, nothing else.
+    bar->setSelectedButton(n);
+    QCOMPARE(bar->title()->Caption(), caption);
+    QCOMPARE(bar->panes()->ActivePage(), n);
+    QCOMPARE(form->ctlTitle()->Caption(), QStringLiteral("Sample Form"));
+}
+
+void TestSample::barFollowsTheFormsHeight()
+{
+    CorvaneNavBarExample *form = openSampleForm();
+    ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
+    const QRect before = bar->geometry();
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    sub->resize(sub->width() + 60, sub->height() + 100);
+    QTRY_COMPARE(bar->height(), before.height() + 100);
+    QCOMPARE(bar->width(), before.width());
+    QCOMPARE(bar->pos(), before.topLeft());
+}
+
+void TestSample::closeEndsTheLoopAndReleasesLater()
+{
+    QPointer<CorvaneNavBarExample> form = openSampleForm();
+    bool aliveRightAfter = false;
+    QTimer::singleShot(0, [&] {
+        form->cmdClose()->click();
+        aliveRightAfter = form && !form->isVisible();
+    });
+    QTimer safety;
+    bool safetyFired = false;
+    connect(&safety, &QTimer::timeout, [&] {
+        safetyFired = true;
+        EndEventLoop();
+    });
+    safety.start(20000);
+    RunEventLoop();
+    QVERIFY(!safetyFired);
+    QVERIFY(!eventLoopRunning());
+    QVERIFY2(aliveRightAfter, "the form is deleted later, not on its own click");
+    QTRY_VERIFY(!form);
+    QTRY_VERIFY(HostWindow::instance()->mdiArea()->subWindowList().isEmpty());
+}
+
+void TestSample::changeTheme_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("theme");
+
+    QTest::newRow("Ok keeps the picked theme") << "cmdOk" << 3;
+    QTest::newRow("Cancel restores the theme from before") << "cmdCancel" << 5;
+}
+
+void TestSample::changeTheme()
+{
+    QFETCH(QString, button);
+    QFETCH(int, theme);
+
+    ThemesManager *manager = m_fixture->manager();
+    CorvaneNavBarExample *form = openSampleForm();
+    HostWindow *host = HostWindow::instance();
+    QPointer<QDialog> chooser;
+    {
+        ModalDriver driver([&](QDialog *dialog) {
+            chooser = dialog;
+            QCOMPARE(host->slotContent(kSlot), dialog);
+            auto *panel = qobject_cast<ThemesPanel *>(dialog);
+            QVERIFY(panel);
+            clickRow(panel->lstThemes(), 2);
+            QCOMPARE(manager->ThemeNumber(), 3); // applied while the chooser is still open
+            QTest::mouseClick(panel->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->cmdChangeTheme(), Qt::LeftButton);
+        QVERIFY(driver.ran());
+    }
+    QCOMPARE(manager->ThemeNumber(), theme);
+    QCOMPARE(host->slotContent(kSlot), nullptr);
+    QTRY_VERIFY(!chooser);
+
+    // The next chooser is a new one that remembers the theme of its own opening.
+    {
+        ModalDriver driver([&](QDialog *dialog) {
+            QVERIFY(dialog != chooser.data());
+            auto *panel = qobject_cast<ThemesPanel *>(dialog);
+            QCOMPARE(panel->OldTheme(), theme);
+            QCOMPARE(panel->lstThemes()->currentRow(), theme - 1);
+            clickRow(panel->lstThemes(), 0);
+            QTest::mouseClick(panel->cmdCancel(), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->cmdChangeTheme(), Qt::LeftButton);
+        QVERIFY(driver.ran());
+    }
+    QCOMPARE(manager->ThemeNumber(), theme);
+}
+
+// ---- the toolbar launcher ---------------------------------------------------------------------
+
+void TestSample::launcherTwiceLeavesOneToolbar()
+{
+    QCOMPARE(ThemesManager::current(), nullptr);
+    HostWindow *host = HostWindow::instance();
+    RunCorvaneNavBarToolbar();
+    QPointer<QObject> first = host->slotContent(QStringLiteral("oCorvaneNavBar"));
+    QVERIFY(first);
+    QVERIFY(ThemesManager::current()); // the bar made one on demand
+    RunCorvaneNavBarToolbar();
+    auto *second = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));
+    QVERIFY(second);
+    QVERIFY(second != first.data());
+    QTRY_VERIFY(!first);
+
+    const QList<QDockWidget *> docks = host->findChildren<QDockWidget *>();
+    QCOMPARE(docks.size(), 1);
+    QCOMPARE(docks.first(), second);
+    QCOMPARE(second->windowTitle(), QStringLiteral("Toolbar1"));
+    QCOMPARE(host->dockWidgetArea(second), Qt::LeftDockWidgetArea);
+    QVERIFY(second->isVisible());
+    auto *bar = qobject_cast<ThemedCorvaneNavBar *>(second->widget());
+    QVERIFY(bar);
+    QCOMPARE(bar->objectName(), QStringLiteral("ThemedCorvaneNavBar"));
+    QVERIFY(bar->inToolbarWindow());
+    QVERIFY(isInitialised(bar));
+}
+
+// ---- start-up and shutdown --------------------------------------------------------------------
+
+void TestSample::startUpReplacesAnOldManager()
+{
+    ThemesManager *old = m_fixture->manager();
+    old->setThemeNumber(2);
+    old->setProperty("old", true);
+    QPointer<ThemesManager> oldGuard(old);
+
+    int number = -1, active = -1, themes = -1;
+    bool fresh = false;
+    runExampleMain([&](CorvaneNavBarExample *form) {
+        ThemesManager *manager = ThemesManager::current();
+        fresh = manager && !manager->property("old").isValid();
+        number = manager->ThemeNumber();
+        active = manager->ActiveTheme();
+        themes = manager->Themes().count();
+        form->cmdClose()->click();
+    });
+    QVERIFY(!oldGuard);
+    QVERIFY(fresh);
+    QCOMPARE(number, 5);
+    QCOMPARE(active, 5);
+    QCOMPARE(themes, 6);
+}
+
+void TestSample::startUpOrder_data()
+{
+    QTest::addColumn<bool>("devEnvironment");
+    QTest::addColumn<bool>("project");
+    QTest::addColumn<bool>("terminated");
+
+    QTest::newRow("stand-alone") << false << false << true;
+    QTest::newRow("development mode") << true << true << false;
+    QTest::newRow("development environment, no project") << true << false << false;
+}
+
+void TestSample::startUpOrder()
+{
+    QFETCH(bool, devEnvironment);
+    QFETCH(bool, project);
+    QFETCH(bool, terminated);
+
+    const QString start = canonical(QDir::currentPath());
+    const QString projectHome = m_fixture->path(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(projectHome));
+    setStartMode(devEnvironment, project ? projectHome : QString());
+    const QString home = project ? canonical(projectHome) : start;
+    QStringList expectedPath;
+    if (project)
+        expectedPath << home + QStringLiteral("/lib");
+    expectedPath << home + QStringLiteral("/Images");
+
+    m_fixture->manager(); // an old one, to be replaced
+    QString tempFolder;
+    QStringList searchPath;
+    runExampleMain([&](CorvaneNavBarExample *form) {
+        tempFolder = canonical(ThemesManager::current()->TempFolder());
+        for (const QString &f : SearchPath::folders())
+            searchPath << QDir::cleanPath(f);
+        form->cmdClose()->click();
+    });
+
+    QStringList steps;
+    for (const Snapshot &s : m_steps)
+        steps << s.step;
+    QStringList expected{"InstallShutdownHandler", "RemoveOldThemesManager", "StartImagingLibrary",
+                         "CreateThemesManager",    "ChooseHomeFolder",       "AppendImagesFolder",
+                         "SetCurrentFolder",       "OpenSampleForm",         "RunEventLoop",
+                         "RemoveThemesManager",    "ClearShutdownHandler",   "EndEventLoop"};
+    if (terminated)
+        expected << "Terminate";
+    QCOMPARE(steps, expected);
+
+    const auto at = [this](const char *step) {
+        for (const Snapshot &s : m_steps)
+            if (s.step == QLatin1String(step))
+                return s;
+        return Snapshot{};
+    };
+    QVERIFY(at("InstallShutdownHandler").handler);
+    QVERIFY(at("InstallShutdownHandler").manager); // the old one is still there
+    QVERIFY(!at("RemoveOldThemesManager").manager);
+    QVERIFY(at("CreateThemesManager").manager);
+    QCOMPARE(at("CreateThemesManager").cwd, start);
+    QCOMPARE(tempFolder, start + QStringLiteral("/Temp")); // resolved before the folder changed
+    QCOMPARE(at("SetCurrentFolder").cwd, home);
+    QVERIFY(!at("SetCurrentFolder").formOpen);
+    QVERIFY(at("OpenSampleForm").formOpen);
+    QVERIFY(!at("OpenSampleForm").loopRunning);
+    QVERIFY(!at("RemoveThemesManager").manager);
+    QVERIFY(!at("ClearShutdownHandler").handler);
+    QCOMPARE(searchPath, expectedPath);
+    QCOMPARE(m_terminations.size(), terminated ? 1 : 0);
+}
+
+void TestSample::closingTheMainWindowClosesTheApplication_data()
+{
+    QTest::addColumn<bool>("standAlone");
+    QTest::newRow("stand-alone") << true;
+    QTest::newRow("development environment") << false;
+}
+
+void TestSample::closingTheMainWindowClosesTheApplication()
+{
+    QFETCH(bool, standAlone);
+    setStartMode(!standAlone, {});
+
+    bool managerGone = false, handlerCleared = false;
+    runExampleMain([&](CorvaneNavBarExample *) {
+        HostWindow *host = HostWindow::instance();
+        host->close();
+        managerGone = ThemesManager::current() == nullptr;
+        handlerCleared = !host->hasShutdownHandler();
+    });
+    QVERIFY(managerGone);
+    QVERIFY(handlerCleared);
+    QVERIFY(HostWindow::instance()->isVisible()); // the handler decided; the window did not close
+    // Stand-alone the handler terminates at once, from inside the loop; the second run at the
+    // end of ExampleMain finds nothing to tear down.
+    const QList<bool> expected = standAlone ? QList<bool>{true, false} : QList<bool>();
+    QCOMPARE(m_terminations, expected);
+    int removals = 0;
+    for (const Snapshot &s : m_steps)
+        removals += s.step == QLatin1String("RemoveThemesManager");
+    QCOMPARE(removals, 2);
+}
+
+void TestSample::closeApplicationTwice_data()
+{
+    QTest::addColumn<bool>("standAlone");
+    QTest::newRow("stand-alone") << true;
+    QTest::newRow("development environment") << false;
+}
+
+void TestSample::closeApplicationTwice()
+{
+    QFETCH(bool, standAlone);
+    setStartMode(!standAlone, {});
+    HostWindow *host = HostWindow::instance();
+    QPointer<ThemesManager> manager = m_fixture->manager();
+    host->setShutdownHandler(CloseApplication);
+
+    CloseApplication();
+    QVERIFY(!manager);
+    QVERIFY(!host->hasShutdownHandler());
+    QCOMPARE(m_terminations.size(), standAlone ? 1 : 0);
+
+    CloseApplication();
+    QCOMPARE(ThemesManager::current(), nullptr); // nothing re-creates it
+    QVERIFY(!host->hasShutdownHandler());
+    QCOMPARE(m_terminations.size(), standAlone ? 2 : 0);
+}
+
+QTEST_MAIN(TestSample)
+#include "tst_sample.moc"

@@ -1,0 +1,356 @@
+// The theme chooser: its list with and without "Automatic", selections applied at once, what each
+// way of putting it away does to the theme, and ShowPanel's modal showing through the main
+// window's slot.
+
+#include "testsupport/SampleFixture.h"
+#include "testsupport/ThemeFixture.h"
+#include "platform/HostWindow.h"
+#include "theme/ThemesManager.h"
+#include "theme/ThemesPanel.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QString kXp = QStringLiteral("Microsoft Windows XP 5.01.2600");
+const QString kNotXp = QStringLiteral("Windows 10.0.19045");
+const QString kSlot = QStringLiteral("ThemesPanel");
+constexpr int kOlive = 6922635;
+
+QStringList themeNames(int count)
+{
+    static const char *names[] = {"Blue", "Olive", "Silver", "Four", "Classic", "Six", "Seven", "Eight"};
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result.append(QString::fromLatin1(names[i]));
+    return result;
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result.append(list->item(i)->text());
+    return result;
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+} // namespace
+
+class TestThemesPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void window();
+    void list_data();
+    void list();
+    void selectionApplies_data();
+    void selectionApplies();
+    void arrowKeysApply();
+    void puttingAway_data();
+    void puttingAway();
+    void cancelWithoutSelectionChangesNothing();
+    void cancelReturnsToAutomatic();
+    void showPanelKeepsTheDialogInTheSlot();
+    void showPanelClassAndLibrary_data();
+    void showPanelClassAndLibrary();
+
+private:
+    // Fresh world with `count` themes (0: no themes file) on the given system, ThemeNumber set to
+    // `theme` first.
+    ThemesManager *start(const QString &version, int count = 6, int theme = 5);
+    // A chooser created as ShowPanel creates it, shown without a modal loop.
+    ThemesPanel *openPanel();
+
+    std::unique_ptr<ThemeFixture> m_fixture;
+    QPointer<ThemesPanel> m_panel;
+};
+
+void TestThemesPanel::cleanup()
+{
+    delete m_panel.data();
+    m_fixture.reset();
+}
+
+ThemesManager *TestThemesPanel::start(const QString &version, int count, int theme)
+{
+    m_fixture = std::make_unique<ThemeFixture>();
+    m_fixture->services().setOsVersionText(version);
+    m_fixture->services().setActiveCaptionColor(kOlive);
+    QList<ThemeSpec> themes;
+    for (const QString &name : themeNames(count))
+        themes.append({name, {{QStringLiteral("CONTAINER_BORDERCOLOR"), int(themes.size()) + 1}}});
+    if (count > 0)
+        m_fixture->writeThemes(themes);
+    ThemesManager *manager = m_fixture->manager();
+    if (theme != 5)
+        manager->setThemeNumber(theme);
+    return manager;
+}
+
+ThemesPanel *TestThemesPanel::openPanel()
+{
+    m_panel = new ThemesPanel(ThemesManager::current()->Themes(), HostWindow::instance());
+    initialise(m_panel);
+    m_panel->show();
+    return m_panel;
+}
+
+void TestThemesPanel::window()
+{
+    start(kNotXp);
+    ThemesPanel *panel = openPanel();
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Change the current theme"));
+    QVERIFY(panel->isWindow());
+    QVERIFY(panel->isModal());
+    const Qt::WindowFlags flags = panel->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(panel->findChild<QListWidget *>(QStringLiteral("lstThemes")));
+    const QList<std::pair<const char *, const char *>> buttons = {
+        {"cmdApply", "&Apply"}, {"cmdOk", "&Ok"}, {"cmdCancel", "&Cancel"}};
+    for (const auto &[name, text] : buttons) {
+        auto *b = panel->findChild<QPushButton *>(QString::fromLatin1(name));
+        QVERIFY2(b, name);
+        QCOMPARE(b->text(), QString::fromLatin1(text));
+    }
+    QVERIFY(panel->HasAvailableThemes());
+    QCOMPARE(panel->AvailableThemes().names(), themeNames(6));
+}
+
+void TestThemesPanel::list_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("themes");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("selected"); // row, -1 for none
+
+    const QStringList automatic{QStringLiteral("Automatic")};
+    QTest::newRow("XP, Automatic selected") << kXp << 6 << 0 << automatic + themeNames(6) << 0;
+    QTest::newRow("XP, theme 5 is item 6") << kXp << 6 << 5 << automatic + themeNames(6) << 5;
+    QTest::newRow("not XP, theme 5 is item 5") << kNotXp << 6 << 5 << themeNames(6) << 4;
+    QTest::newRow("not XP, theme 0: nothing selected") << kNotXp << 6 << 0 << themeNames(6) << -1;
+    QTest::newRow("seven themes all listed") << kNotXp << 7 << 2 << themeNames(7) << 1;
+    QTest::newRow("no themes file") << kNotXp << 0 << 5 << QStringList() << -1;
+}
+
+void TestThemesPanel::list()
+{
+    QFETCH(QString, version);
+    QFETCH(int, themes);
+    QFETCH(int, theme);
+    QFETCH(QStringList, expected);
+    QFETCH(int, selected);
+
+    ThemesManager *manager = start(version, themes, theme);
+    LogCapture log; // a missing themes file is reported, and is no failure here
+    ThemesPanel *panel = openPanel();
+    QCOMPARE(items(panel->lstThemes()), expected);
+    QCOMPARE(selectedRow(panel->lstThemes()), selected);
+    QCOMPARE(panel->OldTheme(), theme);
+    QCOMPARE(manager->ThemeNumber(), theme); // filling the list applies nothing
+}
+
+void TestThemesPanel::selectionApplies_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("themes");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("active");
+
+    QTest::newRow("XP, item 3 is theme 2") << kXp << 6 << 2 << 2 << 2;
+    QTest::newRow("XP, Automatic from the caption colour") << kXp << 6 << 0 << 0 << 2;
+    QTest::newRow("not XP, item 3 is theme 3") << kNotXp << 6 << 2 << 3 << 3;
+    QTest::newRow("not XP, item 6 is theme 6") << kNotXp << 6 << 5 << 6 << 6;
+    QTest::newRow("seventh theme gives 5") << kNotXp << 7 << 6 << 5 << 5;
+}
+
+void TestThemesPanel::selectionApplies()
+{
+    QFETCH(QString, version);
+    QFETCH(int, themes);
+    QFETCH(int, row);
+    QFETCH(int, number);
+    QFETCH(int, active);
+
+    ThemesManager *manager = start(version, themes, 1);
+    RethemeCounter *counter = openCountingForm();
+    ThemesPanel *panel = openPanel();
+    clickRow(panel->lstThemes(), row);
+    QCOMPARE(manager->ThemeNumber(), number);
+    QCOMPARE(manager->ActiveTheme(), active);
+    QCOMPARE(counter->changes, 1);
+    QVERIFY(panel->isVisible()); // a selection does not put the dialog away
+}
+
+void TestThemesPanel::arrowKeysApply()
+{
+    ThemesManager *manager = start(kNotXp, 6, 2);
+    ThemesPanel *panel = openPanel();
+    panel->lstThemes()->setFocus();
+    QTest::keyClick(panel->lstThemes(), Qt::Key_Down);
+    QCOMPARE(manager->ThemeNumber(), 3);
+    QTest::keyClick(panel->lstThemes(), Qt::Key_Up);
+    QTest::keyClick(panel->lstThemes(), Qt::Key_Up);
+    QCOMPARE(manager->ThemeNumber(), 1);
+}
+
+void TestThemesPanel::puttingAway_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("number");
+    // After the two selections; a double-click selects with its first press, then applies again.
+    QTest::addColumn<int>("extraRethemes");
+
+    QTest::newRow("Apply keeps the last selection") << "cmdApply" << 4 << 0;
+    QTest::newRow("Ok keeps the last selection") << "cmdOk" << 4 << 0;
+    QTest::newRow("Cancel goes back once") << "cmdCancel" << 5 << 1;
+    QTest::newRow("close box keeps the last selection") << "close" << 4 << 0;
+    QTest::newRow("double-click applies and hides") << "double-click" << 2 << 2;
+}
+
+void TestThemesPanel::puttingAway()
+{
+    QFETCH(QString, how);
+    QFETCH(int, number);
+    QFETCH(int, extraRethemes);
+
+    ThemesManager *manager = start(kNotXp);
+    RethemeCounter *counter = openCountingForm();
+    ThemesPanel *panel = openPanel();
+    clickRow(panel->lstThemes(), 0);
+    clickRow(panel->lstThemes(), 3);
+    QCOMPARE(manager->ThemeNumber(), 4);
+    const int before = counter->changes;
+
+    if (how == QLatin1String("close"))
+        panel->close();
+    else if (how == QLatin1String("double-click"))
+        clickRow(panel->lstThemes(), 1, true);
+    else
+        QTest::mouseClick(panel->findChild<QPushButton *>(how), Qt::LeftButton);
+
+    QVERIFY(m_panel); // put away, not destroyed
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(manager->ThemeNumber(), number);
+    QCOMPARE(counter->changes - before, extraRethemes);
+}
+
+void TestThemesPanel::cancelWithoutSelectionChangesNothing()
+{
+    ThemesManager *manager = start(kNotXp, 6, 3);
+    RethemeCounter *counter = openCountingForm();
+    ThemesPanel *panel = openPanel();
+    QTest::mouseClick(panel->cmdCancel(), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(manager->ThemeNumber(), 3);
+    QCOMPARE(counter->changes, 0);
+}
+
+void TestThemesPanel::cancelReturnsToAutomatic()
+{
+    ThemesManager *manager = start(kXp, 6, 0);
+    QCOMPARE(manager->ActiveTheme(), 2);
+    ThemesPanel *panel = openPanel();
+    clickRow(panel->lstThemes(), 2);
+    QCOMPARE(manager->ThemeNumber(), 2);
+    m_fixture->services().setActiveCaptionColor(12632256); // silver meanwhile
+    const int reads = m_fixture->services().captionReads();
+    QTest::mouseClick(panel->cmdCancel(), Qt::LeftButton);
+    QCOMPARE(manager->ThemeNumber(), 0);
+    QCOMPARE(m_fixture->services().captionReads(), reads + 1); // the automatic choice is made again
+    QCOMPARE(manager->ActiveTheme(), 3);
+}
+
+void TestThemesPanel::showPanelKeepsTheDialogInTheSlot()
+{
+    ThemesManager *manager = start(kNotXp, 6, 2);
+    HostWindow *host = HostWindow::instance();
+    QPointer<QDialog> first;
+    {
+        ModalDriver driver([&](QDialog *dialog) {
+            first = dialog;
+            QCOMPARE(host->slotContent(kSlot), dialog);
+            auto *panel = qobject_cast<ThemesPanel *>(dialog);
+            QVERIFY(panel);
+            clickRow(panel->lstThemes(), 4);
+            QTest::mouseClick(panel->cmdOk(), Qt::LeftButton);
+        });
+        manager->ShowPanel();
+        QVERIFY(driver.ran());
+    }
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(manager->ThemeNumber(), 5);
+
+    // Shown again: the same dialog, its selection, and Cancel back to the theme of its creation.
+    {
+        ModalDriver driver([&](QDialog *dialog) {
+            QCOMPARE(dialog, first.data());
+            auto *panel = qobject_cast<ThemesPanel *>(dialog);
+            QCOMPARE(selectedRow(panel->lstThemes()), 4);
+            QCOMPARE(panel->OldTheme(), 2);
+            QTest::mouseClick(panel->cmdCancel(), Qt::LeftButton);
+        });
+        manager->ShowPanel();
+        QVERIFY(driver.ran());
+    }
+    QCOMPARE(manager->ThemeNumber(), 2);
+    QCOMPARE(host->slotContent(kSlot), first.data());
+
+    host->emptySlot(kSlot);
+    QTRY_VERIFY(!first);
+}
+
+void TestThemesPanel::showPanelClassAndLibrary_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("libraryName");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("default") << QString() << QString() << true << QString();
+    QTest::newRow("by name, any case") << "themespanel" << QString() << true << QString();
+    QTest::newRow("library is not loaded") << "ThemesPanel" << "/tmp/evil.so" << true << "not loaded";
+    QTest::newRow("unknown class") << "NoSuchPanel" << QString() << false << "NoSuchPanel";
+    QTest::newRow("not a dialog") << "Title" << QString() << false << "not a dialog";
+}
+
+void TestThemesPanel::showPanelClassAndLibrary()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, libraryName);
+    QFETCH(bool, shown);
+    QFETCH(QString, logged);
+
+    ThemesManager *manager = start(kNotXp);
+    LogCapture log;
+    ModalDriver driver([](QDialog *dialog) { dialog->accept(); });
+    manager->ShowPanel(className, libraryName);
+    QCOMPARE(driver.ran(), shown);
+    QCOMPARE(qobject_cast<ThemesPanel *>(HostWindow::instance()->slotContent(kSlot)) != nullptr, shown);
+    if (!logged.isEmpty())
+        QVERIFY2(!log.messages(QStringLiteral("corvane.theme"), logged).isEmpty(), qPrintable(logged));
+}
+
+QTEST_MAIN(TestThemesPanel)
+#include "tst_themespanel.moc"

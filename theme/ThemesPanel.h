@@ -1,0 +1,70 @@
+#pragma once
+// The theme chooser: a modal dialog listing the themes of the catalogue. Every selection is applied
+// at once, so the open windows change while the dialog is still up; "Cancel" goes back to the theme
+// that was selected when the dialog was created (not when it was last shown).
+//
+// ThemesManager::ShowPanel() constructs the dialog by class name, hands it the catalogue through
+// the AvailableThemes property and initialises it; Init() then fills the list. A replacement
+// chooser registered under another class name follows the same protocol.
+
+#include "ThemeCatalogue.h"
+#include "platform/Initialisation.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace corvane {
+
+class ThemesPanel : public QDialog, public Component
+{
+    Q_OBJECT
+    // The themes the list shows; none (HasAvailableThemes false) once the dialog is destroyed.
+    Q_PROPERTY(corvane::ThemeCatalogue AvailableThemes READ AvailableThemes WRITE setAvailableThemes)
+    Q_PROPERTY(bool HasAvailableThemes READ HasAvailableThemes)
+    // The theme "Cancel" restores: the manager's ThemeNumber when the dialog was created.
+    Q_PROPERTY(int OldTheme READ OldTheme WRITE setOldTheme)
+
+public:
+    explicit ThemesPanel(QWidget *parent = nullptr);
+    ThemesPanel(const ThemeCatalogue &catalogue, QWidget *parent = nullptr);
+    ~ThemesPanel() override;
+
+    ThemeCatalogue AvailableThemes() const { return m_available; }
+    void setAvailableThemes(const ThemeCatalogue &catalogue);
+    bool HasAvailableThemes() const { return m_hasAvailable; }
+    int OldTheme() const { return m_oldTheme; }
+    void setOldTheme(int theme) { m_oldTheme = theme; }
+
+    // Fills the list from AvailableThemes and selects the current theme.
+    bool Init() override;
+    // Assigns the theme of the selected item to the manager's ThemeNumber.
+    Q_INVOKABLE void ApplyTheme();
+
+    QListWidget *lstThemes() const { return m_list; }
+    QPushButton *cmdApply() const { return m_apply; }
+    QPushButton *cmdOk() const { return m_ok; }
+    QPushButton *cmdCancel() const { return m_cancel; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void onSelectionChanged();
+    void onDoubleClicked(QListWidgetItem *item);
+    void onCancel();
+    bool automaticOffered() const;
+
+    ThemeCatalogue m_available;
+    bool m_hasAvailable = false;
+    int m_oldTheme = 5;
+    bool m_filling = false;
+    QListWidget *m_list;
+    QPushButton *m_apply;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};
+
+} // namespace corvane
