@@ -1,0 +1,425 @@
+// The themes tool: theme folders and themes files turn into each other without loss, the build
+// refuses folders it cannot represent, the check finds every kind of defect, and the shipped themes
+// pass it and load.
+
+#include "testsupport/ThemeFixture.h"
+#include "theme/ThemeKeys.h"
+#include "theme/ThemesManager.h"
+#include "themestool/ThemesTool.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace corvane;
+using namespace corvane::themestool;
+using corvane::test::ThemeFixture;
+
+namespace {
+
+const QColor kLight(240, 240, 240);
+const QColor kDark(32, 32, 32);
+
+// A theme that passes every check: pictures of the expected sizes in a light grey, captions dark,
+// strip colours light.
+Theme goodTheme(int n)
+{
+    Theme t;
+    t.id = QString::number(n);
+    t.name = QStringLiteral("Theme %1").arg(n);
+    for (int k = 0; k < themeKeyCount(); ++k) {
+        const ThemeKey &key = themeKeys()[k];
+        const QString name = QString::fromLatin1(key.member);
+        switch (key.kind) {
+        case MemberKind::Picture: {
+            const PictureUse *use = pictureUse(name);
+            const QSize size(use && use->width ? use->width : 16, use && use->height ? use->height : 16);
+            t.members.append({name, QStringLiteral("0"), ThemeFixture::png(size, kLight)});
+            break;
+        }
+        case MemberKind::Colour: {
+            const QColor c = name.contains(QLatin1String("BACKCOLOR")) ? kLight : kDark;
+            t.members.append({name, QString::number(valueFromColour(c)), {}});
+            break;
+        }
+        case MemberKind::Pixels:
+            t.members.append({name, QStringLiteral("1"), {}});
+            break;
+        }
+    }
+    return t;
+}
+
+ThemeSet goodSet()
+{
+    ThemeSet set;
+    for (int n = 1; n <= 6; ++n)
+        set.themes.append(goodTheme(n));
+    return set;
+}
+
+Member *find(Theme &t, const char *name)
+{
+    for (Member &m : t.members)
+        if (m.name == QLatin1String(name))
+            return &m;
+    return nullptr;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+enum class Defect {
+    None, MissingMember, PictureAsNumber, NumberAsPicture, BadMemberName, DuplicateName, DuplicateNameOtherCase,
+    UndecodablePicture, NotAPicture, LowContrastOnPicture, LowContrastOnColour, DarkFormBehindDefaultText,
+    ColourOutOfRange,
+};
+
+enum class FolderDefect { NoValues, NoName, BadValue, Gap, SameNumber, TwiceGiven, BadFileName, EmptyPicture };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Defect)
+Q_DECLARE_METATYPE(FolderDefect)
+
+class TestThemesTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void valuesLines_data();
+    void valuesLines();
+    void buildRefuses_data();
+    void buildRefuses();
+    void extractKeepsWhatIsThere();
+    void check_data();
+    void check();
+    void contrast_data();
+    void contrast();
+    void compareLooksAtPixels();
+    void shippedThemes();
+    void shippedThemesLoad();
+};
+
+// Folders -> file -> folders -> file: the same tables, the same bytes; a BMP stays a BMP.
+void TestThemesTool::roundTrip()
+{
+    QTemporaryDir dir;
+    ThemeSet set = goodSet();
+    find(set.themes[1], "SIGNS_PLUS")->image = ThemeFixture::bmp(QSize(9, 9), Qt::red);
+    set.themes[2].name = QStringLiteral("Ünïcode & <angle> \"quotes\"");
+    QString error;
+    QVERIFY2(writeThemeFolders(set, dir.filePath("a"), FolderMode::NewOnly, &error), qPrintable(error));
+    QVERIFY(QFile::exists(dir.filePath("a/2-Theme 2/SIGNS_PLUS.bmp")));
+
+    ThemeSet fromFolders;
+    QVERIFY2(readThemeFolders(dir.filePath("a"), &fromFolders, &error), qPrintable(error));
+    QVERIFY2(writeThemesFile(fromFolders, dir.filePath("one.xml"), &error), qPrintable(error));
+    ThemeSet fromFile;
+    QVERIFY2(readThemesFile(dir.filePath("one.xml"), &fromFile, &error), qPrintable(error));
+    QCOMPARE(compareThemeSets(set, fromFile), QStringList());
+    QCOMPARE(fromFile.themes[2].name, set.themes[2].name);
+
+    QVERIFY2(writeThemeFolders(fromFile, dir.filePath("b"), FolderMode::NewOnly, &error), qPrintable(error));
+    ThemeSet again;
+    QVERIFY2(readThemeFolders(dir.filePath("b"), &again, &error), qPrintable(error));
+    QVERIFY2(writeThemesFile(again, dir.filePath("two.xml"), &error), qPrintable(error));
+    QCOMPARE(readAll(dir.filePath("two.xml")), readAll(dir.filePath("one.xml")));
+    QCOMPARE(readAll(dir.filePath("b/2-Theme 2/SIGNS_PLUS.bmp")), find(set.themes[1], "SIGNS_PLUS")->image);
+
+    // The library's own reader takes the file as it stands.
+    ThemeFixture fixture;
+    QFile::copy(dir.filePath("one.xml"), fixture.path("Themes.xml"));
+    ThemesManager *manager = fixture.manager();
+    QCOMPARE(manager->Themes().count(), 6);
+    QCOMPARE(manager->Themes().theme(3)->name, set.themes[2].name);
+}
+
+void TestThemesTool::valuesLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("value"); // of the one member X, when there is no error
+    QTest::addColumn<QString>("error");
+    QTest::newRow("decimal") << QByteArray("Name = Harbour\nX = 42\n") << "Harbour" << qint64(42) << QString();
+    QTest::newRow("#RRGGBB is stored blue-green-red")
+        << QByteArray("# comment\r\nName=Harbour\r\n\r\nX = #FF8001\r\n") << "Harbour" << qint64(0x0180FF) << QString();
+    QTest::newRow("name keeps inner text") << QByteArray("Name =  Dusk = Dawn \nX = 0") << "Dusk = Dawn" << qint64(0) << QString();
+    QTest::newRow("no name") << QByteArray("X = 1\n") << "" << qint64(0) << "no \"Name";
+    QTest::newRow("not a number") << QByteArray("Name = A\nX = blue\n") << "" << qint64(0) << "line 2";
+    QTest::newRow("short hex") << QByteArray("Name = A\nX = #FFF\n") << "" << qint64(0) << "neither";
+    QTest::newRow("no equals sign") << QByteArray("Name = A\nX 1\n") << "" << qint64(0) << "expected";
+    QTest::newRow("bad member name") << QByteArray("Name = A\nX.Y = 1\n") << "" << qint64(0) << "not an identifier";
+    QTest::newRow("twice") << QByteArray("Name = A\nX = 1\nx = 2\n") << "" << qint64(0) << "twice";
+}
+
+void TestThemesTool::valuesLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(qint64, value);
+    QFETCH(QString, error);
+    QString themeName;
+    QVector<Member> members;
+    QStringList errors;
+    const bool ok = parseValues(text, &themeName, &members, &errors);
+    if (!error.isEmpty()) {
+        QVERIFY(!ok);
+        QVERIFY2(errors.join(';').contains(error), qPrintable(errors.join(';')));
+        return;
+    }
+    QVERIFY2(ok, qPrintable(errors.join(';')));
+    QCOMPARE(themeName, name);
+    QCOMPARE(members.size(), 1);
+    qint64 v = -1;
+    QVERIFY(members[0].number(&v));
+    QCOMPARE(v, value);
+}
+
+void TestThemesTool::buildRefuses_data()
+{
+    QTest::addColumn<FolderDefect>("defect");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no values.txt") << FolderDefect::NoValues << "cannot read values.txt";
+    QTest::newRow("no name line") << FolderDefect::NoName << "no \"Name";
+    QTest::newRow("bad value") << FolderDefect::BadValue << "neither a whole number";
+    QTest::newRow("gap in the numbers") << FolderDefect::Gap << "without gaps";
+    QTest::newRow("two folders, one number") << FolderDefect::SameNumber << "two theme folders carry the number 2";
+    QTest::newRow("picture and value") << FolderDefect::TwiceGiven << "TITLE_FONTCOLOR is given twice";
+    QTest::newRow("file not named by a member") << FolderDefect::BadFileName << "not named by a member";
+    QTest::newRow("empty picture file") << FolderDefect::EmptyPicture << "is empty";
+}
+
+void TestThemesTool::buildRefuses()
+{
+    QFETCH(FolderDefect, defect);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    ThemeSet set;
+    set.themes << goodTheme(1) << goodTheme(2) << goodTheme(3);
+    QString why;
+    QVERIFY2(writeThemeFolders(set, dir.path(), FolderMode::NewOnly, &why), qPrintable(why));
+    const QString second = dir.filePath("2-Theme 2");
+    switch (defect) {
+    case FolderDefect::NoValues: QVERIFY(QFile::remove(second + "/values.txt")); break;
+    case FolderDefect::NoName: writeText(second + "/values.txt", "TITLE_FONTCOLOR = 0\n"); break;
+    case FolderDefect::BadValue: writeText(second + "/values.txt", "Name = B\nTITLE_FONTCOLOR = dark\n"); break;
+    case FolderDefect::Gap: QVERIFY(QDir(dir.path()).rename("3-Theme 3", "4-Theme 3")); break;
+    case FolderDefect::SameNumber: QVERIFY(QDir(dir.path()).rename("3-Theme 3", "2-Other")); break;
+    case FolderDefect::TwiceGiven: QVERIFY(QFile::copy(second + "/TITLE_BACKGROUND.png", second + "/TITLE_FONTCOLOR.png")); break;
+    case FolderDefect::BadFileName: QVERIFY(QFile::copy(second + "/TITLE_BACKGROUND.png", second + "/TITLE BACKGROUND.png")); break;
+    case FolderDefect::EmptyPicture: writeText(second + "/TITLE_BACKGROUND.png", ""); break;
+    }
+    ThemeSet read;
+    QVERIFY(!readThemeFolders(dir.path(), &read, &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
+}
+
+// Extract never writes into a folder that holds something; the generator's replacing write removes
+// only theme folders, and nothing at all when one of them holds a file of someone else's.
+void TestThemesTool::extractKeepsWhatIsThere()
+{
+    QTemporaryDir dir;
+    ThemeSet set;
+    set.themes << goodTheme(1) << goodTheme(2);
+    QString error;
+    writeText(dir.filePath("notes.txt"), "mine");
+    QVERIFY(!writeThemeFolders(set, dir.path(), FolderMode::NewOnly, &error));
+    QVERIFY(error.contains("not empty"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"notes.txt"});
+
+    QVERIFY2(writeThemeFolders(set, dir.path(), FolderMode::ReplaceThemes, &error), qPrintable(error));
+    set.themes.removeLast();
+    set.themes[0].name = QStringLiteral("Renamed");
+    QVERIFY2(writeThemeFolders(set, dir.path(), FolderMode::ReplaceThemes, &error), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), (QStringList{"1-Renamed", "notes.txt"}));
+
+    writeText(dir.filePath("1-Renamed/draft.psd"), "someone's work");
+    QVERIFY(!writeThemeFolders(set, dir.path(), FolderMode::ReplaceThemes, &error));
+    QVERIFY2(error.contains("draft.psd"), qPrintable(error));
+    QVERIFY(QFile::exists(dir.filePath("1-Renamed/values.txt")));
+}
+
+void TestThemesTool::check_data()
+{
+    QTest::addColumn<Defect>("defect");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("count");
+    QTest::newRow("good") << Defect::None << QString() << 0;
+    QTest::newRow("missing member") << Defect::MissingMember << "SPLITTER_GRIPPER (picture) is missing" << 1;
+    QTest::newRow("picture given as a number") << Defect::PictureAsNumber << "TITLE_BACKGROUND should be a picture" << 1;
+    QTest::newRow("colour given as a picture") << Defect::NumberAsPicture << "TITLE_FONTCOLOR should be a colour" << 1;
+    QTest::newRow("member name not an identifier") << Defect::BadMemberName << "\"TITLE-EXTRA\" is not an identifier" << 1;
+    QTest::newRow("duplicate theme") << Defect::DuplicateName << "also that of theme 1" << 1;
+    QTest::newRow("duplicate theme, other case") << Defect::DuplicateNameOtherCase << "also that of theme 1" << 1;
+    QTest::newRow("picture does not decode") << Defect::UndecodablePicture << "FORM_BACKGROUND does not decode" << 1;
+    QTest::newRow("neither PNG nor BMP") << Defect::NotAPicture << "FORM_BACKGROUND is neither a PNG nor a BMP" << 1;
+    // Both selected looks lie behind the selected caption.
+    QTest::newRow("low contrast on a picture") << Defect::LowContrastOnPicture
+                                               << "PANELBUTTON_SELECTED_FONTCOLOR (#C8C8C8) on PANELBUTTON_FOCUSEDSELECTED" << 2;
+    QTest::newRow("low contrast on a colour") << Defect::LowContrastOnColour
+                                              << "PANELVERTICAL_FONTCOLOR (#202020) on PANELVERTICAL_FOCUSED_BACKCOLOR (#303030)" << 1;
+    QTest::newRow("default text on a dark form") << Defect::DarkFormBehindDefaultText << "default text (#000000) on FORM_BACKGROUND" << 1;
+    QTest::newRow("colour out of range") << Defect::ColourOutOfRange << "CONTAINER_BORDERCOLOR = 16777216 is not a colour" << 1;
+}
+
+void TestThemesTool::check()
+{
+    QFETCH(Defect, defect);
+    QFETCH(QString, error);
+    QFETCH(int, count);
+    ThemeSet set = goodSet();
+    Theme &t = set.themes[1];
+    switch (defect) {
+    case Defect::None: break;
+    case Defect::MissingMember: t.members.erase(t.members.begin() + (find(t, "SPLITTER_GRIPPER") - t.members.data())); break;
+    case Defect::PictureAsNumber: *find(t, "TITLE_BACKGROUND") = {"TITLE_BACKGROUND", "5", {}}; break;
+    case Defect::NumberAsPicture: find(t, "TITLE_FONTCOLOR")->image = ThemeFixture::png(); break;
+    case Defect::BadMemberName: t.members.append({"TITLE-EXTRA", "1", {}}); break;
+    case Defect::DuplicateName: t.name = set.themes[0].name; break;
+    case Defect::DuplicateNameOtherCase: t.name = set.themes[0].name.toUpper(); break;
+    case Defect::UndecodablePicture: find(t, "FORM_BACKGROUND")->image = QByteArray("\x89PNG\r\n\x1a\n", 8) + "broken"; break;
+    case Defect::NotAPicture: find(t, "FORM_BACKGROUND")->image = "GIF89a......"; break;
+    case Defect::LowContrastOnPicture:
+        find(t, "PANELBUTTON_SELECTED_FONTCOLOR")->valueText = QString::number(valueFromColour(QColor(200, 200, 200)));
+        break;
+    case Defect::LowContrastOnColour:
+        find(t, "PANELVERTICAL_FOCUSED_BACKCOLOR")->valueText = QString::number(valueFromColour(QColor(48, 48, 48)));
+        break;
+    case Defect::DarkFormBehindDefaultText: find(t, "FORM_BACKGROUND")->image = ThemeFixture::png(QSize(4, 4), QColor(40, 40, 60)); break;
+    case Defect::ColourOutOfRange: find(t, "CONTAINER_BORDERCOLOR")->valueText = "16777216"; break;
+    }
+    // Through the file, as the tool sees it.
+    ThemeSet read;
+    QString why;
+    QVERIFY2(parseThemesXml(themesXml(set), &read, &why), qPrintable(why));
+    const CheckResult r = themestool::check(read);
+    if (error.isEmpty()) {
+        QVERIFY2(r.ok(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.warnings, QStringList());
+        QVERIFY(r.lines.last().startsWith("passed"));
+        return;
+    }
+    QVERIFY(!r.ok());
+    QVERIFY(r.lines.last().startsWith("FAILED"));
+    QCOMPARE(r.errors.size(), count);
+    QVERIFY2(r.errors.filter(error).size() == 1, qPrintable(r.errors.join('\n')));
+    for (const QString &e : r.errors)
+        QVERIFY2(e.startsWith("theme 2 "), qPrintable(e)); // the defect is reported where it is
+}
+
+void TestThemesTool::contrast_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("same colour") << QColor(120, 30, 200) << QColor(120, 30, 200) << 1.0;
+    QTest::newRow("the grey that just passes") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("order does not matter") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
+}
+
+void TestThemesTool::contrast()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+// Pictures count as equal when their pixels are, however they are encoded; one pixel differs.
+void TestThemesTool::compareLooksAtPixels()
+{
+    ThemeSet a = goodSet();
+    ThemeSet b = a;
+    find(b.themes[0], "TITLE_BACKGROUND")->image = ThemeFixture::bmp(QSize(16, 28), kLight);
+    QCOMPARE(compareThemeSets(a, b), QStringList());
+
+    QImage img(16, 28, QImage::Format_RGB32);
+    img.fill(kLight);
+    img.setPixelColor(3, 5, kDark);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    find(b.themes[0], "TITLE_BACKGROUND")->image = bytes;
+    find(b.themes[2], "TITLE_FONTCOLOR")->valueText = "7";
+    QCOMPARE(compareThemeSets(a, b),
+             (QStringList{"theme 1 \"Theme 1\": TITLE_BACKGROUND differs in 1 pixels",
+                          "theme 3 \"Theme 3\": TITLE_FONTCOLOR is 2105376 against 7"}));
+}
+
+// The committed themes: complete, readable, and drawn to the controls' geometry.
+void TestThemesTool::shippedThemes()
+{
+    ThemeSet set;
+    QString error;
+    QVERIFY2(readThemeFolders(QStringLiteral(CORVANE_THEMES_DIR), &set, &error), qPrintable(error));
+    QCOMPARE(set.themes.size(), 6);
+    const CheckResult r = themestool::check(set);
+    QVERIFY2(r.ok(), qPrintable(r.errors.join('\n')));
+    QCOMPARE(r.warnings, QStringList());
+
+    for (const Theme &t : set.themes) {
+        auto image = [&](const char *member) { return QImage::fromData(t.member(QLatin1String(member))->image); };
+        // Tiled rows and stretched bars are uniform sideways, so they repeat and stretch without a seam.
+        QStringList uniform{"TITLE_BACKGROUND", "TOOLTITLE_BACKGROUND", "SPLITTER_BACKGROUND", "ZOOMNAVBAR_BAR"};
+        for (const PictureUse &use : pictureUses())
+            if (use.placement == Placement::Tiled)
+                uniform << QString::fromLatin1(use.member);
+        QCOMPARE(uniform.size(), 12);
+        for (const QString &member : uniform) {
+            const QImage img = image(member.toLatin1()).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(img.height(), pictureUse(member)->height);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 1; x < img.width(); ++x)
+                    QVERIFY2(img.pixel(x, y) == img.pixel(0, y), qPrintable(t.name + ' ' + member));
+        }
+        // The four looks of a pane button are told apart at a glance.
+        const char *states[] = {"PANEL_BACKGROUND", "PANELBUTTON_FOCUSEDNOTSELECTED", "PANELBUTTON_NOTFOCUSEDSELECTED",
+                                "PANELBUTTON_FOCUSEDSELECTED"};
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j) {
+                const QColor a = meanColour(image(states[i])), b = meanColour(image(states[j]));
+                const int distance = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+                QVERIFY2(distance >= 40, qPrintable(QStringLiteral("%1: %2 and %3 look alike").arg(t.name, states[i], states[j])));
+            }
+    }
+}
+
+// Built into a themes file, the shipped themes answer every key of the key table in the library.
+void TestThemesTool::shippedThemesLoad()
+{
+    ThemeSet set;
+    QString error;
+    QVERIFY2(readThemeFolders(QStringLiteral(CORVANE_THEMES_DIR), &set, &error), qPrintable(error));
+    ThemeFixture fixture;
+    QVERIFY2(writeThemesFile(set, fixture.path("Themes.xml"), &error), qPrintable(error));
+    ThemesManager *manager = fixture.manager();
+    QCOMPARE(manager->Themes().names(), (QStringList{"Lagoon", "Moss", "Pewter", "Nightfall", "Corvane", "Heather"}));
+    corvane::test::LogCapture log;
+    for (int theme = 1; theme <= 6; ++theme) {
+        manager->setActiveTheme(theme);
+        for (int k = 0; k < themeKeyCount(); ++k) {
+            const QVariant v = manager->GetMember(QString::fromLatin1(themeKeys()[k].key));
+            if (themeKeys()[k].kind == MemberKind::Picture)
+                QVERIFY(!QImage(v.toString()).isNull());
+        }
+    }
+    QCOMPARE(log.messages(QStringLiteral("corvane.theme")), QStringList());
+}
+
+QTEST_MAIN(TestThemesTool)
+#include "tst_themestool.moc"

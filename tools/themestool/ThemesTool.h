@@ -1,0 +1,114 @@
+#pragma once
+// The themes tool's work, kept apart from its command line so that tests call it directly.
+//
+// Two forms of the same themes:
+// - the themes file (dataset XML, see ARCHITECTURE.md "Themes file"), which the application reads;
+// - a folder of theme folders, which people edit and review: one folder "<n>-<Name>" per theme,
+//   n giving the file order, holding one PNG or BMP file per picture member (named by member, e.g.
+//   TITLE_BACKGROUND.png) and values.txt with "Name = <theme name>" and "MEMBER = number" lines
+//   (colours may be written #RRGGBB).
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace corvane::themestool {
+
+struct Member {
+    QString name;        // as written (trimmed)
+    QString valueText;   // MemberValue as written (trimmed); empty when absent
+    QByteArray image;    // the picture file's bytes; empty for a number member
+    bool isPicture() const { return !image.isEmpty(); }
+    // The whole number in valueText; false when it is none.
+    bool number(qint64 *value) const;
+};
+
+struct Theme {
+    QString id;          // ThemeID as written (trimmed)
+    QString name;        // trimmed
+    QVector<Member> members; // in row order; a later row of the same name wins
+    // The effective member of that name (case-insensitive), or nullptr.
+    const Member *member(const QString &name) const;
+};
+
+struct ThemeSet {
+    QVector<Theme> themes;   // in file order: position + 1 is the theme number
+    int unmatchedRows = 0;   // detail rows whose ThemeID no header row carries
+};
+
+// ---- themes file ----------------------------------------------------------------------------
+
+// Reads the file with the library's reader; a file that it refuses, or that holds a picture that
+// is not base64, is refused here too.
+bool readThemesFile(const QString &path, ThemeSet *set, QString *error);
+bool parseThemesXml(const QByteArray &bytes, ThemeSet *set, QString *error);
+// The themes file text. Theme i gets ThemeID i + 1, picture rows MemberValue 0.
+QByteArray themesXml(const ThemeSet &set);
+// Writes atomically: a failed write leaves an existing file as it was.
+bool writeThemesFile(const ThemeSet &set, const QString &path, QString *error);
+
+// ---- theme folders --------------------------------------------------------------------------
+
+bool readThemeFolders(const QString &folder, ThemeSet *set, QString *error);
+enum class FolderMode {
+    NewOnly,       // the target must be empty or not exist yet
+    ReplaceThemes, // theme folders "<n>-..." already in the target are removed first (only if
+                   // they hold nothing but pictures and values.txt)
+};
+bool writeThemeFolders(const ThemeSet &set, const QString &folder, FolderMode mode, QString *error);
+// Parses one values.txt; lineErrors gets "line n: ..." entries.
+bool parseValues(const QByteArray &text, QString *themeName, QVector<Member> *members, QStringList *lineErrors);
+QByteArray valuesText(const Theme &theme);
+
+// Differences between two sets, pictures compared pixel by pixel; empty when they agree.
+QStringList compareThemeSets(const ThemeSet &a, const ThemeSet &b);
+
+// ---- checks ---------------------------------------------------------------------------------
+
+// A caption colour and what lies behind it. caption empty: the default window text (black),
+// which the application's own controls use on these backgrounds.
+struct ContrastPair {
+    const char *caption;
+    const char *background; // a picture member (its mean colour counts) or a colour member
+};
+const QVector<ContrastPair> &contrastPairs();
+constexpr double kMinimumContrast = 4.5;
+
+// How the controls show each picture: tiled from the top left, stretched, or at its own size.
+// Expected sizes (0 = any) are what ARCHITECTURE.md "Control geometry" gives.
+enum class Placement { Tiled, Stretched, Natural };
+struct PictureUse {
+    const char *member;
+    Placement placement;
+    int width;
+    int height;
+    const char *backdrop; // the picture it is drawn over in the controls (for review), or nullptr
+};
+const QVector<PictureUse> &pictureUses();
+const PictureUse *pictureUse(const QString &member);
+
+double relativeLuminance(const QColor &c);
+double contrastRatio(const QColor &a, const QColor &b);
+// Mean of the visible colour, weighted by opacity; invalid when the picture is fully transparent.
+QColor meanColour(const QImage &image);
+QColor colourFromValue(qint64 bgr);
+qint64 valueFromColour(const QColor &c);
+
+struct CheckResult {
+    QStringList errors;
+    QStringList warnings;
+    QStringList lines;     // the report, in order
+    bool ok() const { return errors.isEmpty(); }
+};
+// verbose: every contrast ratio, not only the lowest of each theme.
+CheckResult check(const ThemeSet &set, bool verbose = false);
+
+// ---- review ---------------------------------------------------------------------------------
+
+// Every picture of every theme, as the controls show it, with labels; colours as swatches.
+QImage contactSheet(const ThemeSet &set, const QString &title);
+
+} // namespace corvane::themestool

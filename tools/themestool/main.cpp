@@ -1,0 +1,110 @@
+// corvane-themes: builds, takes apart, checks and shows themes files. The work is in ThemesTool.cpp.
+
+#include "ThemesTool.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <memory>
+
+#include <cstdio>
+
+using namespace corvane::themestool;
+
+namespace {
+
+const char kUsage[] =
+    "usage: corvane-themes <command> ...\n"
+    "  build <themes-folder> <out.xml>     theme folders \"<n>-<Name>\" into one themes file\n"
+    "  extract <themes.xml> <out-folder>   a themes file back into theme folders (new or empty folder)\n"
+    "  check [-v] <themes.xml>             completeness, kinds, names, pictures and caption contrast\n"
+    "  sheet <themes.xml> <out.png>        a contact sheet of every picture, for review\n"
+    "  compare <a> <b>                     whether two themes files or folders hold the same themes\n";
+
+int usage()
+{
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "corvane-themes: %s\n", qPrintable(message));
+    return 1;
+}
+
+// A folder is read as theme folders, anything else as a themes file.
+bool readEither(const QString &path, ThemeSet *set, QString *error)
+{
+    return QFileInfo(path).isDir() ? readThemeFolders(path, set, error) : readThemesFile(path, set, error);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Only the sheet draws text, which needs a GUI platform (though no screen); the other commands
+    // stay clear of one.
+    const bool sheet = argc > 1 && qstrcmp(argv[1], "sheet") == 0;
+    if (sheet && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QStringList args = app->arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString command = args.takeFirst();
+    QString error;
+    ThemeSet set;
+
+    if (command == QLatin1String("build") && args.size() == 2) {
+        if (!readThemeFolders(args[0], &set, &error) || !writeThemesFile(set, args[1], &error))
+            return fail(error);
+        std::printf("%s: %d themes\n", qPrintable(QDir::cleanPath(args[1])), int(set.themes.size()));
+        return 0;
+    }
+    if (command == QLatin1String("extract") && args.size() == 2) {
+        if (!readThemesFile(args[0], &set, &error)
+            || !writeThemeFolders(set, args[1], FolderMode::NewOnly, &error))
+            return fail(error);
+        std::printf("%s: %d theme folders\n", qPrintable(QDir::cleanPath(args[1])), int(set.themes.size()));
+        return 0;
+    }
+    if (command == QLatin1String("check") && (args.size() == 1 || (args.size() == 2 && args[0] == QLatin1String("-v")))) {
+        const bool verbose = args.size() == 2;
+        const QString file = args.last();
+        if (!readThemesFile(file, &set, &error)) {
+            std::printf("%s: not readable as a themes file: %s\nFAILED\n", qPrintable(file), qPrintable(error));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(file));
+        const CheckResult r = check(set, verbose);
+        for (const QString &line : r.lines)
+            std::printf("%s\n", qPrintable(line));
+        return r.ok() ? 0 : 1;
+    }
+    if (command == QLatin1String("sheet") && args.size() == 2) {
+        if (!readThemesFile(args[0], &set, &error))
+            return fail(error);
+        const QImage sheet = contactSheet(set, QFileInfo(args[0]).fileName());
+        if (!sheet.save(args[1], "PNG"))
+            return fail(QStringLiteral("cannot write %1").arg(args[1]));
+        std::printf("%s: %dx%d\n", qPrintable(args[1]), sheet.width(), sheet.height());
+        return 0;
+    }
+    if (command == QLatin1String("compare") && args.size() == 2) {
+        ThemeSet other;
+        if (!readEither(args[0], &set, &error) || !readEither(args[1], &other, &error))
+            return fail(error);
+        const QStringList diffs = compareThemeSets(set, other);
+        for (const QString &d : diffs)
+            std::printf("differs: %s\n", qPrintable(d));
+        if (!diffs.isEmpty()) {
+            std::printf("%s and %s differ in %d places\n", qPrintable(args[0]), qPrintable(args[1]), int(diffs.size()));
+            return 1;
+        }
+        std::printf("%s and %s hold the same %d themes\n", qPrintable(args[0]), qPrintable(args[1]), int(set.themes.size()));
+        return 0;
+    }
+    return usage();
+}
