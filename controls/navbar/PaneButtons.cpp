@@ -40,6 +40,33 @@ T *createChild(const char *className, QWidget *parent, const QString &name, cons
 }
 } // namespace
 
+// ---- PaneButtonBase -------------------------------------------------------------------------
+
+PaneButtonBase::PaneButtonBase(QWidget *parent) : Container(parent)
+{
+    setBorderWidth(0);
+    setTransparent(true);
+}
+
+CorvaneNavBar *PaneButtonBase::bar() const
+{
+    return parentWidget() ? qobject_cast<CorvaneNavBar *>(parentWidget()->parentWidget()) : nullptr;
+}
+
+void PaneButtonBase::paintState(bool hovered, bool selected)
+{
+    m_state = buttonState(hovered, selected);
+    QString picture;
+    switch (m_state) {
+    case 40: picture = m_focusedSelected; break;
+    case 72: picture = m_focusedNotSelected; break;
+    case 48: picture = m_notFocusedSelected; break;
+    default: break; // idle and unselected: the panel shows through
+    }
+    setTransparent(picture.isEmpty());
+    setPicture(picture);
+}
+
 // ---- Panel ----------------------------------------------------------------------------------
 
 Panel::Panel(QWidget *parent) : Container(parent)
@@ -65,13 +92,11 @@ void Panel::ChangeTheme() { setPicture(themePicture("Panel.Background.Picture"))
 // ---- PanelButton ----------------------------------------------------------------------------
 
 PanelButton::PanelButton(QWidget *parent)
-    : Container(parent),
+    : PaneButtonBase(parent),
       m_caption(new QLabel(this)),
       m_picture(new PictureWidget(this, PictureWidget::KeepProportions)),
       m_hit(new HitArea(this))
 {
-    setBorderWidth(0);
-    setTransparent(true);
     m_caption->setObjectName(QStringLiteral("lblCaption"));
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
@@ -109,25 +134,11 @@ int PanelButton::number() const
     return int(childWidgets(parentWidget()).indexOf(const_cast<PanelButton *>(this))) + 1;
 }
 
-CorvaneNavBar *PanelButton::bar() const
-{
-    return parentWidget() ? qobject_cast<CorvaneNavBar *>(parentWidget()->parentWidget()) : nullptr;
-}
-
 void PanelButton::ChangeBackground(bool hovered)
 {
     const CorvaneNavBar *b = bar();
     const bool selected = b && b->SelectedButton() == number();
-    m_state = buttonState(hovered, selected);
-    QString picture;
-    switch (m_state) {
-    case 40: picture = m_focusedSelected; break;
-    case 72: picture = m_focusedNotSelected; break;
-    case 48: picture = m_notFocusedSelected; break;
-    default: break;
-    }
-    setTransparent(picture.isEmpty());
-    setPicture(picture);
+    paintState(hovered, selected);
     QPalette pal = m_caption->palette();
     pal.setColor(QPalette::WindowText, toQColor(selected ? m_selectedColour : m_notSelectedColour));
     m_caption->setPalette(pal);
@@ -152,9 +163,9 @@ bool PanelButton::Init()
 
 void PanelButton::ChangeTheme()
 {
-    m_focusedSelected = themePicture("PanelButton.FocusedSelected.Picture");
-    m_focusedNotSelected = themePicture("PanelButton.FocusedNotSelected.Picture");
-    m_notFocusedSelected = themePicture("PanelButton.NotFocusedSelected.Picture");
+    setImgFocusedSelected(themePicture("PanelButton.FocusedSelected.Picture"));
+    setImgFocusedNotSelected(themePicture("PanelButton.FocusedNotSelected.Picture"));
+    setImgNotFocusedSelected(themePicture("PanelButton.NotFocusedSelected.Picture"));
     m_selectedColour = themeColour("PanelButton.Selected.FontColor");
     m_notSelectedColour = themeColour("PanelButton.NotSelected.FontColor");
     ChangeBackground(false);
@@ -194,12 +205,10 @@ void OverflowPanel::ChangeTheme()
 // ---- OverflowPanelButton --------------------------------------------------------------------
 
 OverflowPanelButton::OverflowPanelButton(QWidget *parent)
-    : Container(parent),
+    : PaneButtonBase(parent),
       m_picture(new PictureWidget(this, PictureWidget::KeepProportions)),
       m_hit(new HitArea(this))
 {
-    setBorderWidth(0);
-    setTransparent(true);
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
     m_picture->setCursor(Qt::PointingHandCursor);
@@ -224,11 +233,6 @@ void OverflowPanelButton::setUp(const QString &toolTip, const QString &picture)
     m_pendingPicture = picture;
 }
 
-CorvaneNavBar *OverflowPanelButton::bar() const
-{
-    return parentWidget() ? qobject_cast<CorvaneNavBar *>(parentWidget()->parentWidget()) : nullptr;
-}
-
 bool OverflowPanelButton::Init()
 {
     if (!isMenuButton()) {
@@ -246,24 +250,14 @@ bool OverflowPanelButton::Init()
 void OverflowPanelButton::ChangeBackground(bool hovered)
 {
     const CorvaneNavBar *b = bar();
-    const bool selected = m_order > 0 && b && m_order == b->SelectedButton();
-    m_state = buttonState(hovered, selected);
-    QString picture;
-    switch (m_state) {
-    case 40: picture = m_focusedSelected; break;
-    case 72: picture = m_focusedNotSelected; break;
-    case 48: picture = m_notFocusedSelected; break;
-    default: break;
-    }
-    setTransparent(picture.isEmpty());
-    setPicture(picture);
+    paintState(hovered, m_order > 0 && b && m_order == b->SelectedButton());
 }
 
 void OverflowPanelButton::ChangeTheme()
 {
-    m_focusedSelected = themePicture("OverflowPanelButton.FocusedSelected.Picture");
-    m_focusedNotSelected = themePicture("OverflowPanelButton.FocusedNotSelected.Picture");
-    m_notFocusedSelected = themePicture("OverflowPanelButton.NotFocusedSelected.Picture");
+    setImgFocusedSelected(themePicture("OverflowPanelButton.FocusedSelected.Picture"));
+    setImgFocusedNotSelected(themePicture("OverflowPanelButton.FocusedNotSelected.Picture"));
+    setImgNotFocusedSelected(themePicture("OverflowPanelButton.NotFocusedSelected.Picture"));
     ChangeBackground(false);
 }
 

@@ -26,6 +26,44 @@ constexpr int buttonState(bool hovered, bool selected)
     return (hovered ? 8 : 16) + (selected ? 32 : 64);
 }
 
+// What the large and the small pane buttons share: the three state pictures (the idle unselected
+// state has none) and the repaint for a pointer state and selection.
+class PaneButtonBase : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    // Background while the pointer is over the button and its pane is selected.
+    Q_PROPERTY(QString ImgFocusedSelected READ ImgFocusedSelected WRITE setImgFocusedSelected)
+    // Background while the pointer is over the button and its pane is not selected.
+    Q_PROPERTY(QString ImgFocusedNotSelected READ ImgFocusedNotSelected WRITE setImgFocusedNotSelected)
+    // Background while the pointer is elsewhere and its pane is selected.
+    Q_PROPERTY(QString ImgNotFocusedSelected READ ImgNotFocusedSelected WRITE setImgNotFocusedSelected)
+    // The state value last painted (40, 72, 48 or 80).
+    Q_PROPERTY(int State READ State)
+
+public:
+    explicit PaneButtonBase(QWidget *parent = nullptr);
+
+    QString ImgFocusedSelected() const { return m_focusedSelected; }
+    void setImgFocusedSelected(const QString &f) { m_focusedSelected = f; }
+    QString ImgFocusedNotSelected() const { return m_focusedNotSelected; }
+    void setImgFocusedNotSelected(const QString &f) { m_focusedNotSelected = f; }
+    QString ImgNotFocusedSelected() const { return m_notFocusedSelected; }
+    void setImgNotFocusedSelected(const QString &f) { m_notFocusedSelected = f; }
+    int State() const { return m_state; }
+
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+protected:
+    // The bar: a pane button's parent is the panel or the strip, whose parent is the bar.
+    CorvaneNavBar *bar() const;
+    // Paints the state: the chosen picture, transparent when there is none.
+    void paintState(bool hovered, bool selected);
+
+private:
+    QString m_focusedSelected, m_focusedNotSelected, m_notFocusedSelected;
+    int m_state = 0;
+};
+
 class Panel : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
@@ -40,54 +78,41 @@ public:
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 };
 
-class PanelButton : public Container, public Component, public ThemedControl
+class PanelButton : public PaneButtonBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString ImgFocusedSelected READ ImgFocusedSelected WRITE setImgFocusedSelected)
-    Q_PROPERTY(QString ImgFocusedNotSelected READ ImgFocusedNotSelected WRITE setImgFocusedNotSelected)
-    Q_PROPERTY(QString ImgNotFocusedSelected READ ImgNotFocusedSelected WRITE setImgNotFocusedSelected)
+    // Caption colour while the pane is selected.
     Q_PROPERTY(int LblSelectedColor READ LblSelectedColor WRITE setLblSelectedColor)
+    // Caption colour otherwise.
     Q_PROPERTY(int LblNotSelectedColor READ LblNotSelectedColor WRITE setLblNotSelectedColor)
-    // The state value last painted (40, 72, 48 or 80).
-    Q_PROPERTY(int State READ State)
 
 public:
     explicit PanelButton(QWidget *parent = nullptr);
 
-    QString ImgFocusedSelected() const { return m_focusedSelected; }
-    void setImgFocusedSelected(const QString &f) { m_focusedSelected = f; }
-    QString ImgFocusedNotSelected() const { return m_focusedNotSelected; }
-    void setImgFocusedNotSelected(const QString &f) { m_focusedNotSelected = f; }
-    QString ImgNotFocusedSelected() const { return m_notFocusedSelected; }
-    void setImgNotFocusedSelected(const QString &f) { m_notFocusedSelected = f; }
     int LblSelectedColor() const { return m_selectedColour; }
     void setLblSelectedColor(int c) { m_selectedColour = c; }
     int LblNotSelectedColor() const { return m_notSelectedColour; }
     void setLblNotSelectedColor(int c) { m_notSelectedColour = c; }
-    int State() const { return m_state; }
 
     // Sets caption and picture before the button is initialised.
     void setUp(const QString &caption, const QString &picture);
     // The button's number: its position in the panel, from 1.
     int number() const;
 
+    // Repaints for a pointer state and the current selection.
     Q_INVOKABLE void ChangeBackground(bool hovered = false);
+    // Selects the button's pane.
     Q_INVOKABLE void ChangeSelectedButton();
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
-    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
     QLabel *lblCaption() const { return m_caption; }
     PictureWidget *imgPicture() const { return m_picture; }
     HitArea *shpTransparent() const { return m_hit; }
 
 private:
-    CorvaneNavBar *bar() const;
-
-    QString m_focusedSelected, m_focusedNotSelected, m_notFocusedSelected;
     int m_selectedColour = 0;
     int m_notSelectedColour = 0;
-    int m_state = 0;
     QLabel *m_caption;
     PictureWidget *m_picture;
     HitArea *m_hit;
@@ -112,32 +137,23 @@ private:
     class OverflowPanelButton *m_menuButton;
 };
 
-class OverflowPanelButton : public Container, public Component, public ThemedControl
+class OverflowPanelButton : public PaneButtonBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString ImgFocusedSelected READ ImgFocusedSelected WRITE setImgFocusedSelected)
-    Q_PROPERTY(QString ImgFocusedNotSelected READ ImgFocusedNotSelected WRITE setImgFocusedNotSelected)
-    Q_PROPERTY(QString ImgNotFocusedSelected READ ImgNotFocusedSelected WRITE setImgNotFocusedSelected)
     // The pane number of the button; 0 for the menu button.
     Q_PROPERTY(int Order READ Order WRITE setOrder)
-    Q_PROPERTY(int State READ State)
 
 public:
     explicit OverflowPanelButton(QWidget *parent = nullptr);
 
-    QString ImgFocusedSelected() const { return m_focusedSelected; }
-    void setImgFocusedSelected(const QString &f) { m_focusedSelected = f; }
-    QString ImgFocusedNotSelected() const { return m_focusedNotSelected; }
-    void setImgFocusedNotSelected(const QString &f) { m_focusedNotSelected = f; }
-    QString ImgNotFocusedSelected() const { return m_notFocusedSelected; }
-    void setImgNotFocusedSelected(const QString &f) { m_notFocusedSelected = f; }
     int Order() const { return m_order; }
     void setOrder(int order) { m_order = order; }
-    int State() const { return m_state; }
 
     bool isMenuButton() const;
+    // Sets tooltip and picture before the button is initialised.
     void setUp(const QString &toolTip, const QString &picture);
 
+    // Repaints for a pointer state and the current selection (the menu button is never selected).
     Q_INVOKABLE void ChangeBackground(bool hovered = false);
     // The click: the pane menu for the menu button, the selection for a pane button.
     Q_INVOKABLE void ChangeSelectedButton();
@@ -146,17 +162,12 @@ public:
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
-    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
     PictureWidget *imgPicture() const { return m_picture; }
     HitArea *shpTransparent() const { return m_hit; }
 
 private:
-    CorvaneNavBar *bar() const;
-
-    QString m_focusedSelected, m_focusedNotSelected, m_notFocusedSelected;
     int m_order = 0;
-    int m_state = 0;
     QString m_pendingTip, m_pendingPicture;
     PictureWidget *m_picture;
     HitArea *m_hit;
