@@ -131,7 +131,11 @@ void PanelButton::setUp(const QString &caption, const QString &picture)
 
 int PanelButton::number() const
 {
-    return int(childWidgets(parentWidget()).indexOf(const_cast<PanelButton *>(this))) + 1;
+    // Panes come and go at the end only, so a button keeps its position once it has one; the
+    // hover repaint then needs no walk over the panel's children.
+    if (!m_number)
+        m_number = int(childWidgets(parentWidget()).indexOf(const_cast<PanelButton *>(this))) + 1;
+    return m_number;
 }
 
 void PanelButton::ChangeBackground(bool hovered)

@@ -113,6 +113,7 @@ public:
 private:
     int m_selectedColour = 0;
     int m_notSelectedColour = 0;
+    mutable int m_number = 0;
     QLabel *m_caption;
     PictureWidget *m_picture;
     HitArea *m_hit;
