@@ -1,6 +1,8 @@
 #pragma once
 // Colours travel as one whole number, blue * 65536 + green * 256 + red, as the themes file stores them.
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 namespace corvane {
 
@@ -12,6 +14,14 @@ inline QColor toQColor(int bgr)
 inline int fromQColor(const QColor &c)
 {
     return c.red() + c.green() * 256 + c.blue() * 65536;
+}
+
+// The text colour of a label (its palette's window text).
+inline void setTextColour(QWidget *w, int bgr)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, toQColor(bgr));
+    w->setPalette(pal);
 }
 
 } // namespace corvane

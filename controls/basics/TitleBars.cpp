@@ -16,11 +16,18 @@ CORVANE_REGISTER_CLASS(ThemedTitlePageFrame);
 CORVANE_REGISTER_CLASS(Title);
 
 namespace {
-void setLabelColour(QLabel *label, int colour)
+// What both title bars take from the theme: border, the background picture from its left
+// offset to one pixel short of the right edge (re-anchored with the new geometry as reference),
+// and the caption colour.
+void applyTitleTheme(Container *title, PictureWidget *background, QLabel *caption, int backgroundAnchoring)
 {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, toQColor(colour));
-    label->setPalette(pal);
+    title->setBorderColor(themeColour("Title.BorderColor"));
+    const int left = themePixels("Title.Background.Left");
+    Anchoring::suspend(background);
+    setGeometryNow(background, left, background->y(), title->width() - left - 1, background->height());
+    background->setPicture(themePicture("Title.Background.Picture"));
+    Anchoring::set(background, backgroundAnchoring);
+    setTextColour(caption, themeColour("Title.FontColor"));
 }
 
 QFont captionFont(const QString &family, int pixelSize)
@@ -82,13 +89,8 @@ bool ThemedTitleContainer::Init()
 
 void ThemedTitleContainer::ChangeTheme()
 {
-    setBorderColor(themeColour("Title.BorderColor"));
-    const int left = themePixels("Title.Background.Left");
-    Anchoring::suspend(m_background);
-    setGeometryNow(m_background, left, m_background->y(), width() - left - 1, m_background->height());
-    m_background->setPicture(themePicture("Title.Background.Picture"));
-    Anchoring::set(m_background, AnchorTop | AnchorLeft | AnchorRight);
-    setLabelColour(m_caption_, themeColour("Title.FontColor"));
+    // The background keeps its own height; the one of Title follows the bar's height too.
+    applyTitleTheme(this, m_background, m_caption_, AnchorTop | AnchorLeft | AnchorRight);
     m_line->setBorderColor(BorderColor());
     Anchoring::suspend(m_line);
     setGeometryNow(m_line, m_line->x(), m_line->y(), width() - 2, m_line->height());
@@ -182,13 +184,7 @@ bool Title::Init()
 
 void Title::ChangeTheme()
 {
-    setBorderColor(themeColour("Title.BorderColor"));
-    const int left = themePixels("Title.Background.Left");
-    Anchoring::suspend(m_background);
-    setGeometryNow(m_background, left, m_background->y(), width() - left - 1, m_background->height());
-    m_background->setPicture(themePicture("Title.Background.Picture"));
-    Anchoring::set(m_background, AnchorAll);
-    setLabelColour(m_label, themeColour("Title.FontColor"));
+    applyTitleTheme(this, m_background, m_label, AnchorAll);
 }
 
 } // namespace corvane

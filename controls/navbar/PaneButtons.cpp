@@ -143,9 +143,7 @@ void PanelButton::ChangeBackground(bool hovered)
     const CorvaneNavBar *b = bar();
     const bool selected = b && b->SelectedButton() == number();
     paintState(hovered, selected);
-    QPalette pal = m_caption->palette();
-    pal.setColor(QPalette::WindowText, toQColor(selected ? m_selectedColour : m_notSelectedColour));
-    m_caption->setPalette(pal);
+    setTextColour(m_caption, selected ? m_selectedColour : m_notSelectedColour);
 }
 
 void PanelButton::ChangeSelectedButton()
