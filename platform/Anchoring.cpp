@@ -38,19 +38,20 @@ public:
         // A size the container took while hidden must reach the other children before this
         // child's reference is taken against it.
         flushPendingResize(parent);
-        if (!m_anchors.contains(child))
-            connect(child, &QObject::destroyed, this, [this, child] { m_anchors.remove(child); });
+        // Code suspends and sets anchorings on every move: one connection per object, made when
+        // it is first anchored or watched and kept while it lives, so none pile up.
+        connect(child, &QObject::destroyed, this, &AnchorEngine::forget, Qt::UniqueConnection);
         m_anchors.insert(child, {edges, child->geometry(), parent->size()});
         if (!m_watched.contains(parent)) {
             m_watched.insert(parent);
             parent->installEventFilter(this);
-            connect(parent, &QObject::destroyed, this, [this, parent] { m_watched.remove(parent); });
+            connect(parent, &QObject::destroyed, this, &AnchorEngine::forget, Qt::UniqueConnection);
         }
     }
 
     int edges(const QWidget *child) const
     {
-        const auto it = m_anchors.constFind(const_cast<QWidget *>(child));
+        const auto it = m_anchors.constFind(child);
         return it == m_anchors.constEnd() ? AnchorNone : it->edges;
     }
 
@@ -63,15 +64,25 @@ protected:
     }
 
 private:
+    // The object is going: as an anchored child and as a watched container.
+    void forget(QObject *o)
+    {
+        m_anchors.remove(o);
+        m_watched.remove(o);
+    }
+
     void apply(QWidget *parent)
     {
         const QSize size = parent->size();
-        // Child order: a handler run by one child's move may re-anchor a later sibling.
-        const QObjectList children = parent->children();
-        for (QObject *o : children) {
-            if (!o->isWidgetType())
+        // Child order: a handler run by one child's move may re-anchor a later sibling, and may
+        // also delete it or move it to another container, so the snapshot is guarded.
+        QList<QPointer<QWidget>> children;
+        for (QObject *o : parent->children())
+            if (o->isWidgetType())
+                children.append(static_cast<QWidget *>(o));
+        for (const QPointer<QWidget> &child : std::as_const(children)) {
+            if (!child || child->parentWidget() != parent)
                 continue;
-            QPointer<QWidget> child(static_cast<QWidget *>(o));
             const auto it = m_anchors.constFind(child.data());
             if (it == m_anchors.constEnd())
                 continue;
@@ -88,13 +99,13 @@ private:
                 h = qMax(0, size.height() - y - bottom);
             else if (a.edges & AnchorBottom)
                 y = size.height() - bottom - h;
-            if (child && child->geometry() != QRect(x, y, w, h))
+            if (child->geometry() != QRect(x, y, w, h))
                 setGeometryNow(child, QRect(x, y, w, h));
         }
     }
 
-    QHash<QWidget *, Anchor> m_anchors;
-    QSet<QWidget *> m_watched;
+    QHash<const QObject *, Anchor> m_anchors;
+    QSet<const QObject *> m_watched;
 };
 
 } // namespace

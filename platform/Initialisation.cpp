@@ -10,6 +10,18 @@ namespace corvane {
 namespace {
 const char kInitialised[] = "_corvane_initialised";
 const char kReleased[] = "_corvane_released";
+
+// Init() and Destroy() are callbacks into the controls: one may delete or move away a sibling
+// that comes after it, its own children or itself, so the walks hold guarded snapshots.
+QList<QPointer<QObject>> guardedChildren(const QObject *o)
+{
+    const QObjectList &children = o->children();
+    QList<QPointer<QObject>> result;
+    result.reserve(children.size());
+    for (QObject *c : children)
+        result.append(c);
+    return result;
+}
 } // namespace
 
 Component::~Component() = default;
@@ -26,38 +38,54 @@ bool initialise(QObject *root)
     // Sizes set while the tree is hidden reach anchored children before anyone initialises.
     if (root->isWidgetType())
         flushPendingResize(static_cast<QWidget *>(root));
+    const QPointer<QObject> self(root);
     // A snapshot: children that Init() creates at run time initialise themselves.
-    const QObjectList children = root->children();
-    for (QObject *c : children) {
-        QPointer<QObject> child(c);
+    const QList<QPointer<QObject>> children = guardedChildren(root);
+    for (const QPointer<QObject> &child : children) {
+        if (!self)
+            return false; // a child's Init() deleted its container: nothing is left to create
         if (!child || child->parent() != root)
             continue;
         if (!initialise(child) && child)
             delete child.data();
     }
+    if (!self)
+        return false;
     root->setProperty(kInitialised, true);
     if (auto *component = dynamic_cast<Component *>(root))
         return component->Init();
     return true;
 }
 
-static void runDestroy(QObject *o)
+// False when o was deleted by a Destroy() of the walk.
+static bool runDestroy(QObject *o)
 {
     if (o->property(kReleased).toBool())
-        return;
+        return true;
     o->setProperty(kReleased, true);
+    const QPointer<QObject> self(o);
     if (auto *component = dynamic_cast<Component *>(o))
         component->Destroy();
-    const QObjectList children = o->children();
-    for (QObject *c : children)
-        runDestroy(c);
+    if (!self)
+        return false;
+    // Taken after Destroy(): children it deletes are gone, children it creates are released too.
+    const QList<QPointer<QObject>> children = guardedChildren(o);
+    for (const QPointer<QObject> &child : children) {
+        // Siblings that an earlier Destroy() deleted or gave to another owner are not released here.
+        if (child && child->parent() == o)
+            runDestroy(child);
+        if (!self)
+            return false;
+    }
+    return true;
 }
 
 void release(QObject *o, bool deferred)
 {
     if (!o)
         return;
-    runDestroy(o);
+    if (!runDestroy(o))
+        return; // deleted by its own Destroy() or one of its children's
     if (deferred) {
         if (auto *w = qobject_cast<QWidget *>(o))
             w->hide();

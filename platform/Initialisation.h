@@ -5,6 +5,7 @@
 // neighbours must not exist half-made.
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -35,8 +36,9 @@ template <class T, class... Args>
 T *create(Args &&...args)
 {
     T *o = new T(std::forward<Args>(args)...);
+    const QPointer<QObject> guard(o);
     if (!initialise(o)) {
-        delete o;
+        delete guard.data(); // its Init() may have deleted it already
         return nullptr;
     }
     return o;

@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -43,6 +44,29 @@ QStringList &initLog()
     return log;
 }
 
+// Counts the connections to its destroyed signal.
+class Watched : public Probe
+{
+public:
+    using Probe::Probe;
+    int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject*))); }
+};
+
+// Runs a handler from its move event: code that keeps neighbours in step.
+class Mover : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> onMove;
+
+protected:
+    void moveEvent(QMoveEvent *) override
+    {
+        if (onMove)
+            onMove();
+    }
+};
+
 class Part : public QObject, public Component
 {
 public:
@@ -50,13 +74,38 @@ public:
     bool Init() override
     {
         initLog().append(objectName());
-        return m_ok;
+        const bool ok = m_ok;
+        if (const auto hook = onInit) // a copy: the hook may delete this object
+            hook();
+        return ok;
     }
-    void Destroy() override { initLog().append(QStringLiteral("destroy ") + objectName()); }
+    void Destroy() override
+    {
+        initLog().append(QStringLiteral("destroy ") + objectName());
+        if (const auto hook = onDestroy)
+            hook();
+    }
+    // What the control does besides: change the tree around it, itself included.
+    std::function<void()> onInit;
+    std::function<void()> onDestroy;
 
 private:
     bool m_ok;
 };
+
+// Deletes itself when initialised and fails.
+class VanishingPart : public QObject, public Component
+{
+public:
+    bool Init() override
+    {
+        delete this;
+        return false;
+    }
+};
+
+// What a callback does to the tree root -> (a -> a1), (b -> b1), c.
+enum TreeChange { DeleteLaterSibling, DeleteItself, DeleteOwnChild, MoveLaterSiblingAway, DeleteContainer };
 
 class Registered : public QWidget
 {
@@ -91,6 +140,9 @@ private slots:
     void anchoring_data();
     void anchoring();
     void anchoringTakesNewReferenceWhenSetAgain();
+    void anchoringConnectsOncePerObject();
+    void anchoringSurvivesHandlersThatChangeSiblings_data();
+    void anchoringSurvivesHandlersThatChangeSiblings();
     void searchPath_data();
     void searchPath();
     void searchPathKeepsEachFolderOnce();
@@ -101,6 +153,10 @@ private slots:
     void openWindowsInOpeningOrder();
     void initialiseOrder();
     void failingInitDeletesTheObject();
+    void initialiseSurvivesInitChangingTheTree_data();
+    void initialiseSurvivesInitChangingTheTree();
+    void releaseSurvivesDestroyChangingTheTree_data();
+    void releaseSurvivesDestroyChangingTheTree();
     void safeFileNeverReplaces_data();
     void safeFileNeverReplaces();
     void directlyInside_data();
@@ -190,6 +246,97 @@ void TestPlatform::anchoringTakesNewReferenceWhenSetAgain()
     Anchoring::set(child, AnchorTop | AnchorRight);
     parent.resize(300, 100);
     QCOMPARE(child->geometry(), QRect(140, 10, 60, 20)); // 100 px from the right, as when set
+}
+
+void TestPlatform::anchoringConnectsOncePerObject()
+{
+    // Code suspends and sets the anchoring of a child on every move: nothing may pile up per move.
+    Watched parent;
+    parent.resize(200, 100);
+    auto *child = new Watched(&parent); // anchored, and a container of an anchored child itself
+    child->setGeometry(150, 10, 40, 60);
+    auto *inner = new Watched(child);
+    inner->setGeometry(0, 0, 40, 20);
+    parent.show();
+    // Qt's own connections, if any, and one of the anchoring per object.
+    const int parentReceivers = parent.destroyedReceivers() + 1;
+    const int childReceivers = child->destroyedReceivers() + 1; // anchored and watched: once
+    const int innerReceivers = inner->destroyedReceivers() + 1;
+    Anchoring::set(child, AnchorTop | AnchorRight);
+    Anchoring::set(inner, AnchorLeft | AnchorBottom);
+    QCOMPARE(parent.destroyedReceivers(), parentReceivers);
+    QCOMPARE(child->destroyedReceivers(), childReceivers);
+    QCOMPARE(inner->destroyedReceivers(), innerReceivers);
+    for (int i = 0; i < 200; ++i) {
+        Anchoring::suspend(child);
+        Anchoring::suspend(inner);
+        Anchoring::set(child, AnchorTop | AnchorRight);
+        Anchoring::set(inner, AnchorLeft | AnchorBottom);
+    }
+    QCOMPARE(parent.destroyedReceivers(), parentReceivers);
+    QCOMPARE(child->destroyedReceivers(), childReceivers);
+    QCOMPARE(inner->destroyedReceivers(), innerReceivers);
+
+    // Still anchored as set last, through both levels.
+    parent.resize(300, 100);
+    QCOMPARE(child->geometry(), QRect(250, 10, 40, 60));
+    resizeNow(child, 40, 100);
+    QCOMPARE(inner->geometry(), QRect(0, 40, 40, 20));
+    // A suspended child that goes is forgotten; the others carry on.
+    Anchoring::suspend(inner);
+    delete inner;
+    auto *next = new Watched(&parent);
+    next->setGeometry(10, 10, 20, 20);
+    Anchoring::set(next, AnchorBottom);
+    QCOMPARE(Anchoring::edges(next), int(AnchorBottom));
+    parent.resize(300, 150);
+    QCOMPARE(next->geometry(), QRect(10, 60, 20, 20));
+    QCOMPARE(child->geometry(), QRect(250, 10, 40, 60)); // its reference, as set
+    QCOMPARE(parent.destroyedReceivers(), parentReceivers);
+}
+
+void TestPlatform::anchoringSurvivesHandlersThatChangeSiblings_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("deletes a later sibling") << int(DeleteLaterSibling);
+    QTest::newRow("moves a later sibling to another container") << int(MoveLaterSiblingAway);
+}
+
+void TestPlatform::anchoringSurvivesHandlersThatChangeSiblings()
+{
+    // The first child's move handler changes the tree while the container re-applies the anchoring.
+    QFETCH(int, change);
+    QWidget parent;
+    QWidget other;
+    parent.resize(200, 100);
+    auto *first = new Mover(&parent);
+    first->setGeometry(150, 10, 40, 20);
+    QPointer<Probe> later(new Probe(&parent));
+    later->setGeometry(150, 40, 40, 20);
+    auto *last = new Probe(&parent);
+    last->setGeometry(150, 70, 40, 20);
+    parent.show();
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(later.data()), static_cast<QWidget *>(last)})
+        Anchoring::set(w, AnchorTop | AnchorRight);
+    bool done = false;
+    first->onMove = [&] {
+        if (std::exchange(done, true))
+            return;
+        if (change == DeleteLaterSibling)
+            delete later.data();
+        else
+            later->setParent(&other);
+    };
+
+    parent.resize(260, 100);
+    QCOMPARE(first->geometry(), QRect(210, 10, 40, 20));
+    QCOMPARE(last->geometry(), QRect(210, 70, 40, 20));
+    if (change == DeleteLaterSibling) {
+        QVERIFY(!later);
+    } else {
+        QVERIFY(later);
+        QCOMPARE(later->geometry(), QRect(150, 40, 40, 20)); // not placed by a container it left
+    }
 }
 
 void TestPlatform::searchPath_data()
@@ -384,6 +531,109 @@ void TestPlatform::failingInitDeletesTheObject()
     std::unique_ptr<Part> made(create<Part>(QStringLiteral("made"), nullptr, true));
     QVERIFY(made);
     QVERIFY(isInitialised(made.get()));
+    // An object whose failing Init() deleted it is not deleted again.
+    QCOMPARE(create<VanishingPart>(), nullptr);
+}
+
+void TestPlatform::initialiseSurvivesInitChangingTheTree_data()
+{
+    QTest::addColumn<int>("change"); // what a's Init() does
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("rootSurvives");
+    QTest::newRow("deletes a later sibling") << int(DeleteLaterSibling) << QStringList{"a1", "a", "c", "root"} << true;
+    QTest::newRow("moves a later sibling away")
+        << int(MoveLaterSiblingAway) << QStringList{"a1", "a", "c", "root"} << true;
+    QTest::newRow("deletes its container") << int(DeleteContainer) << QStringList{"a1", "a"} << false;
+}
+
+namespace {
+// root -> (a -> a1), (b -> b1), c; a callback applies the change. Plain pointers: nothing may
+// watch the objects before the walk does.
+struct Tree {
+    Part *root = new Part(QStringLiteral("root"), nullptr);
+    Part *a = new Part(QStringLiteral("a"), root);
+    Part *a1 = new Part(QStringLiteral("a1"), a);
+    Part *b = new Part(QStringLiteral("b"), root);
+    Part *b1 = new Part(QStringLiteral("b1"), b);
+    Part *c = new Part(QStringLiteral("c"), root);
+    QObject keeper;
+
+    std::function<void()> change(int what, Part *self)
+    {
+        return [this, what, self] {
+            switch (what) {
+            case DeleteLaterSibling: delete b; break;
+            case DeleteItself: delete self; break;
+            case DeleteOwnChild: delete a1; break;
+            case MoveLaterSiblingAway: b->setParent(&keeper); break;
+            case DeleteContainer: delete root; break;
+            }
+        };
+    }
+};
+} // namespace
+
+void TestPlatform::initialiseSurvivesInitChangingTheTree()
+{
+    QFETCH(int, change);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, rootSurvives);
+    Tree tree;
+    QPointer<Part> root(tree.root);
+    tree.a->onInit = tree.change(change, tree.a);
+    QCOMPARE(initialise(tree.root), rootSurvives);
+    QCOMPARE(initLog(), expected);
+    QCOMPARE(bool(root), rootSurvives);
+    if (change == MoveLaterSiblingAway)
+        QVERIFY(!isInitialised(tree.b)); // it left before its turn
+    delete root.data();
+}
+
+void TestPlatform::releaseSurvivesDestroyChangingTheTree_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("deferred");
+    QTest::addColumn<QStringList>("expected");
+    const QString all = QStringLiteral("destroy root,destroy a,destroy a1,destroy b,destroy b1,destroy c");
+    const auto without = [&](const QStringList &gone) {
+        QStringList log = all.split(QLatin1Char(','));
+        for (const QString &name : gone)
+            log.removeOne(QStringLiteral("destroy ") + name);
+        return log;
+    };
+    QTest::newRow("a deletes a later sibling") << "a" << int(DeleteLaterSibling) << false << without({"b", "b1"});
+    QTest::newRow("a deletes itself") << "a" << int(DeleteItself) << false << without({"a1"});
+    QTest::newRow("a deletes its own child") << "a" << int(DeleteOwnChild) << false << without({"a1"});
+    QTest::newRow("a moves a later sibling away") << "a" << int(MoveLaterSiblingAway) << false << without({"b", "b1"});
+    QTest::newRow("a deletes the released object")
+        << "a" << int(DeleteContainer) << false << QStringList{"destroy root", "destroy a"};
+    QTest::newRow("a deletes the released object, deferred")
+        << "a" << int(DeleteContainer) << true << QStringList{"destroy root", "destroy a"};
+    QTest::newRow("the released object deletes itself")
+        << "root" << int(DeleteItself) << false << QStringList{"destroy root"};
+    QTest::newRow("the released object deletes itself, deferred")
+        << "root" << int(DeleteItself) << true << QStringList{"destroy root"};
+}
+
+void TestPlatform::releaseSurvivesDestroyChangingTheTree()
+{
+    QFETCH(QString, who);
+    QFETCH(int, change);
+    QFETCH(bool, deferred);
+    QFETCH(QStringList, expected);
+    Tree tree;
+    QPointer<Part> root(tree.root);
+    QVERIFY(initialise(tree.root));
+    initLog().clear();
+    Part *actor = who == QLatin1String("root") ? tree.root : tree.a;
+    actor->onDestroy = tree.change(change, actor);
+    release(tree.root, deferred);
+    QCOMPARE(initLog(), expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!root);
+    if (change == MoveLaterSiblingAway) // given to another owner before its turn: not released with the tree
+        QCOMPARE(tree.b->parent(), &tree.keeper);
 }
 
 void TestPlatform::safeFileNeverReplaces_data()

@@ -1,0 +1,202 @@
+// Soak: memory growth of long sessions on a form holding a navigation bar with a few panes.
+//   - 10,000 theme switches (cycling through six themes),
+//   - 100,000 hovers (pointer enter and leave over the large and small pane buttons),
+//   - 10,000 splitter moves (ShowLess / ShowMore, one step each),
+// each after a warm-up of the same count (caches, hash tables and the allocator's free lists
+// fill up during it). The floor is the same count of plain child widgets made, placed and deleted
+// on the bar, measured the same way: what the allocator's own churn looks like when nothing leaks.
+// Growth is printed from /proc/self/statm (RSS) and from the allocator's bytes in use, per phase
+// and per operation, for the warm-up and for the run after it. After the warm-up every phase
+// must stay flat; the program exits with 1 when one does not.
+//
+//   bench_soak [scale=1]   (scale multiplies every count)
+
+#include "controls/basics/ThemedForm.h"
+#include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/PaneButtons.h"
+#include "platform/HitArea.h"
+#include "platform/HostWindow.h"
+#include "platform/Initialisation.h"
+#include "platform/Pointer.h"
+#include "theme/ThemeKeys.h"
+#include "theme/ThemesManager.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+constexpr int kThemes = 6;
+constexpr int kPanes = 6;
+// Bytes per operation that still count as flat: allocator and page rounding, not a leak.
+constexpr double kFlatBytesPerOp = 8.0;
+
+QByteArray onePng(int w, int h, QColor c)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(c);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+void writeThemes(const QString &path)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ThemesData>\n";
+    for (int t = 1; t <= kThemes; ++t)
+        xml += "<ThemesHeader><ThemeID>" + QByteArray::number(t) + "</ThemeID><ThemeName>T" + QByteArray::number(t)
+            + "</ThemeName></ThemesHeader>\n";
+    for (int t = 1; t <= kThemes; ++t)
+        for (int i = 0; i < themeKeyCount(); ++i) {
+            const ThemeKey &k = themeKeys()[i];
+            QByteArray image, value = "0";
+            if (k.kind == MemberKind::Picture)
+                image = onePng(16, 32, QColor::fromHsv((t * 50 + i * 5) % 360, 120, 220)).toBase64();
+            else if (k.kind == MemberKind::Colour)
+                value = QByteArray::number(t * 1000 + i);
+            xml += "<ThemesDetails><ThemeID>" + QByteArray::number(t) + "</ThemeID><MemberName>" + k.member
+                + "</MemberName><MemberValue>" + value + "</MemberValue><MemberImage>" + image
+                + "</MemberImage></ThemesDetails>\n";
+        }
+    xml += "</ThemesData>\n";
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(xml);
+}
+
+long rssBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+long heapBytes()
+{
+    return long(mallinfo2().uordblks);
+}
+
+struct Sample {
+    long rss, heap;
+    static Sample now()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return {rssBytes(), heapBytes()};
+    }
+};
+
+// Runs op count times, letting the event loop run every 100 operations as a session would.
+void repeat(int count, const std::function<void(int)> &op)
+{
+    for (int i = 0; i < count; ++i) {
+        op(i);
+        if (i % 100 == 99)
+            QApplication::processEvents();
+    }
+}
+
+double perOp(long bytes, int count) { return count ? double(bytes) / count : 0; }
+
+// Prints one phase; true when its run after the warm-up stayed flat.
+bool phase(const char *name, int count, const std::function<void(int)> &op)
+{
+    const int warmUp = count;
+    const Sample start = Sample::now();
+    repeat(warmUp, op);
+    const Sample warm = Sample::now();
+    QElapsedTimer timer;
+    timer.start();
+    repeat(count, [&](int i) { op(warmUp + i); });
+    const double ns = double(timer.nsecsElapsed());
+    const Sample end = Sample::now();
+    const double rssPerOp = perOp(end.rss - warm.rss, count);
+    const double heapPerOp = perOp(end.heap - warm.heap, count);
+    const bool flat = rssPerOp <= kFlatBytesPerOp && heapPerOp <= kFlatBytesPerOp;
+    printf("%-14s %7d ops %8.2f us/op | warm-up: RSS %+7.1f KiB %+7.1f B/op, heap %+7.1f KiB %+7.1f B/op"
+           " | after: RSS %+7.1f KiB %+6.2f B/op, heap %+7.1f KiB %+6.2f B/op  %s\n",
+           name, count, ns / count / 1e3, (warm.rss - start.rss) / 1024.0, perOp(warm.rss - start.rss, warmUp),
+           (warm.heap - start.heap) / 1024.0, perOp(warm.heap - start.heap, warmUp), (end.rss - warm.rss) / 1024.0,
+           rssPerOp, (end.heap - warm.heap) / 1024.0, heapPerOp, flat ? "flat" : "GROWS");
+    fflush(stdout);
+    return flat;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int scale = argc > 1 ? qMax(1, atoi(argv[1])) : 1;
+    QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false"));
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    writeThemes(dir.filePath(QStringLiteral("Themes.xml")));
+    HostWindow::instance()->show();
+    ThemesManager *manager = ThemesManager::ensure();
+    manager->setThemeNumber(1);
+
+    auto *form = new ThemedForm;
+    form->resize(400, 700);
+    auto *bar = new ThemedCorvaneNavBar(form);
+    bar->resize(220, 680);
+    bar->panes()->setPageCount(kPanes);
+    form->Show();
+    QApplication::processEvents();
+
+    QList<HitArea *> hits;
+    for (QWidget *w : childWidgets(bar->panel()))
+        if (auto *b = qobject_cast<PanelButton *>(w))
+            hits.append(b->shpTransparent());
+    for (QWidget *w : childWidgets(bar->overflowPanel()))
+        if (auto *b = qobject_cast<OverflowPanelButton *>(w))
+            hits.append(b->shpTransparent());
+    if (hits.isEmpty() || !bar->splitter()) {
+        fprintf(stderr, "the bar has no pane buttons or no splitter\n");
+        return 2;
+    }
+    printf("form with a %d-pane bar, %d themes, %lld pane buttons; RSS at start %.1f MiB\n", kPanes, kThemes,
+           qlonglong(hits.size()), rssBytes() / 1048576.0);
+
+    bool flat = true;
+    flat &= phase("floor", 10000 * scale, [&](int i) {
+        auto *w = new QWidget(bar);
+        w->setGeometry(i % 50, 0, 20, 20);
+        delete w;
+    });
+    flat &= phase("theme switch", 10000 * scale, [&](int i) { manager->setThemeNumber(i % kThemes + 1); });
+    flat &= phase("hover", 100000 * scale, [&](int i) {
+        HitArea *hit = hits[i % hits.size()];
+        Pointer::enter(hit);
+        Pointer::leave(hit);
+    });
+    // One step down and back up: the splitter stays in the bar's range however long it runs.
+    flat &= phase("splitter move", 10000 * scale, [&](int i) {
+        if (i % 2)
+            bar->ShowMore();
+        else
+            bar->ShowLess();
+    });
+    printf("RSS at end %.1f MiB: %s\n", rssBytes() / 1048576.0, flat ? "flat after warm-up" : "memory grows");
+    delete form;
+    return flat ? 0 : 1;
+}
