@@ -131,10 +131,14 @@ void setGeometryNow(QWidget *w, const QRect &rect)
     w->setGeometry(rect);
     if (w->isVisible())
         return; // Qt has delivered the events already
+    // The handler of the move event may delete the widget.
+    const QPointer<QWidget> alive(w);
     if (old.topLeft() != rect.topLeft()) {
         w->setAttribute(Qt::WA_PendingMoveEvent, false);
         QMoveEvent e(rect.topLeft(), old.topLeft());
         QCoreApplication::sendEvent(w, &e);
+        if (!alive)
+            return;
     }
     if (old.size() != rect.size()) {
         w->setAttribute(Qt::WA_PendingResizeEvent, false);

@@ -69,8 +69,9 @@ QWidget *PageFrame::page(int n) const
 
 void PageFrame::resizeEvent(QResizeEvent *event)
 {
-    for (QWidget *p : std::as_const(m_pages))
-        setGeometryNow(p, rect());
+    // By index: a page's resize handler may change the page count.
+    for (int i = 0; i < m_pages.size(); ++i)
+        setGeometryNow(m_pages[i], rect());
     Container::resizeEvent(event);
 }
 

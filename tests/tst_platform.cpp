@@ -1,12 +1,14 @@
 // The platform pieces that carry logic of their own: anchoring, the search path, the class
-// registry, the main window's named objects, slots and windows, two-phase initialisation and
-// the file writer that never replaces anything.
+// registry, the main window's named objects, slots and windows, two-phase initialisation, the
+// page frame and the file writer that never replaces anything. Callbacks into the controls
+// (Init, Destroy, move and resize handlers) may change the tree under the walk that calls them.
 
 #include "testsupport/ThemeFixture.h"
 #include "platform/Anchoring.h"
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
+#include "platform/PageFrame.h"
 #include "platform/SafeFile.h"
 #include "platform/SearchPath.h"
 
@@ -52,18 +54,24 @@ public:
     int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject*))); }
 };
 
-// Runs a handler from its move event: code that keeps neighbours in step.
+// Runs handlers from its move and resize events: code that keeps neighbours in step.
 class Mover : public QWidget
 {
 public:
     using QWidget::QWidget;
     std::function<void()> onMove;
+    std::function<void()> onResize;
 
 protected:
     void moveEvent(QMoveEvent *) override
     {
-        if (onMove)
-            onMove();
+        if (const auto hook = onMove) // a copy: the hook may delete this widget
+            hook();
+    }
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (const auto hook = onResize)
+            hook();
     }
 };
 
@@ -141,8 +149,9 @@ private slots:
     void anchoring();
     void anchoringTakesNewReferenceWhenSetAgain();
     void anchoringConnectsOncePerObject();
-    void anchoringSurvivesHandlersThatChangeSiblings_data();
-    void anchoringSurvivesHandlersThatChangeSiblings();
+    void anchoringSurvivesHandlersThatChangeTheTree_data();
+    void anchoringSurvivesHandlersThatChangeTheTree();
+    void pageFrameSurvivesPagesThatChangeTheCount();
     void searchPath_data();
     void searchPath();
     void searchPathKeepsEachFolderOnce();
@@ -295,48 +304,84 @@ void TestPlatform::anchoringConnectsOncePerObject()
     QCOMPARE(parent.destroyedReceivers(), parentReceivers);
 }
 
-void TestPlatform::anchoringSurvivesHandlersThatChangeSiblings_data()
+void TestPlatform::anchoringSurvivesHandlersThatChangeTheTree_data()
 {
     QTest::addColumn<int>("change");
-    QTest::newRow("deletes a later sibling") << int(DeleteLaterSibling);
-    QTest::newRow("moves a later sibling to another container") << int(MoveLaterSiblingAway);
+    QTest::addColumn<bool>("hidden"); // the first child: its events are then sent by the anchoring
+    QTest::newRow("deletes a later sibling") << int(DeleteLaterSibling) << false;
+    QTest::newRow("moves a later sibling to another container") << int(MoveLaterSiblingAway) << false;
+    // Not while shown: Qt itself goes on with a widget deleted from its move event.
+    QTest::newRow("deletes itself while hidden") << int(DeleteItself) << true;
 }
 
-void TestPlatform::anchoringSurvivesHandlersThatChangeSiblings()
+void TestPlatform::anchoringSurvivesHandlersThatChangeTheTree()
 {
     // The first child's move handler changes the tree while the container re-applies the anchoring.
     QFETCH(int, change);
+    QFETCH(bool, hidden);
     QWidget parent;
     QWidget other;
     parent.resize(200, 100);
-    auto *first = new Mover(&parent);
+    QPointer<Mover> first(new Mover(&parent));
     first->setGeometry(150, 10, 40, 20);
     QPointer<Probe> later(new Probe(&parent));
     later->setGeometry(150, 40, 40, 20);
     auto *last = new Probe(&parent);
-    last->setGeometry(150, 70, 40, 20);
+    last->setGeometry(150, 70, 40, 10);
     parent.show();
-    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(later.data()), static_cast<QWidget *>(last)})
-        Anchoring::set(w, AnchorTop | AnchorRight);
+    first->setVisible(!hidden);
+    // The first child both moves and grows: a move event, then a resize event.
+    Anchoring::set(first, AnchorTop | AnchorBottom | AnchorRight);
+    Anchoring::set(later, AnchorTop | AnchorRight);
+    Anchoring::set(last, AnchorTop | AnchorRight);
     bool done = false;
     first->onMove = [&] {
         if (std::exchange(done, true))
             return;
         if (change == DeleteLaterSibling)
             delete later.data();
-        else
+        else if (change == MoveLaterSiblingAway)
             later->setParent(&other);
+        else
+            delete first.data();
     };
 
-    parent.resize(260, 100);
-    QCOMPARE(first->geometry(), QRect(210, 10, 40, 20));
-    QCOMPARE(last->geometry(), QRect(210, 70, 40, 20));
-    if (change == DeleteLaterSibling) {
+    parent.resize(260, 120);
+    QVERIFY(done);
+    QCOMPARE(last->geometry(), QRect(210, 70, 40, 10));
+    if (change == DeleteItself)
+        QVERIFY(!first);
+    else
+        QCOMPARE(first->geometry(), QRect(210, 10, 40, 40));
+    if (change == DeleteLaterSibling)
         QVERIFY(!later);
-    } else {
-        QVERIFY(later);
+    else if (change == MoveLaterSiblingAway)
         QCOMPARE(later->geometry(), QRect(150, 40, 40, 20)); // not placed by a container it left
-    }
+    else
+        QCOMPARE(later->geometry(), QRect(210, 40, 40, 20));
+}
+
+void TestPlatform::pageFrameSurvivesPagesThatChangeTheCount()
+{
+    // A page's resize handler takes the later pages away while the frame resizes its pages.
+    PageFrame frame;
+    frame.resize(100, 100);
+    bool done = false;
+    frame.setPageFactory([&](PageFrame *f) {
+        auto *page = new Mover(f);
+        page->onResize = [&] {
+            if (!std::exchange(done, true))
+                frame.setPageCount(1);
+        };
+        return page;
+    });
+    frame.setPageCount(3);
+    QPointer<QWidget> third(frame.page(3));
+    resizeNow(&frame, 120, 80); // hidden: the events come at once all the same
+    QVERIFY(done);
+    QCOMPARE(frame.PageCount(), 1);
+    QVERIFY(!third);
+    QCOMPARE(frame.page(1)->geometry(), QRect(0, 0, 120, 80));
 }
 
 void TestPlatform::searchPath_data()
