@@ -22,13 +22,15 @@ public:
     virtual void Destroy() {}
 };
 
-// Initialises the tree below and including root. Returns false when root itself failed; children
-// that fail are deleted and the pass goes on.
+// Initialises the tree below and including root. Returns false when root itself failed (or was
+// deleted by an Init() below it); children that fail are deleted and the pass goes on.
 bool initialise(QObject *root);
 bool isInitialised(const QObject *o);
 
 // Runs Destroy() (container first, then its children) and deletes the object. Pass
 // deferred = true when the object may still be on the call stack (its own event handler).
+// A Destroy() may delete objects of the tree, the released one included, or give them to another
+// owner: those are not visited again, and what is gone is not deleted twice.
 void release(QObject *o, bool deferred = false);
 
 // Construct and initialise; nullptr when the initialisation failed.
