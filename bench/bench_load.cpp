@@ -1,6 +1,8 @@
 // Loading the themes file at a warm start (every picture already extracted in TempFolder), printed
 // as ratios against reading the same file's bytes (QFile::readAll) in the same run: a cold load,
-// a warm load that has to read the file in full (no index), and a warm load from the index.
+// a warm load that has to read the file in full (no index), and warm loads from the index: one
+// that looks at every picture (the folder changed moments ago) and one that finds the folder in
+// the state the index recorded (the usual warm start).
 //
 //   bench_load [runs=51]
 
@@ -26,6 +28,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -178,6 +181,17 @@ int main(int argc, char **argv)
         std::printf("no index was written; nothing to measure\n");
         return 1;
     }
+    // Right after the pictures were written the folder is not yet settled: each load looks at
+    // every picture.
+    const double tWarmChecked = median(runs, [&] { manager->LoadThemes(); });
+    if (!sameCatalogue(full, manager->Themes())) {
+        std::printf("the catalogue from the index differs from the full load's\n");
+        return 1;
+    }
+    // A later start finds the folder quiet; its first load records the folder's state, the next
+    // ones only compare it.
+    std::this_thread::sleep_for(std::chrono::nanoseconds(ThemesIndex::kSettleNs + 200'000'000));
+    manager->LoadThemes();
     const double tWarmIndex = median(runs, [&] { manager->LoadThemes(); });
     if (!sameCatalogue(full, manager->Themes())) {
         std::printf("the catalogue from the index differs from the full load's\n");
@@ -206,11 +220,13 @@ int main(int argc, char **argv)
     line("QFile::readAll of the themes file (baseline)", tRead);
     line("LoadThemes cold (empty TempFolder)", tCold);
     line("LoadThemes warm, no index (reads the file, writes the index)", tWarmFull);
-    line("LoadThemes warm from the index", tWarmIndex);
-    line("  of which the picture checks (one fstatat each)", tStats);
+    line("LoadThemes warm from the index, every picture looked at", tWarmChecked);
+    line("  the picture checks alone (one fstatat each)", tStats);
+    line("LoadThemes warm from the index, folder as recorded", tWarmIndex);
     ratio("cold / readAll", tCold, tRead);
     ratio("warm without index / readAll", tWarmFull, tRead);
-    ratio("warm from the index / readAll (goal: at most 2)", tWarmIndex, tRead);
+    ratio("warm from the index, pictures looked at / readAll", tWarmChecked, tRead);
+    ratio("warm from the index, folder as recorded / readAll (goal: <= 2)", tWarmIndex, tRead);
     ratio("warm without index / warm from the index", tWarmFull, tWarmIndex);
 
     HostWindow *host = HostWindow::instance();

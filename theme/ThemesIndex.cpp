@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -22,10 +23,14 @@ namespace {
 
 constexpr char kMagic[8] = {'C', 'V', 'T', 'H', 'I', 'D', 'X', '\n'};
 constexpr qsizetype kHeaderSize = 8 + 4 + 5 * 8;
+static_assert(kHeaderSize == ThemesIndex::kFolderStateOffset);
+constexpr qsizetype kBodyOffset = kHeaderSize + ThemesIndex::kFolderStateSize;
 constexpr qsizetype kChecksumSize = 8;
 constexpr qsizetype kMaxThemeName = 64 * 1024; // bytes; far beyond any real theme name
 constexpr int kMaxKey = 128;                    // as for member names in the themes file
 constexpr int kMaxPictureName = 255;            // one file name
+
+qint64 g_settleNs = ThemesIndex::kSettleNs;
 
 class Fd
 {
@@ -47,16 +52,38 @@ private:
 
 qint64 nanoseconds(const struct timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
-bool isKeyByte(unsigned char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-bool isIdentifierByte(unsigned char c) { return isKeyByte(c) || (c >= 'a' && c <= 'z'); }
+qint64 wallClockNs()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
 
-// Bounds-checked reading; every failure leaves a reason and stops all later reads.
+inline bool isKeyByte(char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool isKey(const char *p, int n)
+{
+    if (n == 0 || n > kMaxKey || (p[0] >= '0' && p[0] <= '9'))
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!isKeyByte(p[i]))
+            return false;
+    return true;
+}
+
+template <typename T> void put(QByteArray *out, T v)
+{
+    char b[sizeof(T)];
+    qToLittleEndian<T>(v, b);
+    out->append(b, qsizetype(sizeof(T)));
+}
+
+// Bounds-checked reading; after the first failure every read fails.
 class Reader
 {
 public:
     Reader(const char *data, qsizetype size) : m_p(data), m_end(data + size) {}
     qsizetype remaining() const { return m_end - m_p; }
-    const char *position() const { return m_p; }
     bool failed() const { return m_failed; }
 
     template <typename T> T value()
@@ -79,23 +106,14 @@ public:
 private:
     bool need(qsizetype n)
     {
-        if (m_failed || n < 0 || n > remaining()) {
+        if (m_failed || n < 0 || n > remaining())
             m_failed = true;
-            return false;
-        }
-        return true;
+        return !m_failed;
     }
     const char *m_p;
     const char *m_end;
     bool m_failed = false;
 };
-
-template <typename T> void put(QByteArray *out, T v)
-{
-    char b[sizeof(T)];
-    qToLittleEndian<T>(v, b);
-    out->append(b, qsizetype(sizeof(T)));
-}
 
 std::optional<QString> strictUtf8(const char *p, qsizetype n)
 {
@@ -106,18 +124,44 @@ std::optional<QString> strictUtf8(const char *p, qsizetype n)
     return s;
 }
 
+struct FolderState {
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    static FolderState of(const struct stat &st)
+    {
+        return {nanoseconds(st.st_mtim), nanoseconds(st.st_ctim), quint64(st.st_ino), quint64(st.st_dev)};
+    }
+    QByteArray encoded() const
+    {
+        QByteArray out;
+        put<qint64>(&out, mtimeNs);
+        put<qint64>(&out, ctimeNs);
+        put<quint64>(&out, inode);
+        put<quint64>(&out, device);
+        put<quint64>(&out, ThemesIndex::checksum(out.constData(), out.size()));
+        return out;
+    }
+};
+
 struct PictureName {
     const char *data;
     qsizetype size;
 };
 
-// The parse behind decode(); also hands back where the picture names lie in bytes.
-std::optional<ThemeCatalogue> decodeIndex(const QByteArray &bytes, const ThemesIndex::Key &key,
-                                          const QString &folderSlash, QString *why,
-                                          QVector<PictureName> *pictures)
+struct Decoded {
+    ThemeCatalogue catalogue;
+    QVector<PictureName> pictures; // where the picture names lie in the index's bytes
+    QByteArray folderState;        // as stored
+};
+
+std::optional<Decoded> decodeIndex(const QByteArray &bytes, const ThemesIndex::Key &key, const QString &folderSlash,
+                                   QString *why)
 {
     const qsizetype size = bytes.size();
-    if (size < kHeaderSize + kChecksumSize) {
+    if (size < kBodyOffset + 4 + kChecksumSize) {
         *why = QStringLiteral("it is %1 bytes, too short for an index").arg(size);
         return std::nullopt;
     }
@@ -125,24 +169,23 @@ std::optional<ThemeCatalogue> decodeIndex(const QByteArray &bytes, const ThemesI
         *why = QStringLiteral("it is not a themes index");
         return std::nullopt;
     }
-    Reader r(bytes.constData() + sizeof kMagic, size - qsizetype(sizeof kMagic) - kChecksumSize);
-    const quint32 version = r.value<quint32>();
+    Reader header(bytes.constData() + sizeof kMagic, kHeaderSize - qsizetype(sizeof kMagic));
+    const quint32 version = header.value<quint32>();
     if (version != ThemesIndex::kVersion) {
         *why = QStringLiteral("it has version %1, not %2").arg(version).arg(ThemesIndex::kVersion);
         return std::nullopt;
     }
     ThemesIndex::Key stored;
-    stored.size = r.value<qint64>();
-    stored.mtimeNs = r.value<qint64>();
-    stored.ctimeNs = r.value<qint64>();
-    stored.inode = r.value<quint64>();
-    stored.device = r.value<quint64>();
+    stored.size = header.value<qint64>();
+    stored.mtimeNs = header.value<qint64>();
+    stored.ctimeNs = header.value<qint64>();
+    stored.inode = header.value<quint64>();
+    stored.device = header.value<quint64>();
     if (stored != key) {
         *why = QStringLiteral("it is stale: the themes file has changed since");
         return std::nullopt;
     }
-    const quint64 sum = qFromLittleEndian<quint64>(bytes.constData() + size - kChecksumSize);
-    if (sum != ThemesIndex::checksum(bytes.constData(), size - kChecksumSize)) {
+    if (qFromLittleEndian<quint64>(bytes.constData() + size - kChecksumSize) != ThemesIndex::indexChecksum(bytes)) {
         *why = QStringLiteral("it is damaged (checksum)");
         return std::nullopt;
     }
@@ -151,27 +194,35 @@ std::optional<ThemeCatalogue> decodeIndex(const QByteArray &bytes, const ThemesI
         *why = reason;
         return std::nullopt;
     };
+    Decoded out;
+    out.folderState = bytes.mid(ThemesIndex::kFolderStateOffset, ThemesIndex::kFolderStateSize);
+    Reader r(bytes.constData(), size - kChecksumSize);
+    r.bytes(kBodyOffset);
     const quint32 themeCount = r.value<quint32>();
-    if (r.failed() || themeCount > quint64(r.remaining()) / 8) // each theme takes at least its two counts
+    if (themeCount > quint64(r.remaining()) / 8) // each theme takes at least its two counts
         return fail(QStringLiteral("it claims %1 themes").arg(themeCount));
-    ThemeCatalogue catalogue;
     QSet<QString> names;
     names.reserve(qsizetype(themeCount));
-    pictures->clear();
+    // Themes mostly share their members, written in key order: a key equal to the one at the same
+    // place in the theme before shares its string (and was checked already).
+    QVector<QString> keys;
     for (quint32 t = 0; t < themeCount; ++t) {
         const quint32 nameSize = r.value<quint32>();
         if (r.failed() || nameSize > quint64(kMaxThemeName) || nameSize > quint64(r.remaining()))
             return fail(QStringLiteral("theme %1: a name of %2 bytes").arg(t + 1).arg(nameSize));
-        const char *nameBytes = r.bytes(nameSize);
-        std::optional<QString> name = strictUtf8(nameBytes, nameSize);
+        std::optional<QString> name = strictUtf8(r.bytes(nameSize), nameSize);
         if (!name || *name != name->trimmed() || names.contains(*name))
             return fail(QStringLiteral("theme %1: a name that a themes file cannot give").arg(t + 1));
         names.insert(*name);
-        // The picture names a full load gives this theme: <safe name>_<member as written>.<png|bmp>
-        const QByteArray prefix = ThemesManager::pathSafeName(*name).toUtf8() + '_';
+        // A full load names a picture <safe theme name>_<member as written>.<png|bmp>.
+        const QString prefix = ThemesManager::pathSafeName(*name) + QLatin1Char('_');
+        const QByteArray prefixBytes = prefix.toUtf8();
+        const QString pathPrefix = folderSlash + prefix;
+        if (prefixBytes.contains('/') || prefixBytes.contains('\0'))
+            return fail(QStringLiteral("theme %1: its pictures would not lie in the folder").arg(t + 1));
 
         const quint32 memberCount = r.value<quint32>();
-        if (r.failed() || memberCount > quint64(r.remaining()) / 7) // key length, 1 byte, kind, 4 bytes
+        if (r.failed() || memberCount > quint64(r.remaining()) / 7) // key length, key, kind, number
             return fail(QStringLiteral("theme %1: it claims %2 members").arg(t + 1).arg(memberCount));
         ThemeRecord record;
         record.name = std::move(*name);
@@ -180,48 +231,75 @@ std::optional<ThemeCatalogue> decodeIndex(const QByteArray &bytes, const ThemesI
             const quint8 keySize = r.value<quint8>();
             const char *keyBytes = r.bytes(keySize);
             const quint8 kind = r.value<quint8>();
-            if (r.failed() || keySize == 0 || keySize > kMaxKey || (keyBytes[0] >= '0' && keyBytes[0] <= '9')
-                || !std::all_of(keyBytes, keyBytes + keySize, [](char c) { return isKeyByte(uchar(c)); }))
-                return fail(QStringLiteral("theme %1: member %2 has no upper-case identifier").arg(t + 1).arg(m + 1));
-            const QString memberKey = QString::fromLatin1(keyBytes, keySize);
-            if (record.members.contains(memberKey))
-                return fail(QStringLiteral("theme %1: member %2 twice").arg(t + 1).arg(memberKey));
+            if (r.failed())
+                return fail(QStringLiteral("it ends inside theme %1").arg(t + 1));
+            const QLatin1StringView keyView(keyBytes, keySize);
+            if (m >= quint32(keys.size()))
+                keys.resize(m + 1);
+            if (keySize == 0 || keys[m] != keyView) {
+                if (!isKey(keyBytes, keySize))
+                    return fail(QStringLiteral("theme %1: member %2 has no upper-case identifier").arg(t + 1).arg(m + 1));
+                keys[m] = QString(keyView);
+            }
+            const QString &memberKey = keys[m];
+            QVariant value;
             if (kind == 0) {
-                const qint32 number = r.value<qint32>();
+                value = QVariant(int(r.value<qint32>()));
                 if (r.failed())
                     return fail(QStringLiteral("it ends inside theme %1").arg(t + 1));
-                record.members.insert(memberKey, QVariant(int(number)));
-                continue;
-            }
-            if (kind != 1)
+            } else if (kind == 1) {
+                const quint16 fileSize = r.value<quint16>();
+                const char *file = r.bytes(fileSize);
+                if (r.failed())
+                    return fail(QStringLiteral("it ends inside theme %1").arg(t + 1));
+                // Only the very name a full load would use: the prefix, the member as written (the
+                // key but for the case of letters) and the extension.
+                const QByteArrayView name(file, fileSize);
+                bool named = fileSize <= kMaxPictureName && fileSize == prefixBytes.size() + keySize + 4
+                    && name.startsWith(prefixBytes) && (name.endsWith(".png") || name.endsWith(".bmp"));
+                const char *written = file + prefixBytes.size();
+                for (int i = 0; named && i < keySize; ++i) {
+                    const char k = keyBytes[i];
+                    named = written[i] == k || (k >= 'A' && k <= 'Z' && written[i] == (k | 0x20));
+                }
+                if (!named)
+                    return fail(QStringLiteral("theme %1: member %2 names a picture \"%3\" that a full load would not use")
+                                    .arg(t + 1).arg(memberKey, QString::fromUtf8(file, fileSize).left(80)));
+                out.pictures.append({file, fileSize});
+                // The path: the folder, the prefix, and the rest, which is ASCII.
+                const qsizetype tail = keySize + 4;
+                QString path(pathPrefix.size() + tail, Qt::Uninitialized);
+                QChar *to = path.data();
+                std::memcpy(to, pathPrefix.constData(), size_t(pathPrefix.size()) * sizeof(QChar));
+                to += pathPrefix.size();
+                for (qsizetype i = 0; i < tail; ++i)
+                    to[i] = QLatin1Char(written[i]);
+                value = QVariant(std::move(path));
+            } else {
                 return fail(QStringLiteral("theme %1: member %2 of kind %3").arg(t + 1).arg(memberKey).arg(kind));
-            const quint16 fileSize = r.value<quint16>();
-            const char *file = r.bytes(fileSize);
-            if (r.failed() || fileSize > kMaxPictureName)
-                return fail(QStringLiteral("theme %1: member %2 has a picture name of %3 bytes")
-                                .arg(t + 1).arg(memberKey).arg(fileSize));
-            // Only the very name a full load would use, which is a plain name directly in the folder.
-            const QByteArrayView fv(file, fileSize);
-            const qsizetype middle = fileSize - prefix.size() - 4;
-            const QByteArrayView written = middle > 0 ? fv.sliced(prefix.size(), middle) : QByteArrayView();
-            const bool named = middle == keySize && fv.startsWith(prefix)
-                && (fv.endsWith(".png") || fv.endsWith(".bmp")) && !fv.contains('/') && !fv.contains('\0')
-                && std::all_of(written.begin(), written.end(), [](char c) { return isIdentifierByte(uchar(c)); })
-                && written.compare(QByteArrayView(keyBytes, keySize), Qt::CaseInsensitive) == 0;
-            if (!named)
-                return fail(QStringLiteral("theme %1: member %2 names a picture \"%3\" that a full load would not use")
-                                .arg(t + 1).arg(memberKey, QString::fromUtf8(file, fileSize).left(80)));
-            pictures->append({file, fileSize});
-            record.members.insert(memberKey, QVariant(folderSlash + QString::fromUtf8(file, fileSize)));
+            }
+            const qsizetype before = record.members.size();
+            record.members.insert(memberKey, std::move(value));
+            if (record.members.size() == before)
+                return fail(QStringLiteral("theme %1: member %2 twice").arg(t + 1).arg(memberKey));
         }
-        catalogue.append(std::move(record));
+        out.catalogue.append(std::move(record));
     }
-    if (r.remaining() != 0)
+    if (r.failed() || r.remaining() != 0)
         return fail(QStringLiteral("%1 bytes follow the last theme").arg(r.remaining()));
-    return catalogue;
+    return out;
+}
+
+// Whether a folder's state was taken long enough after its last change that no later change can
+// carry the same time stamps.
+bool settled(const struct stat &folder, qint64 takenAtNs)
+{
+    return std::max(nanoseconds(folder.st_mtim), nanoseconds(folder.st_ctim)) < takenAtNs - g_settleNs;
 }
 
 } // namespace
+
+void ThemesIndex::setSettleNs(qint64 ns) { g_settleNs = ns < 0 ? kSettleNs : ns; }
 
 ThemesIndex::ThemesIndex(const QString &folder) : m_folder(folder), m_folderSlash(folder)
 {
@@ -233,8 +311,7 @@ QString ThemesIndex::path() const { return m_folderSlash + fileName(); }
 
 std::optional<ThemesIndex::Key> ThemesIndex::keyOf(const QString &themesFile)
 {
-    struct timespec now;
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 now = wallClockNs();
     struct stat st;
     if (::stat(QFile::encodeName(themesFile).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
@@ -244,14 +321,14 @@ std::optional<ThemesIndex::Key> ThemesIndex::keyOf(const QString &themesFile)
     key.ctimeNs = nanoseconds(st.st_ctim);
     key.inode = quint64(st.st_ino);
     key.device = quint64(st.st_dev);
-    key.takenAtNs = nanoseconds(now);
+    key.takenAtNs = now;
     return key;
 }
 
-quint64 ThemesIndex::checksum(const char *data, qsizetype size)
+quint64 ThemesIndex::checksum(const char *data, qsizetype size, quint64 seed)
 {
     // Not a defence against anyone (the owner check is): it tells a damaged index from a sound one.
-    quint64 h = 0xcbf29ce484222325ULL ^ quint64(size);
+    quint64 h = (seed ? seed : 0xcbf29ce484222325ULL) ^ quint64(size);
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
         h ^= qFromLittleEndian<quint64>(data + i);
@@ -265,6 +342,14 @@ quint64 ThemesIndex::checksum(const char *data, qsizetype size)
     return h ^ (h >> 32);
 }
 
+quint64 ThemesIndex::indexChecksum(const QByteArray &bytes)
+{
+    if (bytes.size() < kBodyOffset + kChecksumSize)
+        return 0;
+    const quint64 head = checksum(bytes.constData(), kFolderStateOffset);
+    return checksum(bytes.constData() + kBodyOffset, bytes.size() - kBodyOffset - kChecksumSize, head);
+}
+
 QByteArray ThemesIndex::encode(const Key &key, const QVector<Theme> &themes, quint32 version)
 {
     QByteArray out(kMagic, sizeof kMagic);
@@ -274,6 +359,7 @@ QByteArray ThemesIndex::encode(const Key &key, const QVector<Theme> &themes, qui
     put<qint64>(&out, key.ctimeNs);
     put<quint64>(&out, key.inode);
     put<quint64>(&out, key.device);
+    out.append(kFolderStateSize, '\0'); // no folder state recorded yet (its checksum does not match)
     put<quint32>(&out, quint32(themes.size()));
     for (const Theme &theme : themes) {
         const QByteArray name = theme.name.toUtf8();
@@ -294,14 +380,17 @@ QByteArray ThemesIndex::encode(const Key &key, const QVector<Theme> &themes, qui
             }
         }
     }
-    put<quint64>(&out, checksum(out.constData(), out.size()));
+    out.append(kChecksumSize, '\0');
+    qToLittleEndian<quint64>(indexChecksum(out), out.data() + out.size() - kChecksumSize);
     return out;
 }
 
 std::optional<ThemeCatalogue> ThemesIndex::decode(const QByteArray &bytes, const Key &key, QString *why) const
 {
-    QVector<PictureName> pictures;
-    return decodeIndex(bytes, key, m_folderSlash, why, &pictures);
+    std::optional<Decoded> decoded = decodeIndex(bytes, key, m_folderSlash, why);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded->catalogue);
 }
 
 std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
@@ -311,6 +400,13 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
         qCDebug(lcTheme, "themes index: cannot open %s: %s", qPrintable(m_folder), std::strerror(errno));
         return std::nullopt;
     }
+    // The folder's state is taken before anything in it is looked at: a change after this point
+    // gives the folder other times than the ones seen here.
+    const qint64 takenAt = wallClockNs();
+    struct stat folderStat;
+    if (::fstat(folder.get(), &folderStat) != 0)
+        return std::nullopt;
+
     const QByteArray name = QFile::encodeName(fileName());
     // O_NOFOLLOW: a link at the index's name is refused, not followed; O_NONBLOCK: a planted pipe
     // does not hang the start.
@@ -326,7 +422,7 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
     struct stat st;
     const char *refusal = nullptr;
     if (::fstat(fd.get(), &st) != 0)
-        refusal = "cannot be examined";
+        refusal = "it cannot be examined";
     else if (!S_ISREG(st.st_mode))
         refusal = "it is not a regular file";
     else if (st.st_uid != ::geteuid())
@@ -339,6 +435,7 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
         qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path()), refusal);
         return std::nullopt;
     }
+    const struct stat indexStat = st;
     QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized); // one more, to see it has not grown
     qsizetype got = 0;
     while (got < bytes.size()) {
@@ -360,15 +457,18 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
     bytes.truncate(got);
 
     QString why;
-    QVector<PictureName> pictures;
-    std::optional<ThemeCatalogue> catalogue = decodeIndex(bytes, key, m_folderSlash, &why, &pictures);
-    if (!catalogue) {
+    std::optional<Decoded> decoded = decodeIndex(bytes, key, m_folderSlash, &why);
+    if (!decoded) {
         qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path()), qPrintable(why));
         return std::nullopt;
     }
+    const QByteArray folderState = FolderState::of(folderStat).encoded();
+    if (decoded->folderState == folderState)
+        return std::move(decoded->catalogue); // nothing in the folder has changed since its pictures were seen
+
     // A full load uses an existing picture only when it is a regular file, and extracts a missing one.
     char file[kMaxPictureName + 1];
-    for (const PictureName &p : std::as_const(pictures)) {
+    for (const PictureName &p : std::as_const(decoded->pictures)) {
         std::memcpy(file, p.data, size_t(p.size));
         file[p.size] = '\0';
         const bool found = ::fstatat(folder.get(), file, &st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -378,12 +478,22 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
             return std::nullopt;
         }
     }
-    return catalogue;
+    if (settled(folderStat, takenAt)) {
+        // Recorded in place, into the file just read (not whatever may have taken its name since):
+        // a new file would itself change the folder.
+        const Fd out(::openat(folder.get(), name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (out.ok() && ::fstat(out.get(), &st) == 0 && st.st_ino == indexStat.st_ino && st.st_dev == indexStat.st_dev
+            && ::pwrite(out.get(), folderState.constData(), size_t(folderState.size()), kFolderStateOffset)
+                == folderState.size())
+            qCDebug(lcTheme, "themes index %s: its pictures are in place; the folder's state is recorded",
+                    qPrintable(path()));
+    }
+    return std::move(decoded->catalogue);
 }
 
 bool ThemesIndex::write(const Key &key, const ThemeCatalogue &catalogue) const
 {
-    if (key.mtimeNs >= key.takenAtNs - kSettleNs) {
+    if (key.mtimeNs >= key.takenAtNs - g_settleNs) {
         qCDebug(lcTheme, "themes index not written: the themes file changed just before it was read");
         return false;
     }
@@ -410,6 +520,8 @@ bool ThemesIndex::write(const Key &key, const ThemeCatalogue &catalogue) const
             }
             theme.members.append(std::move(m));
         }
+        std::sort(theme.members.begin(), theme.members.end(),
+                  [](const Member &a, const Member &b) { return a.key < b.key; });
         themes.append(std::move(theme));
     }
     const QByteArray bytes = encode(key, themes);

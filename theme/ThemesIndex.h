@@ -9,13 +9,22 @@
 // length is bounded, every name checked, and every picture must be the file a full load would use
 // for that theme and member, directly in the folder and a regular file.
 //
+// Looking at every picture costs as much as reading the themes file, so the index also records
+// the state of the folder (times, inode, device) in which all its pictures were last found to be
+// regular files. A picture can be removed, replaced or turned into a link only through the folder,
+// which changes its times, so while the folder is in the recorded state the pictures need no
+// second look. The state is recorded only for a folder that had been quiet for kSettleNs before its
+// pictures were looked at, so that no change can share its time stamp with the recorded one. It is
+// the one part of the index written in place (it has its own checksum).
+//
 // File layout (little-endian):
 //   magic "CVTHIDX\n", u32 version,
 //   key: i64 size, i64 mtime ns, i64 ctime ns, u64 inode, u64 device,
+//   folder state: i64 mtime ns, i64 ctime ns, u64 inode, u64 device, u64 checksum(those 32 bytes),
 //   u32 theme count, per theme: u32 name length + UTF-8 name, u32 member count, per member:
 //     u8 key length + key (upper-case identifier), u8 kind (0 number, 1 picture),
 //     then i32 number, or u16 file name length + UTF-8 file name (in the folder),
-//   u64 checksum(every byte before it).
+//   u64 checksum(every byte before it but the folder state).
 
 #include "ThemeCatalogue.h"
 
@@ -58,10 +67,15 @@ public:
     };
 
     static constexpr quint32 kVersion = 1;
+    static constexpr qsizetype kFolderStateOffset = 52;
+    static constexpr qsizetype kFolderStateSize = 40;
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
     // A themes file changed less than this before it was read may change again within the same
-    // time stamp; no index is written for it, as the key could not tell the two apart.
+    // time stamp; no index is written for it, as the key could not tell the two apart. The same
+    // holds for the folder state. Time stamps of some file systems are as coarse as 2 s.
     static constexpr qint64 kSettleNs = 3'000'000'000;
+    // Tests shorten the wait (0 allowed); a negative value restores kSettleNs.
+    static void setSettleNs(qint64 ns);
 
     explicit ThemesIndex(const QString &folder);
 
@@ -82,7 +96,9 @@ public:
     // reason) when anything is out of bounds or not what a full load would have produced. Files
     // are not looked at.
     std::optional<ThemeCatalogue> decode(const QByteArray &bytes, const Key &key, QString *why) const;
-    static quint64 checksum(const char *data, qsizetype size);
+    static quint64 checksum(const char *data, qsizetype size, quint64 seed = 0);
+    // The checksum of an index: every byte before its last eight but the folder state.
+    static quint64 indexChecksum(const QByteArray &bytes);
 
 private:
     QString m_folder;      // as given
