@@ -1,8 +1,8 @@
 // Loading the themes file at a warm start (every picture already extracted in TempFolder), printed
 // as ratios against reading the same file's bytes (QFile::readAll) in the same run: a cold load,
-// a warm load that has to read the file in full (no index), and warm loads from the index: one
-// that looks at every picture (the folder changed moments ago) and one that finds the folder in
-// the state the index recorded (the usual warm start).
+// warm loads that read the file in full (as before the index; and the first one, which writes the
+// index), and warm loads from the index: one that looks at every picture (the folder changed
+// moments ago) and one that finds the folder in the state the index recorded (the usual warm start).
 //
 //   bench_load [runs=51]
 
@@ -130,10 +130,10 @@ bool sameCatalogue(const ThemeCatalogue &a, const ThemeCatalogue &b)
 
 void line(const char *what, double seconds, const char *unit = "ms", double scale = 1e3)
 {
-    std::printf("  %-56s %10.3f %s\n", what, seconds * scale, unit);
+    std::printf("  %-66s %10.3f %s\n", what, seconds * scale, unit);
 }
 
-void ratio(const char *what, double a, double b) { std::printf("  %-56s %10.2f x\n", what, a / b); }
+void ratio(const char *what, double a, double b) { std::printf("  %-66s %10.2f x\n", what, a / b); }
 
 } // namespace
 
@@ -175,6 +175,14 @@ int main(int argc, char **argv)
         g_sink = g_sink + f.readAll().size();
     });
     const double tCold = median(std::max(3, runs / 7), [&] { manager->LoadThemes(); }, emptyTemp);
+    // As before the index: a folder at its name keeps it from being read or written.
+    dropIndex();
+    if (!QDir().mkdir(indexPath)) {
+        std::printf("cannot block the index's name\n");
+        return 1;
+    }
+    const double tWarmBefore = median(std::max(3, runs / 4), [&] { manager->LoadThemes(); });
+    QDir().rmdir(indexPath);
     const double tWarmFull = median(std::max(3, runs / 4), [&] { manager->LoadThemes(); }, dropIndex);
     const ThemeCatalogue full = manager->Themes();
     if (!QFileInfo::exists(indexPath)) {
@@ -219,15 +227,17 @@ int main(int argc, char **argv)
     std::printf("\nLoadThemes (%lld pictures per load, medians of up to %d runs)\n", (long long)pictures.size(), runs);
     line("QFile::readAll of the themes file (baseline)", tRead);
     line("LoadThemes cold (empty TempFolder)", tCold);
-    line("LoadThemes warm, no index (reads the file, writes the index)", tWarmFull);
+    line("LoadThemes warm, full load as before (no index possible)", tWarmBefore);
+    line("LoadThemes warm, no index yet (full load, writes the index)", tWarmFull);
     line("LoadThemes warm from the index, every picture looked at", tWarmChecked);
     line("  the picture checks alone (one fstatat each)", tStats);
     line("LoadThemes warm from the index, folder as recorded", tWarmIndex);
     ratio("cold / readAll", tCold, tRead);
-    ratio("warm without index / readAll", tWarmFull, tRead);
+    ratio("warm, full load as before / readAll", tWarmBefore, tRead);
+    ratio("warm, no index yet / readAll", tWarmFull, tRead);
     ratio("warm from the index, pictures looked at / readAll", tWarmChecked, tRead);
     ratio("warm from the index, folder as recorded / readAll (goal: <= 2)", tWarmIndex, tRead);
-    ratio("warm without index / warm from the index", tWarmFull, tWarmIndex);
+    ratio("warm, full load as before / warm from the index", tWarmBefore, tWarmIndex);
 
     HostWindow *host = HostWindow::instance();
     host->removeNamedObject(QStringLiteral("ThemesManager"));

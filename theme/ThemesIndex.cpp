@@ -29,6 +29,8 @@ constexpr qsizetype kChecksumSize = 8;
 constexpr qsizetype kMaxThemeName = 64 * 1024; // bytes; far beyond any real theme name
 constexpr int kMaxKey = 128;                    // as for member names in the themes file
 constexpr int kMaxPictureName = 255;            // one file name
+// Counts are believed for room only this far: a damaged count must not claim much memory.
+constexpr qsizetype kReserveAtMost = 1024;
 
 qint64 g_settleNs = ThemesIndex::kSettleNs;
 
@@ -202,7 +204,7 @@ std::optional<Decoded> decodeIndex(const QByteArray &bytes, const ThemesIndex::K
     if (themeCount > quint64(r.remaining()) / 8) // each theme takes at least its two counts
         return fail(QStringLiteral("it claims %1 themes").arg(themeCount));
     QSet<QString> names;
-    names.reserve(qsizetype(themeCount));
+    names.reserve(qMin<qsizetype>(themeCount, kReserveAtMost));
     // Themes mostly share their members, written in key order: a key equal to the one at the same
     // place in the theme before shares its string (and was checked already).
     QVector<QString> keys;
@@ -226,7 +228,7 @@ std::optional<Decoded> decodeIndex(const QByteArray &bytes, const ThemesIndex::K
             return fail(QStringLiteral("theme %1: it claims %2 members").arg(t + 1).arg(memberCount));
         ThemeRecord record;
         record.name = std::move(*name);
-        record.members.reserve(qsizetype(memberCount));
+        record.members.reserve(qMin<qsizetype>(memberCount, kReserveAtMost));
         for (quint32 m = 0; m < memberCount; ++m) {
             const quint8 keySize = r.value<quint8>();
             const char *keyBytes = r.bytes(keySize);
