@@ -9,7 +9,7 @@
 // length is bounded, every name checked, and every picture must be the file a full load would use
 // for that theme and member, directly in the folder and a regular file.
 //
-// Looking at every picture costs as much as reading the themes file, so the index also records
+// Looking at every picture costs more than reading the themes file, so the index also records
 // the state of the folder (times, inode, device) in which all its pictures were last found to be
 // regular files. A picture can be removed, replaced or turned into a link only through the folder,
 // which changes its times, so while the folder is in the recorded state the pictures need no
@@ -54,7 +54,7 @@ public:
         bool operator!=(const Key &o) const { return !(*this == o); }
     };
 
-    // The file's form, open to tests and the fuzzer so that they can build any index, good or bad.
+    // The file's form, open so that tests can build any index, good or bad.
     struct Member {
         QString key;      // upper-case member name
         bool picture = false;
