@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -66,6 +68,80 @@ Result writeNew(const QString &path, const QByteArray &bytes, QString *error)
     }
     *error = QString::fromLocal8Bit(std::strerror(errno));
     return Result::Failed;
+}
+
+bool replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo target(path);
+    const QByteArray name = QFile::encodeName(target.fileName());
+    if (name.isEmpty() || name == "." || name == "..") {
+        *error = QStringLiteral("%1 does not name a file").arg(path);
+        return false;
+    }
+    auto failed = [error](const char *what) {
+        *error = QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    };
+    // Every step below is relative to the folder as opened here, so a folder renamed or swapped
+    // meanwhile cannot send the temporary file and the rename to two different places.
+    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return failed("cannot open the folder");
+    const auto closeDir = qScopeGuard([dir] { ::close(dir); });
+
+    struct stat st;
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        const char *refusal = S_ISLNK(st.st_mode) ? "it is a symbolic link"
+            : !S_ISREG(st.st_mode)                 ? "it is not a regular file"
+            : st.st_uid != ::geteuid()             ? "it belongs to another user"
+                                                   : nullptr;
+        if (refusal) {
+            *error = QStringLiteral("%1 is not replaced: %2").arg(path, QString::fromLatin1(refusal));
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        return failed("cannot examine the file");
+    }
+    // A link planted after the check is no danger: rename replaces the link itself and never
+    // writes through it.
+
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = ".corvane-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::openat(dir, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failed("cannot create a temporary file");
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            break;
+        }
+        written += n;
+    }
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (written != bytes.size() || !closed) {
+        if (written != bytes.size())
+            errno = writeErrno;
+        ::unlinkat(dir, temp.constData(), 0);
+        return failed("cannot write the temporary file");
+    }
+    if (::renameat(dir, temp.constData(), dir, name.constData()) != 0) {
+        const int renameErrno = errno;
+        ::unlinkat(dir, temp.constData(), 0);
+        errno = renameErrno;
+        return failed("cannot rename the temporary file");
+    }
+    return true;
 }
 
 } // namespace corvane::SafeFile

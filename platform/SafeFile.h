@@ -14,6 +14,14 @@ Kind inspect(const QString &path);
 enum class Result { Written, AlreadyExists, Failed };
 Result writeNew(const QString &path, const QByteArray &bytes, QString *error);
 
+// Replaces the file at path with bytes in one step (a temporary file in the same folder, created
+// afresh and renamed over the name), so a reader finds the old content or the new, never a part.
+// Only a missing entry or a regular file of the current user is replaced; a symbolic link, a folder
+// or another user's file stays as it is and the call fails. The new file is readable by its owner
+// only. The content is not forced to disk: after a crash the file may be old or empty, so readers
+// check what they read.
+bool replace(const QString &path, const QByteArray &bytes, QString *error);
+
 // Whether path names an entry directly inside folder (no sub-folder, no way out of it).
 bool isDirectlyInside(const QString &path, const QString &folder);
 

@@ -2,6 +2,7 @@
 
 #include "ThemedControl.h"
 #include "ThemesFile.h"
+#include "ThemesIndex.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging.h"
@@ -197,6 +198,15 @@ void ThemesManager::LoadThemes()
         qCDebug(lcTheme, "no themes file at %s", qPrintable(path));
         return;
     }
+    // Looked at before the file is read, so that a change during the read shows as another key.
+    const std::optional<ThemesIndex::Key> key = ThemesIndex::keyOf(path);
+    const ThemesIndex index(m_tempFolder);
+    if (std::optional<ThemeCatalogue> indexed = key ? index.read(*key) : std::nullopt) {
+        m_themes = std::move(*indexed);
+        m_hasThemes = true;
+        m_reported.clear();
+        return;
+    }
     ThemesFile file;
     QString error;
     if (!file.read(path, &error)) {
@@ -303,6 +313,8 @@ void ThemesManager::LoadThemes()
     m_themes = std::move(catalogue);
     m_hasThemes = true;
     m_reported.clear();
+    if (key)
+        index.write(*key, m_themes);
 }
 
 void ThemesManager::ChangeTheme()
