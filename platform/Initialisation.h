@@ -4,6 +4,7 @@
 // whose Init() fails are released (the creation fails), as a control that cannot find its
 // neighbours must not exist half-made.
 
+#include "corvane_export.h"
 #include <QObject>
 #include <QWidget>
 
@@ -11,7 +12,7 @@
 
 namespace corvane {
 
-class Component
+class CORVANE_EXPORT Component
 {
 public:
     virtual ~Component();
@@ -23,12 +24,12 @@ public:
 
 // Initialises the tree below and including root. Returns false when root itself failed; children
 // that fail are deleted and the pass goes on.
-bool initialise(QObject *root);
-bool isInitialised(const QObject *o);
+CORVANE_EXPORT bool initialise(QObject *root);
+CORVANE_EXPORT bool isInitialised(const QObject *o);
 
 // Runs Destroy() (container first, then its children) and deletes the object. Pass
 // deferred = true when the object may still be on the call stack (its own event handler).
-void release(QObject *o, bool deferred = false);
+CORVANE_EXPORT void release(QObject *o, bool deferred = false);
 
 // Construct and initialise; nullptr when the initialisation failed.
 template <class T, class... Args>
@@ -43,8 +44,8 @@ T *create(Args &&...args)
 }
 
 // The widget children of w in child order (what "the n-th child" means for our containers).
-QList<QWidget *> childWidgets(const QWidget *w);
+CORVANE_EXPORT QList<QWidget *> childWidgets(const QWidget *w);
 // Case-insensitive lookup of a direct child by name.
-QObject *childByName(const QObject *parent, const QString &name);
+CORVANE_EXPORT QObject *childByName(const QObject *parent, const QString &name);
 
 } // namespace corvane

@@ -14,7 +14,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ThemesPanel);
 
 namespace {
 const QString kAutomatic = QStringLiteral("Automatic");

@@ -7,6 +7,7 @@
 // the AvailableThemes property and initialises it; Init() then fills the list. A replacement
 // chooser registered under another class name follows the same protocol.
 
+#include "corvane_export.h"
 #include "ThemeCatalogue.h"
 #include "platform/Initialisation.h"
 
@@ -18,7 +19,7 @@ class QPushButton;
 
 namespace corvane {
 
-class ThemesPanel : public QDialog, public Component
+class CORVANE_EXPORT ThemesPanel : public QDialog, public Component
 {
     Q_OBJECT
     // The themes the list shows; none (HasAvailableThemes false) once the dialog is destroyed.
