@@ -1,5 +1,7 @@
 #include "ClassRegistry.h"
 
+#include "LibraryClasses_p.h"
+
 #include <QHash>
 
 namespace corvane::ClassRegistry {
@@ -12,6 +14,13 @@ struct Entry {
 QHash<QString, Entry> &registry()
 {
     static QHash<QString, Entry> r;
+    // The library's classes arrive on first use rather than through static initialisers, which a
+    // static link may drop; the flag is set first, so their add() calls come straight back here.
+    static bool libraryRegistered = false;
+    if (!libraryRegistered) {
+        libraryRegistered = true;
+        registerLibraryClasses();
+    }
     return r;
 }
 } // namespace

@@ -3,12 +3,13 @@
 // colour, a tiled background picture and a border. A closed container keeps its children to
 // itself: the theme walk themes it but does not enter it.
 
+#include "corvane_export.h"
 #include <QPixmap>
 #include <QWidget>
 
 namespace corvane {
 
-class Container : public QWidget
+class CORVANE_EXPORT Container : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int BorderColor READ BorderColor WRITE setBorderColor)

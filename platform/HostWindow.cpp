@@ -3,6 +3,8 @@
 #include "Initialisation.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,7 +23,12 @@ HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiAre
 {
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_mdi);
-    resize(1024, 720);
+    // 1024 x 720 where the screen has room; otherwise what its work area holds (logical pixels, so
+    // a high-density screen of the same physical size gets a smaller window, not a cut-off one).
+    QSize size(1024, 720);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
     if (!current())
         current() = this;
 }

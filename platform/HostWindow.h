@@ -4,6 +4,7 @@
 // toolbar window), the open forms (MDI sub-windows) and toolbar windows (dock widgets) in the
 // order they were opened, and the shutdown handler.
 
+#include "corvane_export.h"
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -17,7 +18,7 @@ class QMdiSubWindow;
 
 namespace corvane {
 
-class HostWindow : public QMainWindow
+class CORVANE_EXPORT HostWindow : public QMainWindow
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 // whose Init() fails are released (the creation fails), as a control that cannot find its
 // neighbours must not exist half-made.
 
+#include "corvane_export.h"
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +13,7 @@
 
 namespace corvane {
 
-class Component
+class CORVANE_EXPORT Component
 {
 public:
     virtual ~Component();
@@ -24,14 +25,14 @@ public:
 
 // Initialises the tree below and including root. Returns false when root itself failed (or was
 // deleted by an Init() below it); children that fail are deleted and the pass goes on.
-bool initialise(QObject *root);
-bool isInitialised(const QObject *o);
+CORVANE_EXPORT bool initialise(QObject *root);
+CORVANE_EXPORT bool isInitialised(const QObject *o);
 
 // Runs Destroy() (container first, then its children) and deletes the object. Pass
 // deferred = true when the object may still be on the call stack (its own event handler).
 // A Destroy() may delete objects of the tree, the released one included, or give them to another
 // owner: those are not visited again, and what is gone is not deleted twice.
-void release(QObject *o, bool deferred = false);
+CORVANE_EXPORT void release(QObject *o, bool deferred = false);
 
 // Construct and initialise; nullptr when the initialisation failed.
 template <class T, class... Args>
@@ -47,8 +48,8 @@ T *create(Args &&...args)
 }
 
 // The widget children of w in child order (what "the n-th child" means for our containers).
-QList<QWidget *> childWidgets(const QWidget *w);
+CORVANE_EXPORT QList<QWidget *> childWidgets(const QWidget *w);
 // Case-insensitive lookup of a direct child by name.
-QObject *childByName(const QObject *parent, const QString &name);
+CORVANE_EXPORT QObject *childByName(const QObject *parent, const QString &name);
 
 } // namespace corvane

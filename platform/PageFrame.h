@@ -2,13 +2,14 @@
 // A page frame without tabs: pages of one class lying on top of each other, only the active one
 // visible. Its page count creates pages at the end and destroys the last ones.
 
+#include "corvane_export.h"
 #include "Container.h"
 
 #include <functional>
 
 namespace corvane {
 
-class PageFrame : public Container
+class CORVANE_EXPORT PageFrame : public Container
 {
     Q_OBJECT
     Q_PROPERTY(int PageCount READ PageCount WRITE setPageCount)

@@ -2,12 +2,13 @@
 // An image: draws one picture from the shared cache, clipped at its natural size, scaled to fit
 // keeping its proportions, or stretched over the whole widget.
 
+#include "corvane_export.h"
 #include <QPixmap>
 #include <QWidget>
 
 namespace corvane {
 
-class PictureWidget : public QWidget
+class CORVANE_EXPORT PictureWidget : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString Picture READ Picture WRITE setPicture)

@@ -15,7 +15,13 @@
 
 namespace corvane::sample {
 
-CORVANE_REGISTER_CLASS(CorvaneNavBarExample);
+void RegisterSampleClasses()
+{
+    static const bool registered =
+        (ClassRegistry::registerClass<CorvaneNavBarExample>("CorvaneNavBarExample"), true);
+    Q_UNUSED(registered);
+}
+
 
 namespace {
 constexpr int kMargin = 8;

@@ -44,4 +44,7 @@ private:
     QPushButton *m_close;
 };
 
+// Registers the sample's form class under its name; repeated calls change nothing.
+void RegisterSampleClasses();
+
 } // namespace corvane::sample

@@ -46,6 +46,7 @@ void terminateApplication()
 
 void openSampleForm()
 {
+    RegisterSampleClasses();
     QObject *o = ClassRegistry::construct(QStringLiteral("CorvaneNavBarExample"), nullptr);
     auto *form = qobject_cast<CorvaneNavBarExample *>(o);
     if (!form) {

@@ -50,6 +50,7 @@ struct Snapshot {
 
 CorvaneNavBarExample *openSampleForm()
 {
+    RegisterSampleClasses();
     auto *form = qobject_cast<CorvaneNavBarExample *>(
         ClassRegistry::construct(QStringLiteral("CorvaneNavBarExample"), nullptr));
     if (form)

@@ -1,6 +1,7 @@
 #pragma once
 // The themes of a themes file in file order: a theme's position, from 1, is its theme number.
 
+#include "corvane_export.h"
 #include <QHash>
 #include <QMetaType>
 #include <QString>
@@ -10,12 +11,12 @@
 
 namespace corvane {
 
-struct ThemeRecord {
+struct CORVANE_EXPORT ThemeRecord {
     QString name;                    // trimmed, as in the file
     QHash<QString, QVariant> members; // upper-case member name -> number, or picture path
 };
 
-class ThemeCatalogue
+class CORVANE_EXPORT ThemeCatalogue
 {
 public:
     int count() const { return int(m_themes.size()); }

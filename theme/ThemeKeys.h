@@ -3,6 +3,7 @@
 // themes file stores it and the kind of value it carries. One table serves lookups, the themes
 // tool and the tests.
 
+#include "corvane_export.h"
 #include <QString>
 #include <QVariant>
 
@@ -10,26 +11,26 @@ namespace corvane {
 
 enum class MemberKind { Colour, Pixels, Picture };
 
-struct ThemeKey {
+struct CORVANE_EXPORT ThemeKey {
     const char *key;     // as controls write it, e.g. "Title.Background.Picture"
     const char *member;  // normalised member name, e.g. "TITLE_BACKGROUND"
     MemberKind kind;
 };
 
 // All 51 keys, grouped by control.
-const ThemeKey *themeKeys();
-int themeKeyCount();
+CORVANE_EXPORT const ThemeKey *themeKeys();
+CORVANE_EXPORT int themeKeyCount();
 
 // Upper case, "." -> "_", every "_PICTURE" removed.
-QString normaliseThemeKey(const QString &key);
+CORVANE_EXPORT QString normaliseThemeKey(const QString &key);
 
 // Kind of a normalised member name; keys outside the table are guessed from their shape
 // (a colour word at the end, "_LEFT" for pixels, otherwise a picture).
-MemberKind memberKind(const QString &memberName);
+CORVANE_EXPORT MemberKind memberKind(const QString &memberName);
 
 // The harmless value of a kind: black, 0 pixels, no picture.
-QVariant harmlessValue(MemberKind kind);
+CORVANE_EXPORT QVariant harmlessValue(MemberKind kind);
 
-const char *memberKindName(MemberKind kind);
+CORVANE_EXPORT const char *memberKindName(MemberKind kind);
 
 } // namespace corvane

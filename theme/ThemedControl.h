@@ -3,11 +3,12 @@
 // theme manager and applies it; it runs when the control initialises and again at every theme
 // change, so it sets every value each time.
 
+#include "corvane_export.h"
 #include <QString>
 
 namespace corvane {
 
-class ThemedControl
+class CORVANE_EXPORT ThemedControl
 {
 public:
     virtual ~ThemedControl();
@@ -18,8 +19,8 @@ public:
 
 // Lookups through the main window's theme manager; the harmless value of the key's kind when
 // there is no manager or no such member.
-int themeColour(const char *key);
-int themePixels(const char *key);
-QString themePicture(const char *key);
+CORVANE_EXPORT int themeColour(const char *key);
+CORVANE_EXPORT int themePixels(const char *key);
+CORVANE_EXPORT QString themePicture(const char *key);
 
 } // namespace corvane

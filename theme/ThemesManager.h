@@ -5,6 +5,8 @@
 // Setters with behaviour (ThemeNumber, IsThemeChangedBound) run their whole work on every
 // assignment, also of the value already held.
 
+#include "corvane_export.h"
+#include "corvane_version.h"
 #include "ThemeCatalogue.h"
 #include "ThemeKeys.h"
 
@@ -14,7 +16,7 @@
 
 namespace corvane {
 
-class ThemesManager : public QObject
+class CORVANE_EXPORT ThemesManager : public QObject
 {
     Q_OBJECT
     // Selected theme, 0 (Automatic) to 6.
@@ -51,7 +53,7 @@ public:
     void setActiveTheme(int value) { m_activeTheme = value; }
     QString OSName() const;
     void setOSName(const QString &ignored);
-    QString Version() const { return QStringLiteral("3.4.2"); }
+    QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
     QString TempFolder() const { return m_tempFolder; }
     ThemeCatalogue Themes() const { return m_themes; }
     bool HasThemes() const { return m_hasThemes; }

@@ -14,7 +14,16 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ThemesPanel);
+struct ThemesPanel::Private {
+    ThemeCatalogue available;
+    bool hasAvailable = false;
+    int oldTheme = 5;
+    bool filling = false;
+    QListWidget *list = nullptr;
+    QPushButton *apply = nullptr;
+    QPushButton *ok = nullptr;
+    QPushButton *cancel = nullptr;
+};
 
 namespace {
 const QString kAutomatic = QStringLiteral("Automatic");
@@ -31,41 +40,42 @@ QPushButton *makeButton(const QString &name, const QString &text, QWidget *paren
 ThemesPanel::ThemesPanel(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint),
-      m_list(new QListWidget(this)),
-      m_apply(makeButton(QStringLiteral("cmdApply"), tr("&Apply"), this)),
-      m_ok(makeButton(QStringLiteral("cmdOk"), tr("&Ok"), this)),
-      m_cancel(makeButton(QStringLiteral("cmdCancel"), tr("&Cancel"), this))
+      d(new Private)
 {
+    d->list = new QListWidget(this);
+    d->apply = makeButton(QStringLiteral("cmdApply"), tr("&Apply"), this);
+    d->ok = makeButton(QStringLiteral("cmdOk"), tr("&Ok"), this);
+    d->cancel = makeButton(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
     setObjectName(QStringLiteral("ThemesPanel"));
     setWindowTitle(tr("Change the current theme"));
     setModal(true);
     setSizeGripEnabled(false);
 
-    m_list->setObjectName(QStringLiteral("lstThemes"));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_ok->setDefault(true);
+    d->list->setObjectName(QStringLiteral("lstThemes"));
+    d->list->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d->ok->setDefault(true);
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(m_apply);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(d->apply);
+    buttons->addWidget(d->ok);
+    buttons->addWidget(d->cancel);
     buttons->addStretch(1);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_list, 1);
+    layout->addWidget(d->list, 1);
     layout->addLayout(buttons);
-    setTabOrder(m_list, m_apply);
-    setTabOrder(m_apply, m_ok);
-    setTabOrder(m_ok, m_cancel);
+    setTabOrder(d->list, d->apply);
+    setTabOrder(d->apply, d->ok);
+    setTabOrder(d->ok, d->cancel);
     resize(320, 200);
 
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &ThemesPanel::onSelectionChanged);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &ThemesPanel::onDoubleClicked);
+    connect(d->list, &QListWidget::itemSelectionChanged, this, &ThemesPanel::onSelectionChanged);
+    connect(d->list, &QListWidget::itemDoubleClicked, this, &ThemesPanel::onDoubleClicked);
     // The theme is applied by the selection already; these only put the dialog away.
-    connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &ThemesPanel::onCancel);
+    connect(d->apply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(d->ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(d->cancel, &QPushButton::clicked, this, &ThemesPanel::onCancel);
 }
 
 ThemesPanel::ThemesPanel(const ThemeCatalogue &catalogue, QWidget *parent) : ThemesPanel(parent)
@@ -75,14 +85,25 @@ ThemesPanel::ThemesPanel(const ThemeCatalogue &catalogue, QWidget *parent) : The
 
 ThemesPanel::~ThemesPanel()
 {
-    m_available = ThemeCatalogue();
-    m_hasAvailable = false;
+    // The list outlives d by the base destructor's child deletion; it must not call back into it.
+    disconnect(d->list, nullptr, this, nullptr);
+    d->available = ThemeCatalogue();
+    d->hasAvailable = false;
 }
+
+ThemeCatalogue ThemesPanel::AvailableThemes() const { return d->available; }
+bool ThemesPanel::HasAvailableThemes() const { return d->hasAvailable; }
+int ThemesPanel::OldTheme() const { return d->oldTheme; }
+void ThemesPanel::setOldTheme(int theme) { d->oldTheme = theme; }
+QListWidget *ThemesPanel::lstThemes() const { return d->list; }
+QPushButton *ThemesPanel::cmdApply() const { return d->apply; }
+QPushButton *ThemesPanel::cmdOk() const { return d->ok; }
+QPushButton *ThemesPanel::cmdCancel() const { return d->cancel; }
 
 void ThemesPanel::setAvailableThemes(const ThemeCatalogue &catalogue)
 {
-    m_available = catalogue;
-    m_hasAvailable = true;
+    d->available = catalogue;
+    d->hasAvailable = true;
 }
 
 bool ThemesPanel::automaticOffered() const
@@ -94,32 +115,32 @@ bool ThemesPanel::automaticOffered() const
 bool ThemesPanel::Init()
 {
     const ThemesManager *manager = ThemesManager::current();
-    m_oldTheme = manager ? manager->ThemeNumber() : 5;
-    int p = m_oldTheme;
+    d->oldTheme = manager ? manager->ThemeNumber() : 5;
+    int p = d->oldTheme;
 
     // Filling and the first selection are not the user's choice: nothing is applied.
-    m_filling = true;
-    m_list->clear();
+    d->filling = true;
+    d->list->clear();
     if (automaticOffered()) {
         ++p;
-        m_list->addItem(kAutomatic);
+        d->list->addItem(kAutomatic);
     }
-    const QStringList names = m_available.names();
-    m_list->addItems(names);
+    const QStringList names = d->available.names();
+    d->list->addItems(names);
     if (names.isEmpty())
         qCInfo(lcTheme, "no themes loaded: the theme chooser lists none");
-    if (p >= 1 && p <= m_list->count())
-        m_list->setCurrentRow(p - 1);
+    if (p >= 1 && p <= d->list->count())
+        d->list->setCurrentRow(p - 1);
     else
-        m_list->setCurrentRow(-1);
-    m_filling = false;
+        d->list->setCurrentRow(-1);
+    d->filling = false;
     return true;
 }
 
 void ThemesPanel::ApplyTheme()
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    int k = selected.isEmpty() ? 0 : m_list->row(selected.first()) + 1;
+    const QList<QListWidgetItem *> selected = d->list->selectedItems();
+    int k = selected.isEmpty() ? 0 : d->list->row(selected.first()) + 1;
     if (automaticOffered())
         --k;
     if (ThemesManager *manager = ThemesManager::current())
@@ -131,7 +152,7 @@ void ThemesPanel::ApplyTheme()
 void ThemesPanel::onSelectionChanged()
 {
     // A control-click can clear the selection; that is no choice of a theme.
-    if (!m_filling && !m_list->selectedItems().isEmpty())
+    if (!d->filling && !d->list->selectedItems().isEmpty())
         ApplyTheme();
 }
 
@@ -143,8 +164,8 @@ void ThemesPanel::onDoubleClicked(QListWidgetItem *)
 
 void ThemesPanel::onCancel()
 {
-    if (ThemesManager *manager = ThemesManager::current(); manager && manager->ThemeNumber() != m_oldTheme)
-        manager->setThemeNumber(m_oldTheme);
+    if (ThemesManager *manager = ThemesManager::current(); manager && manager->ThemeNumber() != d->oldTheme)
+        manager->setThemeNumber(d->oldTheme);
     reject();
 }
 

@@ -7,10 +7,13 @@
 // the AvailableThemes property and initialises it; Init() then fills the list. A replacement
 // chooser registered under another class name follows the same protocol.
 
+#include "corvane_export.h"
 #include "ThemeCatalogue.h"
 #include "platform/Initialisation.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QListWidget;
 class QListWidgetItem;
@@ -18,7 +21,7 @@ class QPushButton;
 
 namespace corvane {
 
-class ThemesPanel : public QDialog, public Component
+class CORVANE_EXPORT ThemesPanel : public QDialog, public Component
 {
     Q_OBJECT
     // The themes the list shows; none (HasAvailableThemes false) once the dialog is destroyed.
@@ -32,21 +35,21 @@ public:
     ThemesPanel(const ThemeCatalogue &catalogue, QWidget *parent = nullptr);
     ~ThemesPanel() override;
 
-    ThemeCatalogue AvailableThemes() const { return m_available; }
+    ThemeCatalogue AvailableThemes() const;
     void setAvailableThemes(const ThemeCatalogue &catalogue);
-    bool HasAvailableThemes() const { return m_hasAvailable; }
-    int OldTheme() const { return m_oldTheme; }
-    void setOldTheme(int theme) { m_oldTheme = theme; }
+    bool HasAvailableThemes() const;
+    int OldTheme() const;
+    void setOldTheme(int theme);
 
     // Fills the list from AvailableThemes and selects the current theme.
     bool Init() override;
     // Assigns the theme of the selected item to the manager's ThemeNumber.
     Q_INVOKABLE void ApplyTheme();
 
-    QListWidget *lstThemes() const { return m_list; }
-    QPushButton *cmdApply() const { return m_apply; }
-    QPushButton *cmdOk() const { return m_ok; }
-    QPushButton *cmdCancel() const { return m_cancel; }
+    QListWidget *lstThemes() const;
+    QPushButton *cmdApply() const;
+    QPushButton *cmdOk() const;
+    QPushButton *cmdCancel() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -57,14 +60,8 @@ private:
     void onCancel();
     bool automaticOffered() const;
 
-    ThemeCatalogue m_available;
-    bool m_hasAvailable = false;
-    int m_oldTheme = 5;
-    bool m_filling = false;
-    QListWidget *m_list;
-    QPushButton *m_apply;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

@@ -1,10 +1,11 @@
 #pragma once
 // The push button of themed forms; it adds nothing to the toolkit's push button.
+#include "corvane_export.h"
 #include <QPushButton>
 
 namespace corvane {
 
-class ThemedButton : public QPushButton
+class CORVANE_EXPORT ThemedButton : public QPushButton
 {
     Q_OBJECT
 public:

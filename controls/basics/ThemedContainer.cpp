@@ -4,7 +4,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ThemedContainer);
 
 ThemedContainer::ThemedContainer(QWidget *parent) : Container(parent) {}
 

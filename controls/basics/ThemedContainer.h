@@ -1,13 +1,14 @@
 #pragma once
 // A container whose border takes the theme's colour.
 
+#include "corvane_export.h"
 #include "platform/Container.h"
 #include "platform/Initialisation.h"
 #include "theme/ThemedControl.h"
 
 namespace corvane {
 
-class ThemedContainer : public Container, public Component, public ThemedControl
+class CORVANE_EXPORT ThemedContainer : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
 public:

@@ -9,7 +9,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ThemedForm);
 
 ThemedForm::ThemedForm(QWidget *parent)
     : QWidget(parent), m_background(new PictureWidget(this, PictureWidget::Fill))

@@ -1,6 +1,7 @@
 #pragma once
 // A form whose background picture covers the whole window and follows the theme.
 
+#include "corvane_export.h"
 #include "platform/Initialisation.h"
 #include "theme/ThemedControl.h"
 
@@ -12,7 +13,7 @@ namespace corvane {
 
 class PictureWidget;
 
-class ThemedForm : public QWidget, public Component, public ThemedControl
+class CORVANE_EXPORT ThemedForm : public QWidget, public Component, public ThemedControl
 {
     Q_OBJECT
 public:

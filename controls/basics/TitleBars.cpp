@@ -10,10 +10,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ThemedTitleContainer);
-CORVANE_REGISTER_CLASS(ThemedTitlePage);
-CORVANE_REGISTER_CLASS(ThemedTitlePageFrame);
-CORVANE_REGISTER_CLASS(Title);
 
 namespace {
 // What both title bars take from the theme: border, the background picture from its left

@@ -4,6 +4,7 @@
 // Both title bars are closed containers: the theme walk calls their ChangeTheme, which themes
 // their children.
 
+#include "corvane_export.h"
 #include "platform/Container.h"
 #include "platform/Initialisation.h"
 #include "platform/PageFrame.h"
@@ -16,7 +17,7 @@ namespace corvane {
 class LineWidget;
 class PictureWidget;
 
-class ThemedTitleContainer : public Container, public Component, public ThemedControl
+class CORVANE_EXPORT ThemedTitleContainer : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -52,7 +53,7 @@ private:
     LineWidget *m_line;
 };
 
-class ThemedTitlePage : public Container, public Component
+class CORVANE_EXPORT ThemedTitlePage : public Container, public Component
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -75,7 +76,7 @@ private:
     ThemedTitleContainer *m_titleContainer;
 };
 
-class ThemedTitlePageFrame : public PageFrame, public Component
+class CORVANE_EXPORT ThemedTitlePageFrame : public PageFrame, public Component
 {
     Q_OBJECT
 public:
@@ -84,7 +85,7 @@ public:
 };
 
 // The navigation bar's title bar.
-class Title : public Container, public Component, public ThemedControl
+class CORVANE_EXPORT Title : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)

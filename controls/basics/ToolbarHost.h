@@ -5,6 +5,7 @@
 //
 // A themed wrapper is simply `class ThemedX : public X { using X::X; }` registered under its name.
 
+#include "corvane_export.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
 
@@ -12,7 +13,7 @@
 
 namespace corvane {
 
-class ToolbarHostBase : public QDockWidget
+class CORVANE_EXPORT ToolbarHostBase : public QDockWidget
 {
     Q_OBJECT
 public:

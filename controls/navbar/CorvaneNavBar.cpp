@@ -18,10 +18,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(CorvaneNavBar);
-CORVANE_REGISTER_CLASS(ThemedCorvaneNavBar);
-CORVANE_REGISTER_CLASS(Pane);
-CORVANE_REGISTER_CLASS(Panes);
 
 namespace {
 constexpr int kTitleHeight = 28;

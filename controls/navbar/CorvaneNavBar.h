@@ -13,6 +13,8 @@
 // Panes()->setPageCount(n) and fill their pages, then initialise (corvane::initialise, or put the
 // bar on a ThemedForm that is shown). Notifications are virtual and emit the matching signal.
 
+#include "corvane_export.h"
+#include "corvane_version.h"
 #include "platform/Container.h"
 #include "platform/Initialisation.h"
 #include "platform/PageFrame.h"
@@ -29,7 +31,7 @@ class SplitterHorizontal;
 class Title;
 
 // One pane: a page of the pane area.
-class Pane : public Container, public Component
+class CORVANE_EXPORT Pane : public Container, public Component
 {
     Q_OBJECT
     // Caption of the pane, its buttons and its menu entry.
@@ -63,7 +65,7 @@ private:
 };
 
 // The pane area.
-class Panes : public PageFrame, public Component
+class CORVANE_EXPORT Panes : public PageFrame, public Component
 {
     Q_OBJECT
     // True once the page frame itself has initialised (after the panes that exist at creation).
@@ -86,7 +88,7 @@ private:
     bool m_initialised = false;
 };
 
-class CorvaneNavBar : public Container, public Component, public ThemedControl
+class CORVANE_EXPORT CorvaneNavBar : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
     // Most large buttons the bar shows.
@@ -125,7 +127,7 @@ public:
     bool DisplayShrinkButton() const { return m_displayShrink; }
     void setDisplayShrinkButton(bool on) { m_displayShrink = on; }
     bool isShrunk() const;
-    QString Version() const { return QStringLiteral("3.4.2"); }
+    QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
 
     // Changes pane n's caption and pictures everywhere; reselects it when it is the selected pane.
     Q_INVOKABLE void UpdatePane(int n, const QString &caption, const QString &picture16, const QString &picture24);
@@ -203,7 +205,7 @@ private:
 };
 
 // The themed wrapper under which applications create the bar.
-class ThemedCorvaneNavBar : public CorvaneNavBar
+class CORVANE_EXPORT ThemedCorvaneNavBar : public CorvaneNavBar
 {
     Q_OBJECT
 public:

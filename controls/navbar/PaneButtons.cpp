@@ -15,10 +15,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(Panel);
-CORVANE_REGISTER_CLASS(PanelButton);
-CORVANE_REGISTER_CLASS(OverflowPanel);
-CORVANE_REGISTER_CLASS(OverflowPanelButton);
 
 namespace {
 constexpr int kSmallButtonWidth = 28;

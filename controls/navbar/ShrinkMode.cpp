@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ShrinkButton);
-CORVANE_REGISTER_CLASS(PanelVertical);
 
 // ---- ShrinkButton ---------------------------------------------------------------------------
 

@@ -11,7 +11,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(SplitterHorizontal);
 
 SplitterHorizontal::SplitterHorizontal(QWidget *parent)
     : Container(parent),

@@ -4,7 +4,6 @@
 
 namespace corvane {
 
-CORVANE_REGISTER_CLASS(ThemedCorvaneNavBarTbr);
 
 ThemedCorvaneNavBarTbr::ThemedCorvaneNavBarTbr(QWidget *parent)
     : ToolbarHost<ThemedCorvaneNavBar>("ThemedCorvaneNavBar", parent)

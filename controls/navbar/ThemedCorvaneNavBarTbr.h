@@ -3,12 +3,13 @@
 // ThemedCorvaneNavBar named so. The bar finds out that its window is a toolbar window and grows
 // its panel for its panes at start-up instead of at pane creation.
 
+#include "corvane_export.h"
 #include "CorvaneNavBar.h"
 #include "controls/basics/ToolbarHost.h"
 
 namespace corvane {
 
-class ThemedCorvaneNavBarTbr : public ToolbarHost<ThemedCorvaneNavBar>
+class CORVANE_EXPORT ThemedCorvaneNavBarTbr : public ToolbarHost<ThemedCorvaneNavBar>
 {
     Q_OBJECT
 public:

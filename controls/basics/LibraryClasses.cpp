@@ -1,0 +1,41 @@
+#include "platform/LibraryClasses_p.h"
+
+#include "controls/basics/ThemedContainer.h"
+#include "controls/basics/ThemedForm.h"
+#include "controls/basics/TitleBars.h"
+#include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/PaneButtons.h"
+#include "controls/navbar/ShrinkMode.h"
+#include "controls/navbar/SplitterHorizontal.h"
+#include "controls/navbar/ThemedCorvaneNavBarTbr.h"
+#include "platform/ClassRegistry.h"
+#include "theme/ThemesPanel.h"
+
+namespace corvane {
+
+// Every class the controls create by name at run time, and the ones an application names.
+void registerLibraryClasses()
+{
+    using ClassRegistry::registerClass;
+    registerClass<ThemedForm>("ThemedForm");
+    registerClass<ThemedContainer>("ThemedContainer");
+    registerClass<ThemedTitleContainer>("ThemedTitleContainer");
+    registerClass<ThemedTitlePage>("ThemedTitlePage");
+    registerClass<ThemedTitlePageFrame>("ThemedTitlePageFrame");
+    registerClass<Title>("Title");
+    registerClass<SplitterHorizontal>("SplitterHorizontal");
+    registerClass<ShrinkButton>("ShrinkButton");
+    registerClass<PanelVertical>("PanelVertical");
+    registerClass<ThemedCorvaneNavBarTbr>("ThemedCorvaneNavBarTbr");
+    registerClass<Panel>("Panel");
+    registerClass<PanelButton>("PanelButton");
+    registerClass<OverflowPanel>("OverflowPanel");
+    registerClass<OverflowPanelButton>("OverflowPanelButton");
+    registerClass<CorvaneNavBar>("CorvaneNavBar");
+    registerClass<ThemedCorvaneNavBar>("ThemedCorvaneNavBar");
+    registerClass<Pane>("Pane");
+    registerClass<Panes>("Panes");
+    registerClass<ThemesPanel>("ThemesPanel");
+}
+
+} // namespace corvane
