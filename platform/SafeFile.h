@@ -12,6 +12,8 @@ enum class Kind { Missing, RegularFile, SymbolicLink, Other };
 Kind inspect(const QString &path);
 
 enum class Result { Written, AlreadyExists, Failed };
+// On Failed, *error names the call that failed and the system's cause ("write failed: No space
+// left on device"); nothing is left behind, not even the temporary file.
 Result writeNew(const QString &path, const QByteArray &bytes, QString *error);
 
 // Replaces the file at path with bytes in one step (a temporary file in the same folder, created

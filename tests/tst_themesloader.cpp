@@ -6,11 +6,15 @@
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "theme/ThemedControl.h"
+#include "theme/ThemesFile.h"
 #include "theme/ThemesManager.h"
 
 #include <QtTest>
 
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -68,6 +72,14 @@ private slots:
     void malformedFileChangesNothing();
     void malformedFileAtCreation();
     void namesThatCleanUpAlikeKeepTheirOwnPictures();
+    void longThemeNamesCutAtTheByteBound_data();
+    void longThemeNamesCutAtTheByteBound();
+    void referencesAndCDataInNamesRead_data();
+    void referencesAndCDataInNamesRead();
+    void themesUpToTheBoundLoaded();
+    void linkedTempFolderRefused_data();
+    void linkedTempFolderRefused();
+    void failedWriteNamesTheCause();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -533,6 +545,36 @@ void TestThemesLoader::malformedFileChangesNothing_data()
     QTest::newRow("value in hex")
         << doc(good + ThemeFixture::detailRow(QStringLiteral("1"), QStringLiteral("TITLE_FONTCOLOR"), QStringLiteral("0xFF")))
         << "not a number";
+
+    // A NUL, written as it is or as a character reference (which XML forbids as well), would cut a
+    // name short: "SIGNS_MINUS&#0;../x" would be read as the member SIGNS_MINUS.
+    auto header = [](const QByteArray &id, const QByteArray &name) {
+        return "<ThemesHeader><ThemeID>" + id + "</ThemeID><ThemeName>" + name + "</ThemeName></ThemesHeader>\n";
+    };
+    auto member = [](const QByteArray &name) {
+        return "<ThemesDetails><ThemeID>1</ThemeID><MemberName>" + name
+            + "</MemberName><MemberValue>1</MemberValue></ThemesDetails>\n";
+    };
+    QTest::newRow("NUL in a theme name") << doc(good + header("2", QByteArray("Harbour\0evil", 12))) << "XML";
+    QTest::newRow("NUL in a member name") << doc(good + member(QByteArray("SIGNS_MINUS\0x", 13))) << "XML";
+    QTest::newRow("reference to NUL in a theme name") << doc(good + header("2", "Harbour&#0;evil")) << "character 0";
+    QTest::newRow("hexadecimal reference to NUL") << doc(good + header("2", "Harbour&#x00;")) << "character 0";
+    QTest::newRow("reference wrapping round to NUL") << doc(good + header("2", "&#4294967296;Harbour"))
+                                                     << "character 0";
+    QTest::newRow("reference to NUL in a member name") << doc(good + member("SIGNS_MINUS&#0;../x")) << "character 0";
+    QTest::newRow("reference to NUL in a theme id") << doc(good + header("1&#0;2", "Other")) << "character 0";
+
+    // Far more rows than any themes file holds: refused before they cost time and memory.
+    QByteArray themes;
+    for (int i = 0; i < ThemesFile::kMaxThemes; ++i)
+        themes += header(QByteArray::number(i + 2), "T" + QByteArray::number(i));
+    QTest::newRow("one theme over the bound")
+        << doc(good + themes) << QStringLiteral("limit of %1 themes").arg(ThemesFile::kMaxThemes);
+    QTest::newRow("one detail row over the bound")
+        << doc(good + QByteArray("<ThemesDetails><ThemeID/><MemberName/><MemberValue/></ThemesDetails>")
+                          .repeated(ThemesFile::kMaxDetailRows))
+        << QStringLiteral("%1 ThemesDetails rows, over the limit of %2")
+               .arg(ThemesFile::kMaxDetailRows + 1).arg(ThemesFile::kMaxDetailRows);
 }
 
 void TestThemesLoader::malformedFileChangesNothing()
@@ -569,6 +611,158 @@ void TestThemesLoader::malformedFileAtCreation()
     QVERIFY(manager->Themes().isEmpty());
     QCOMPARE(log.messages(kTheme, QStringLiteral("not loaded")).size(), 1);
     QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(0));
+}
+
+// The cut keeps the longest start that fits in 96 bytes of UTF-8, never half a surrogate pair;
+// picture files of earlier runs are found again only if it stays exactly where it was.
+void TestThemesLoader::longThemeNamesCutAtTheByteBound_data()
+{
+    QTest::addColumn<QString>("themeName");
+    QTest::addColumn<int>("kept"); // UTF-16 units before "~" and the digest; -1: the name unchanged
+    const QString astral = QString::fromUtf8("\xF0\x9F\x8C\x8A");
+    QTest::newRow("96 ASCII fit") << QString(96, QLatin1Char('n')) << -1;
+    QTest::newRow("97 ASCII") << QString(97, QLatin1Char('n')) << 96;
+    QTest::newRow("two-byte") << QString(500, QChar(0x00e9)) << 48;
+    QTest::newRow("three-byte") << QString(500, QChar(0x6d77)) << 32;
+    QTest::newRow("astral") << astral.repeated(250) << 48;
+    QTest::newRow("astral after one ASCII") << QLatin1Char('a') + astral.repeated(250) << 47;
+    QTest::newRow("mixed") << QStringLiteral("ab") + QString(40, QChar(0x00e9)) + QString(10, QChar(0x6d77)) << 46;
+}
+
+void TestThemesLoader::longThemeNamesCutAtTheByteBound()
+{
+    QFETCH(QString, themeName);
+    QFETCH(int, kept);
+    const QString safe = ThemesManager::pathSafeName(themeName);
+    if (kept < 0) {
+        QCOMPARE(safe, themeName);
+        return;
+    }
+    QCOMPARE(safe.left(kept), themeName.left(kept));
+    QCOMPARE(safe.size(), kept + 9);
+    QCOMPARE(safe.at(kept), QLatin1Char('~'));
+    QVERIFY(safe.left(kept).toUtf8().size() <= 96);
+}
+
+void TestThemesLoader::referencesAndCDataInNamesRead_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("themeName");
+    QTest::newRow("character references") << QByteArray("&#72;arbour&#x20;&#x4E;") << "Harbour N";
+    QTest::newRow("entity") << QByteArray("Salt &amp; Pepper") << "Salt & Pepper";
+    QTest::newRow("CDATA is taken as written") << QByteArray("<![CDATA[a&#0;b]]>") << "a&#0;b";
+    QTest::newRow("incomplete reference") << QByteArray("a&#0b") << "a&#0b";
+}
+
+void TestThemesLoader::referencesAndCDataInNamesRead()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QString, themeName);
+    m_fixture->writeRaw(ThemeFixture::document("<ThemesHeader><ThemeID>1</ThemeID><ThemeName>" + written
+                                               + "</ThemeName></ThemesHeader>\n"
+                                               + ThemeFixture::detailRow(QStringLiteral("1"),
+                                                                         QStringLiteral("TITLE_FONTCOLOR"), 7)));
+    ThemesManager *manager = m_fixture->manager();
+    QCOMPARE(manager->Themes().names(), QStringList{themeName});
+    manager->setThemeNumber(1);
+    QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(7));
+}
+
+void TestThemesLoader::themesUpToTheBoundLoaded()
+{
+    QByteArray rows;
+    for (int i = 1; i <= ThemesFile::kMaxThemes; ++i)
+        rows += ThemeFixture::headerRow(QString::number(i), QStringLiteral("Theme %1").arg(i));
+    rows += ThemeFixture::headerRow(QStringLiteral("1"), QStringLiteral("Theme 1")).replace("Header", "Other");
+    rows += ThemeFixture::detailRow(QString::number(ThemesFile::kMaxThemes), QStringLiteral("TITLE_FONTCOLOR"), 7);
+    m_fixture->writeRaw(ThemeFixture::document(rows));
+    ThemesManager *manager = m_fixture->manager();
+    QCOMPARE(manager->Themes().count(), ThemesFile::kMaxThemes);
+    manager->setActiveTheme(ThemesFile::kMaxThemes);
+    QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(7));
+}
+
+// A "Temp" that is a symbolic link is not followed: the pictures go to the system's folder.
+void TestThemesLoader::linkedTempFolderRefused_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a folder") << true;
+    QTest::newRow("dangling link") << false;
+}
+
+void TestThemesLoader::linkedTempFolderRefused()
+{
+    QFETCH(bool, targetExists);
+    const QString system = m_fixture->path(QStringLiteral("system-temp"));
+    QVERIFY(QDir().mkdir(system));
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(system));
+    const auto restore = qScopeGuard([&] {
+        if (hadTmp)
+            qputenv("TMPDIR", previousTmp);
+        else
+            qunsetenv("TMPDIR");
+    });
+    const QString elsewhere = m_fixture->path(QStringLiteral("elsewhere"));
+    if (targetExists)
+        QVERIFY(QDir().mkdir(elsewhere));
+    const QString link = m_fixture->path(QStringLiteral("Temp"));
+    QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray png = ThemeFixture::png();
+    m_fixture->writeThemes({{QStringLiteral("T"), {{QStringLiteral("SIGNS_PLUS"), png}}}});
+
+    LogCapture log;
+    ThemesManager *manager = m_fixture->manager();
+    QCOMPARE(QFileInfo(manager->TempFolder()).canonicalFilePath(), QFileInfo(system).canonicalFilePath());
+    manager->setThemeNumber(1);
+    const QString picture = manager->GetMember(QStringLiteral("Signs.Plus.Picture")).toString();
+    QCOMPARE(QFileInfo(QFileInfo(picture).absolutePath()).canonicalFilePath(), QFileInfo(system).canonicalFilePath());
+    QCOMPARE(ThemeFixture::readFile(picture), png);
+    QVERIFY(QFileInfo(link).isSymLink());
+    if (targetExists)
+        QVERIFY(tempEntries(elsewhere).isEmpty());
+    else
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    const QStringList why = log.messages(kTheme, QStringLiteral("symbolic link"));
+    QCOMPARE(why.size(), 1);
+    QVERIFY2(why.first().contains(link), qPrintable(why.first()));
+}
+
+// A write that the system refuses is reported with its cause. Beyond the file size limit a write
+// fails with EFBIG (SIGXFSZ ignored), as on a full disk it fails with ENOSPC.
+void TestThemesLoader::failedWriteNamesTheCause()
+{
+    const QByteArray big = "GIF89a" + QByteArray(64 * 1024, 'x');
+    m_fixture->writeThemes({{QStringLiteral("T"), {{QStringLiteral("SIGNS_PLUS"), big},
+                                                   {QStringLiteral("SIGNS_MINUS"), QByteArray("GIF89a")},
+                                                   {QStringLiteral("TITLE_FONTCOLOR"), 5}}}});
+    QVERIFY(QDir().mkdir(m_fixture->path(QStringLiteral("Temp"))));
+
+    LogCapture log;
+    rlimit previous{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 16 * 1024;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    {
+        const auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousHandler);
+        });
+        m_fixture->manager();
+    }
+    ThemesManager *manager = m_fixture->manager();
+    const QStringList why = log.messages(kTheme, QStringLiteral("cannot write"));
+    QCOMPARE(why.size(), 1);
+    QVERIFY2(why.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(why.first()));
+    QVERIFY2(why.first().contains(QStringLiteral("T_SIGNS_PLUS.png")), qPrintable(why.first()));
+    manager->setThemeNumber(1);
+    QCOMPARE(manager->GetMember(QStringLiteral("Signs.Plus.Picture")), QVariant(QString()));
+    QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(5)); // the rest of the theme stays
+    // The small picture was written; of the large one not even the temporary file is left.
+    QCOMPARE(tempEntries(manager->TempFolder()), QStringList{QStringLiteral("T_SIGNS_MINUS.png")});
 }
 
 QTEST_MAIN(TestThemesLoader)

@@ -42,7 +42,7 @@ bool ThemesFile::readBytes(const QByteArray &bytes, QString *error)
     }
     m_doc->buffer = bytes;
     m_doc->buffer.detach();
-    const bool ok = parse(error);
+    const bool ok = parse(bytes, error);
     if (!ok) {
         m_headers.clear();
         m_details.clear();
@@ -59,8 +59,45 @@ bool isRootName(const char *name)
         || !std::strcmp(name, "NewDataSet");
 }
 
+// Whether text as written holds a character reference that pugixml decodes to NUL: "&#0;",
+// "&#x00;", or a number that wraps to 0 in its 32 bits. XML allows no such reference, and the
+// NUL it becomes would silently end the text there. Mirrors pugixml's reading of references: a
+// lower-case "x" for hexadecimal, digits of either case, a closing ";".
+bool refersToNul(std::string_view text)
+{
+    for (size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        size_t i = at + 2;
+        const bool hex = i < text.size() && text[i] == 'x';
+        i += hex ? 1 : 0;
+        const size_t first = i;
+        quint32 code = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned char ch = (unsigned char)text[i];
+            unsigned int digit;
+            if (ch >= '0' && ch <= '9')
+                digit = ch - '0';
+            else if (hex && (ch | 0x20) >= 'a' && (ch | 0x20) <= 'f')
+                digit = (ch | 0x20) - 'a' + 10;
+            else
+                break;
+            code = code * (hex ? 16 : 10) + digit;
+        }
+        if (i > first && i < text.size() && text[i] == ';' && code == 0)
+            return true;
+    }
+    return false;
+}
+
+// The document as parsed in place and as written: a parsed text starts at the same offset as
+// its text as written, which runs to the next "<".
+struct Source {
+    const char *parsed;
+    std::string_view original;
+};
+
 // A field is an element holding only text (or nothing).
-bool fieldText(const pugi::xml_node &row, const char *field, std::string_view *out, QString *error)
+bool fieldText(const pugi::xml_node &row, const char *field, const Source &source, std::string_view *out,
+               QString *error)
 {
     const pugi::xml_node node = row.child(field);
     if (!node) {
@@ -83,6 +120,15 @@ bool fieldText(const pugi::xml_node &row, const char *field, std::string_view *o
                 return false;
             }
             text = c.value();
+            const auto at = quintptr(text.data()) - quintptr(source.parsed);
+            if (c.type() == pugi::node_pcdata && at < source.original.size()) {
+                const std::string_view rest = source.original.substr(at);
+                if (refersToNul(rest.substr(0, rest.find('<')))) {
+                    *error = QStringLiteral("not well-formed XML at offset %1: field %2 refers to the character 0")
+                                 .arg(at).arg(QString::fromLatin1(field));
+                    return false;
+                }
+            }
         }
     }
     *out = text;
@@ -114,8 +160,10 @@ constexpr Base64Table kBase64;
 
 } // namespace
 
-bool ThemesFile::parse(QString *error)
+bool ThemesFile::parse(const QByteArray &original, QString *error)
 {
+    const Source source{m_doc->buffer.constData(),
+                        std::string_view(original.constData(), size_t(original.size()))};
     const pugi::xml_parse_result result = m_doc->doc.load_buffer_inplace(
         m_doc->buffer.data(), size_t(m_doc->buffer.size()),
         pugi::parse_default & ~pugi::parse_wconv_attribute, pugi::encoding_utf8);
@@ -130,6 +178,26 @@ bool ThemesFile::parse(QString *error)
                      .arg(root ? QString::fromUtf8(root.name()) : QString());
         return false;
     }
+    // Rows are counted first: a file over a bound is refused before its rows cost anything.
+    qsizetype headerRows = 0;
+    qsizetype detailRows = 0;
+    for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
+        if (row.type() != pugi::node_element)
+            continue;
+        headerRows += !std::strcmp(row.name(), "ThemesHeader");
+        detailRows += !std::strcmp(row.name(), "ThemesDetails");
+    }
+    if (headerRows > kMaxThemes) {
+        *error = QStringLiteral("%1 ThemesHeader rows, over the limit of %2 themes").arg(headerRows).arg(kMaxThemes);
+        return false;
+    }
+    if (detailRows > kMaxDetailRows) {
+        *error = QStringLiteral("%1 ThemesDetails rows, over the limit of %2").arg(detailRows).arg(kMaxDetailRows);
+        return false;
+    }
+    m_headers.reserve(headerRows);
+    m_details.reserve(detailRows);
+
     bool sawHeader = false;
     bool sawDetails = false;
     for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
@@ -139,12 +207,12 @@ bool ThemesFile::parse(QString *error)
         std::string_view id, a, b, c;
         if (!std::strcmp(name, "ThemesHeader")) {
             sawHeader = true;
-            if (!fieldText(row, "ThemeID", &id, error) || !fieldText(row, "ThemeName", &a, error))
+            if (!fieldText(row, "ThemeID", source, &id, error) || !fieldText(row, "ThemeName", source, &a, error))
                 return false;
             m_headers.push_back({toQString(id), toQString(a)});
         } else if (!std::strcmp(name, "ThemesDetails")) {
             sawDetails = true;
-            if (!fieldText(row, "ThemeID", &id, error) || !fieldText(row, "MemberName", &a, error))
+            if (!fieldText(row, "ThemeID", source, &id, error) || !fieldText(row, "MemberName", source, &a, error))
                 return false;
             const bool hasValue = bool(row.child("MemberValue"));
             const bool hasImage = bool(row.child("MemberImage"));
@@ -153,9 +221,9 @@ bool ThemesFile::parse(QString *error)
                              .arg(row.offset_debug());
                 return false;
             }
-            if (hasValue && !fieldText(row, "MemberValue", &b, error))
+            if (hasValue && !fieldText(row, "MemberValue", source, &b, error))
                 return false;
-            if (hasImage && !fieldText(row, "MemberImage", &c, error))
+            if (hasImage && !fieldText(row, "MemberImage", source, &c, error))
                 return false;
             m_details.push_back({toQString(id), toQString(a), toQString(b), c});
         } else if (std::strstr(name, "schema")) {

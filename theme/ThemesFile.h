@@ -46,10 +46,15 @@ public:
     // Whether the decoded image begins with "BM"; decodes only the first group.
     static bool imageIsBmp(std::string_view base64);
 
+    // A file over any of these bounds is refused as a whole: far beyond any real themes file, they
+    // keep a hostile one from costing unbounded time and memory.
     static constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
+    static constexpr int kMaxThemes = 4096;          // ThemesHeader rows
+    static constexpr int kMaxDetailRows = 1000000;   // ThemesDetails rows
 
 private:
-    bool parse(QString *error);
+    // original: the bytes as read, before pugixml decoded them in place.
+    bool parse(const QByteArray &original, QString *error);
 
     struct Document;
     std::unique_ptr<Document> m_doc;

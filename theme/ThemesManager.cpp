@@ -24,6 +24,8 @@ const QString kManagerName = QStringLiteral("ThemesManager");
 const QString kPanelSlot = QStringLiteral("ThemesPanel");
 const QString kHandlerName = QStringLiteral("OSThemeChanged");
 
+// A "Temp" that is a symbolic link would send every picture wherever the link points, so it is
+// treated like a link planted for a picture: not followed, and the system's folder is used.
 QString chooseTempFolder()
 {
     QString folder = QDir::currentPath();
@@ -31,6 +33,11 @@ QString chooseTempFolder()
         folder += QLatin1Char('/');
     folder += QLatin1String("Temp");
     const QFileInfo fi(folder);
+    if (fi.isSymLink()) {
+        qCWarning(lcTheme, "%s is a symbolic link; it is not followed, the pictures go to %s", qPrintable(folder),
+                  qPrintable(QDir::tempPath()));
+        return QDir::tempPath();
+    }
     if (fi.isDir() || (!fi.exists() && QDir().mkdir(folder)))
         return folder;
     return QDir::tempPath();
@@ -167,9 +174,25 @@ QString ThemesManager::pathSafeName(const QString &themeName)
     }
     if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
         safe = QString(qMax<qsizetype>(1, safe.size()), QLatin1Char('_'));
-    // File names are bounded in bytes; theme names of ordinary length stay whole.
-    while (safe.toUtf8().size() > 96)
-        safe.chop(1);
+    // File names are bounded in bytes; theme names of ordinary length stay whole. The cut is the
+    // longest start whose UTF-8 form fits, found in one pass: a surrogate pair takes 4 bytes, a
+    // lone surrogate the one byte of its replacement, and a pair is never split.
+    constexpr qsizetype kMaxNameBytes = 96;
+    qsizetype bytes = 0;
+    qsizetype cut = 0;
+    while (cut < safe.size()) {
+        const char16_t u = safe.at(cut).unicode();
+        const bool pair = QChar::isHighSurrogate(u) && cut + 1 < safe.size() && safe.at(cut + 1).isLowSurrogate();
+        const int width = pair ? 4 : u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isSurrogate(u) ? 1 : 3;
+        if (bytes + width > kMaxNameBytes) {
+            if (pair && bytes < kMaxNameBytes)
+                ++cut; // its high half alone would fit as one byte; the chop below removes it
+            break;
+        }
+        bytes += width;
+        cut += pair ? 2 : 1;
+    }
+    safe.truncate(cut);
     if (safe.size() && safe.at(safe.size() - 1).isHighSurrogate())
         safe.chop(1);
     if (safe == themeName)
@@ -245,10 +268,11 @@ void ThemesManager::LoadThemes()
         folder += QLatin1Char('/');
 
     ThemeCatalogue catalogue;
+    QSet<QString> names; // the catalogue's names, for a duplicate check that stays linear
     for (const ThemesFile::HeaderRow &header : file.headers()) {
         ThemeRecord record;
         record.name = header.themeName.trimmed();
-        if (catalogue.contains(record.name)) {
+        if (names.contains(record.name)) {
             qCWarning(lcTheme, "themes file %s: a second theme named \"%s\" is skipped", qPrintable(path),
                       qPrintable(record.name));
             continue;
@@ -308,6 +332,7 @@ void ThemesManager::LoadThemes()
             }
             record.members.insert(member.toUpper(), value);
         }
+        names.insert(record.name);
         catalogue.append(std::move(record));
     }
     m_themes = std::move(catalogue);
