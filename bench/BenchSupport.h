@@ -103,4 +103,33 @@ inline double medianPainted(int runs, PaintWatch &watch, const char *what, const
         });
 }
 
+struct Change
+{
+    const char *what;
+    std::function<void()> run;
+};
+
+// Medians of several changes timed in turn, run after run, so that other work on the machine
+// weighs on each of them alike. Each is timed through the event loop.
+inline std::vector<double> mediansPainted(int runs, PaintWatch &watch, const std::vector<Change> &changes)
+{
+    std::vector<std::vector<double>> t(changes.size());
+    for (int r = 0; r < runs; ++r) {
+        for (size_t i = 0; i < changes.size(); ++i) {
+            QCoreApplication::processEvents();
+            watch.reset();
+            const auto start = Clock::now();
+            changes[i].run();
+            untilPainted(watch, changes[i].what);
+            t[i].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    }
+    std::vector<double> result;
+    for (std::vector<double> &v : t) {
+        std::sort(v.begin(), v.end());
+        result.push_back(v[v.size() / 2]);
+    }
+    return result;
+}
+
 } // namespace corvane::bench

@@ -102,9 +102,11 @@ int main(int argc, char **argv)
     bench::PaintWatch watch({form, bar});
     bench::untilPainted(watch, "first showing");
     int theme = 1;
-    const double switchS = bench::medianPainted(15, watch, "switch",
-                                                [&] { manager->setThemeNumber(theme = theme % 6 + 1); });
-    const double repaintS = bench::medianPainted(15, watch, "repaint", [&] { form->update(); });
+    const std::vector<double> t =
+        bench::mediansPainted(21, watch,
+                              {{"switch", [&] { manager->setThemeNumber(theme = theme % 6 + 1); }},
+                               {"repaint", [&] { form->update(); }}});
+    const double switchS = t[0], repaintS = t[1];
     printf("theme switch, form with a 50-pane bar: %.2f ms; one repaint of the form %.2f ms; ratio %.2f\n",
            switchS * 1e3, repaintS * 1e3, switchS / repaintS);
 

@@ -268,12 +268,15 @@ int main(int argc, char **argv)
         bench::untilPainted(watch, "first showing");
 
         int theme = 1;
-        const double tRepaint = medianPainted(21, watch, "repaint", [&] { form->update(); });
-        const double tSwitch = medianPainted(21, watch, "switch", [&] { manager->setThemeNumber(theme = 3 - theme); });
-        const double tUpdates = medianPainted(21, watch, "updates", [&] {
-            for (BenchBox *b : std::as_const(boxes))
-                b->update();
-        });
+        const std::vector<double> t = bench::mediansPainted(
+            21, watch,
+            {{"repaint", [&] { form->update(); }},
+             {"switch", [&] { manager->setThemeNumber(theme = 3 - theme); }},
+             {"updates", [&] {
+                  for (BenchBox *b : std::as_const(boxes))
+                      b->update();
+              }}});
+        const double tRepaint = t[0], tSwitch = t[1], tUpdates = t[2];
 
         // Style sheets giving the same borders and colours; the controls paint nothing of their own
         // meanwhile, so each box is drawn once, by the style.

@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <limits>
+#include <typeinfo>
 
 namespace corvane {
 
@@ -388,9 +389,26 @@ void ThemesManager::ChangeTheme()
     PictureCache::dropUnused();
 }
 
+// The ThemedControl inside an object. A cross cast costs hundreds of instructions, half of a
+// walk over plain controls, yet the answer depends only on the object's dynamic type: within one
+// type the two parts lie at the same distance, so the distance is remembered per type.
+static ThemedControl *themedControlOf(QObject *object)
+{
+    static QHash<const std::type_info *, std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t kNotThemed = std::numeric_limits<std::ptrdiff_t>::min();
+    const std::type_info *type = &typeid(*object);
+    auto it = offsets.constFind(type);
+    if (it == offsets.constEnd()) {
+        ThemedControl *themed = dynamic_cast<ThemedControl *>(object);
+        it = offsets.insert(type, themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object)
+                                         : kNotThemed);
+    }
+    return *it == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + *it);
+}
+
 void ThemesManager::callChangeTheme(QObject *object)
 {
-    if (auto *themed = dynamic_cast<ThemedControl *>(object))
+    if (ThemedControl *themed = themedControlOf(object))
         themed->ChangeTheme();
 }
 
