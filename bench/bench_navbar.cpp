@@ -1,6 +1,10 @@
-// Navigation bar costs, as ratios against baselines measured in the same run:
-//  - a theme switch of a form holding a bar with 50 panes, against a forced repaint of that form;
-//  - adding 1,000 panes: time and memory per pane, with every theme picture decoded once.
+// Navigation bar costs, as ratios against baselines measured in the same run, all timed through
+// the event loop until the form is painted:
+//  - a theme switch of a form holding a bar with 50 panes, against one repaint of that form;
+//  - adding 1,000 panes: time and memory per pane against the same widgets as plain QWidgets
+//    (same parents, geometry and visibility), with every theme picture decoded once.
+
+#include "BenchSupport.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
@@ -75,19 +79,6 @@ long rssKiB()
     return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-template <class F>
-double bestOf(int rounds, F f)
-{
-    double best = 1e100;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = qMin(best, double(t.nsecsElapsed()));
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,25 +92,23 @@ int main(int argc, char **argv)
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
 
-    // Theme switch against the repaint floor.
+    // Theme switch against one repaint of the same form.
     auto *form = new ThemedForm;
     form->resize(400, 700);
     auto *bar = new ThemedCorvaneNavBar(form);
     bar->resize(220, 680);
     bar->panes()->setPageCount(50);
     form->Show();
-    QApplication::processEvents();
+    bench::PaintWatch watch({form, bar});
+    bench::untilPainted(watch, "first showing");
     int theme = 1;
-    const double switchNs = bestOf(15, [&] {
-        manager->setThemeNumber(theme = theme % 6 + 1);
-        form->repaint();
-    });
-    const double repaintNs = bestOf(15, [&] {
-        form->update();
-        form->repaint();
-    });
-    printf("theme switch, form with a 50-pane bar: %.2f ms; repaint floor %.2f ms; ratio %.2f\n", switchNs / 1e6,
-           repaintNs / 1e6, switchNs / repaintNs);
+    const std::vector<double> t =
+        bench::mediansPainted(21, watch,
+                              {{"switch", [&] { manager->setThemeNumber(theme = theme % 6 + 1); }},
+                               {"repaint", [&] { form->update(); }}});
+    const double switchS = t[0], repaintS = t[1];
+    printf("theme switch, form with a 50-pane bar: %.2f ms; one repaint of the form %.2f ms; ratio %.2f\n",
+           switchS * 1e3, repaintS * 1e3, switchS / repaintS);
 
     // Adding panes.
     auto *form2 = new ThemedForm;
@@ -127,30 +116,66 @@ int main(int argc, char **argv)
     auto *big = new ThemedCorvaneNavBar(form2);
     big->resize(220, 680);
     form2->Show();
-    QApplication::processEvents();
+    bench::PaintWatch watch2({form2, big});
+    bench::untilPainted(watch2, "second form");
+    const QList<QWidget *> widgetsBefore = big->findChildren<QWidget *>();
     const int cacheBefore = PictureCache::size();
     const long rssBefore = rssKiB();
     QElapsedTimer timer;
     timer.start();
     big->panes()->setPageCount(1000);
+    bench::untilPainted(watch2, "adding panes");
     const double addNs = double(timer.nsecsElapsed());
-    QApplication::processEvents();
     const long rssAfter = rssKiB();
     const int cacheAfter = PictureCache::size();
-    // Baseline: the same number of bare containers with three children each.
-    auto *plain = new QWidget;
+
+    // Baseline: the widgets the panes added, as plain QWidgets with the same parents, geometry and
+    // visibility, added to a shown form of the same size and painted.
+    struct Shape
+    {
+        int parent; // index into shapes, or -1 for the bar
+        QRect geometry;
+        bool hidden;
+    };
+    std::vector<Shape> shapes;
+    QHash<QObject *, int> indexOf;
+    int shown = 0;
+    for (QWidget *w : big->findChildren<QWidget *>()) {
+        if (widgetsBefore.contains(w))
+            continue;
+        indexOf.insert(w, int(shapes.size()));
+        shapes.push_back({indexOf.value(w->parentWidget(), -1), w->geometry(), w->isHidden()});
+        shown += w->isHidden() ? 0 : 1;
+    }
+    const int added = int(shapes.size());
+    auto *plainForm = new QWidget;
+    plainForm->resize(400, 700);
+    auto *plainBar = new QWidget(plainForm);
+    plainBar->setGeometry(big->geometry());
+    HostWindow::instance()->openForm(plainForm, true);
+    bench::PaintWatch watch3({plainForm, plainBar});
+    bench::untilPainted(watch3, "plain form");
+    const long rssPlainBefore = rssKiB();
     timer.restart();
-    for (int i = 0; i < 1000; ++i) {
-        auto *w = new QWidget(plain);
-        new QWidget(w);
-        new QWidget(w);
-        new QWidget(w);
+    {
+        std::vector<QWidget *> made(shapes.size());
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            const Shape &sh = shapes[i];
+            auto *w = new QWidget(sh.parent < 0 ? plainBar : made[size_t(sh.parent)]);
+            w->setGeometry(sh.geometry);
+            if (!sh.hidden)
+                w->show();
+            made[i] = w;
+        }
+        plainBar->update();
+        bench::untilPainted(watch3, "plain widgets");
     }
     const double plainNs = double(timer.nsecsElapsed());
-    printf("adding 1000 panes: %.1f us per pane, %.1f KiB per pane; bare widget trio %.1f us (ratio %.1f); "
-           "cached pictures %d -> %d\n",
-           addNs / 1000 / 1e3, double(rssAfter - rssBefore) / 1000, plainNs / 1000 / 1e3, addNs / plainNs,
-           cacheBefore, cacheAfter);
-    delete plain;
+    const long rssPlainAfter = rssKiB();
+    printf("adding 1000 panes (%d widgets, %d not hidden): %.1f us and %.1f KiB per pane; the same widgets as plain "
+           "QWidgets %.1f us and %.1f KiB per pane (ratio %.1f time, %.1f memory); cached pictures %d -> %d\n",
+           added, shown, addNs / 1000 / 1e3, double(rssAfter - rssBefore) / 1000, plainNs / 1000 / 1e3,
+           double(rssPlainAfter - rssPlainBefore) / 1000, addNs / plainNs,
+           double(rssAfter - rssBefore) / qMax(1.0, double(rssPlainAfter - rssPlainBefore)), cacheBefore, cacheAfter);
     return 0;
 }

@@ -1,8 +1,14 @@
 // Timings of the theme engine, each printed as a ratio against a baseline measured in the same
 // run: member lookup against a bare hash lookup, loading the themes file against reading and
-// tokenising it, and the theme walk against repainting and against a style sheet.
+// tokenising it, and a theme switch against one repaint of the same form and against style sheets
+// giving the same colours. Switches, repaints and style sheets are all timed through the event
+// loop, until the form is painted.
 //
-//   bench_theme [lookups=2000000] [controls=2000]
+//   bench_theme [lookups=2000000] [controls=2000]   (controls=0 leaves out the switch)
+//
+// Instructions per lookup: valgrind --tool=callgrind --toggle-collect='*lookupLoop*' bench_theme 200000 0
+
+#include "BenchSupport.h"
 
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
@@ -31,27 +37,31 @@
 #include <vector>
 
 using namespace corvane;
+using bench::median;
+using bench::medianPainted;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+volatile long long g_sink = 0; // keeps results alive
 
-// Median of several runs, in seconds; a setup step runs untimed before each.
-double median(int runs, const std::function<void()> &work, const std::function<void()> &setup = {})
+// The lookup loops stand alone so that callgrind can count them (--toggle-collect).
+Q_NEVER_INLINE long long lookupLoopThemeColour(const std::vector<const char *> &keys, int count)
 {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        const auto start = Clock::now();
-        work();
-        t.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    long long s = 0;
+    const size_t n = keys.size();
+    for (int i = 0; i < count; ++i)
+        s += themeColour(keys[size_t(i) % n]);
+    return s;
 }
 
-volatile long long g_sink = 0; // keeps results alive
+Q_NEVER_INLINE long long lookupLoopHash(const QHash<QString, QVariant> &hash, const QStringList &keys, int count)
+{
+    long long s = 0;
+    const qsizetype n = keys.size();
+    for (int i = 0; i < count; ++i)
+        s += hash.value(keys[i % n]).toInt();
+    return s;
+}
 
 QSize pictureSize(const QString &member)
 {
@@ -120,7 +130,7 @@ QByteArray themesFile()
 class BenchBox : public Container, public ThemedControl
 {
 public:
-    explicit BenchBox(QWidget *parent) : Container(parent) { setAttribute(Qt::WA_StyledBackground); }
+    explicit BenchBox(QWidget *parent) : Container(parent) {}
     void ChangeTheme() override
     {
         setBorderColor(themeColour("Container.BorderColor"));
@@ -174,21 +184,22 @@ int main(int argc, char **argv)
         plain.insert(members.last(), manager->GetMember(keys.last()));
     }
     const int n = int(keys.size());
+    std::vector<const char *> keyPointers;
+    for (int i = 0; i < n; ++i)
+        keyPointers.push_back(themeKeys()[i].key);
     const double tGet = median(5, [&] {
         long long s = 0;
         for (int i = 0; i < lookups; ++i)
             s += manager->GetMember(keys[i % n]).typeId();
         g_sink = g_sink + s;
     });
-    const double tHash = median(5, [&] {
-        long long s = 0;
-        for (int i = 0; i < lookups; ++i)
-            s += plain.value(members[i % n]).typeId();
-        g_sink = g_sink + s;
-    });
-    std::printf("\nGetMember (%d lookups over the %d keys)\n", lookups, n);
-    line("GetMember per lookup", tGet / lookups, "ns", 1e9);
-    line("QHash<QString, QVariant>::value per lookup", tHash / lookups, "ns", 1e9);
+    const double tColour = median(5, [&] { g_sink = g_sink + lookupLoopThemeColour(keyPointers, lookups); });
+    const double tHash = median(5, [&] { g_sink = g_sink + lookupLoopHash(plain, members, lookups); });
+    std::printf("\nLookups (%d over the %d keys)\n", lookups, n);
+    line("themeColour(const char *) per lookup", tColour / lookups, "ns", 1e9);
+    line("GetMember(QString) per lookup", tGet / lookups, "ns", 1e9);
+    line("QHash<QString, QVariant>::value().toInt() per lookup", tHash / lookups, "ns", 1e9);
+    ratio("themeColour / QHash lookup", tColour, tHash);
     ratio("GetMember / QHash lookup", tGet, tHash);
 
     // --- loading ---------------------------------------------------------------------------
@@ -237,56 +248,71 @@ int main(int argc, char **argv)
     ratio("cold / QXmlStreamReader pass", tCold, tStream);
     ratio("cold / warm", tCold, tWarm);
 
-    // --- the walk --------------------------------------------------------------------------
+    // --- the switch ------------------------------------------------------------------------
+    if (controls > 0) {
+        HostWindow *host = HostWindow::instance();
+        host->resize(1280, 900);
+        host->show();
+        auto *form = new QWidget;
+        form->resize(1100, 700);
+        QList<BenchBox *> boxes;
+        const int columns = 50;
+        for (int i = 0; i < controls; ++i) {
+            auto *b = new BenchBox(form);
+            b->setGeometry(4 + (i % columns) * 21, 4 + (i / columns) * 14, 20, 13);
+            boxes.append(b);
+        }
+        host->openForm(form, true);
+        // Painted means: the form, its first and its last control have had their paint event.
+        bench::PaintWatch watch({form, boxes.first(), boxes.last()});
+        bench::untilPainted(watch, "first showing");
+
+        int theme = 1;
+        const std::vector<double> t = bench::mediansPainted(
+            21, watch,
+            {{"repaint", [&] { form->update(); }},
+             {"switch", [&] { manager->setThemeNumber(theme = 3 - theme); }},
+             {"updates", [&] {
+                  for (BenchBox *b : std::as_const(boxes))
+                      b->update();
+              }}});
+        const double tRepaint = t[0], tSwitch = t[1], tUpdates = t[2];
+
+        // Style sheets giving the same borders and colours; the controls paint nothing of their own
+        // meanwhile, so each box is drawn once, by the style.
+        QString sheets[2];
+        for (int t = 1; t <= 2; ++t) {
+            manager->setThemeNumber(t);
+            sheets[t - 1] = QStringLiteral("corvane--Container { border: 1px solid %1; background-color: %2; }")
+                                .arg(hexColour(manager->GetMember(QStringLiteral("Container.BorderColor")).toInt()),
+                                     hexColour(manager->GetMember(QStringLiteral("PanelVertical.NotFocused.BackColor")).toInt()));
+        }
+        for (BenchBox *b : std::as_const(boxes)) {
+            b->setTransparent(true);
+            b->setBorderWidth(0);
+            b->setAttribute(Qt::WA_StyledBackground);
+        }
+        bench::untilPainted(watch, "style sheet set-up");
+        int sheet = 0;
+        const double tAppSheet = medianPainted(9, watch, "qApp->setStyleSheet", [&] { qApp->setStyleSheet(sheets[sheet ^= 1]); });
+        qApp->setStyleSheet(QString());
+        bench::untilPainted(watch, "qApp->setStyleSheet(empty)");
+        const double tFormSheet = medianPainted(9, watch, "form->setStyleSheet", [&] { form->setStyleSheet(sheets[sheet ^= 1]); });
+        form->setStyleSheet(QString());
+
+        std::printf("\nTheme switch of %d themed controls in a shown form, through the event loop (offscreen)\n", controls);
+        line("one repaint of the form (update, event loop)", tRepaint);
+        line("ThemeNumber assignment (event loop)", tSwitch);
+        line("update() of every control (event loop)", tUpdates);
+        line("qApp->setStyleSheet, same colours (event loop)", tAppSheet);
+        line("form->setStyleSheet, same colours (event loop)", tFormSheet);
+        ratio("switch / repaint", tSwitch, tRepaint);
+        ratio("update() of every control / repaint", tUpdates, tRepaint);
+        ratio("qApp->setStyleSheet / switch", tAppSheet, tSwitch);
+        ratio("form->setStyleSheet / switch", tFormSheet, tSwitch);
+    }
+
     HostWindow *host = HostWindow::instance();
-    host->resize(1280, 900);
-    host->show();
-    auto *form = new QWidget;
-    form->resize(1100, 700);
-    QList<BenchBox *> boxes;
-    const int columns = 50;
-    for (int i = 0; i < controls; ++i) {
-        auto *b = new BenchBox(form);
-        b->setGeometry(4 + (i % columns) * 21, 4 + (i / columns) * 14, 20, 13);
-        boxes.append(b);
-    }
-    host->openForm(form, true);
-    QApplication::processEvents();
-    form->repaint();
-
-    int theme = 1;
-    const double tWalk = median(21, [&] { manager->setThemeNumber(theme = 3 - theme); }, [&] { form->repaint(); });
-    const double tWalkPaint = median(21, [&] {
-        manager->setThemeNumber(theme = 3 - theme);
-        form->repaint();
-    });
-    const double tPaint = median(21, [&] {
-        for (BenchBox *b : std::as_const(boxes))
-            b->update();
-        form->repaint();
-    });
-    QString sheets[2];
-    for (int t = 1; t <= 2; ++t) {
-        manager->setThemeNumber(t);
-        sheets[t - 1] = QStringLiteral("corvane--Container { border: 1px solid %1; background-color: %2; }")
-                            .arg(hexColour(manager->GetMember(QStringLiteral("Container.BorderColor")).toInt()),
-                                 hexColour(manager->GetMember(QStringLiteral("PanelVertical.NotFocused.BackColor")).toInt()));
-    }
-    int sheet = 0;
-    const double tSheet = median(9, [&] {
-        qApp->setStyleSheet(sheets[sheet ^= 1]);
-        form->repaint();
-    });
-    qApp->setStyleSheet(QString());
-    std::printf("\nTheme walk over %d themed controls in a shown form (offscreen)\n", controls);
-    line("ThemeNumber assignment: walk only", tWalk);
-    line("ThemeNumber assignment + repaint", tWalkPaint);
-    line("update() of every control + repaint", tPaint);
-    line("qApp->setStyleSheet (same colours) + repaint", tSheet);
-    ratio("walk only / update()+repaint", tWalk, tPaint);
-    ratio("walk+repaint / update()+repaint", tWalkPaint, tPaint);
-    ratio("setStyleSheet+repaint / walk+repaint", tSheet, tWalkPaint);
-
     host->removeNamedObject(QStringLiteral("ThemesManager"));
     delete host;
     return 0;

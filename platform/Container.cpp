@@ -2,6 +2,7 @@
 
 #include "Colour.h"
 #include "PictureCache.h"
+#include "UpdateBatch.h"
 
 #include <QPainter>
 
@@ -12,32 +13,36 @@ Container::Container(QWidget *parent) : QWidget(parent) {}
 void Container::setBorderColor(int colour)
 {
     m_borderColor = colour;
-    update();
+    UpdateBatch::update(this);
 }
 
 void Container::setBorderWidth(int width)
 {
     m_borderWidth = qMax(0, width);
-    update();
+    UpdateBatch::update(this);
 }
 
 void Container::setBackColor(int colour)
 {
     m_backColor = colour;
-    update();
+    UpdateBatch::update(this);
 }
 
 void Container::setPicture(const QString &fileName)
 {
+    // Another file lets go of the old picture now, so that the cache can drop it once nothing
+    // shows it any more; the new one is fetched at the next paint, at that device's pixel ratio.
+    if (fileName != m_picture)
+        m_pixmap = QPixmap();
     m_picture = fileName;
-    m_pixmapRatio = 0; // fetched again at the next paint, at that device's pixel ratio
-    update();
+    m_pixmapRatio = 0;
+    UpdateBatch::update(this);
 }
 
 void Container::setTransparent(bool transparent)
 {
     m_transparent = transparent;
-    update();
+    UpdateBatch::update(this);
 }
 
 void Container::paintEvent(QPaintEvent *)

@@ -19,6 +19,8 @@ QPointer<HostWindow> &current()
 }
 } // namespace
 
+quint64 HostWindow::s_namedGeneration = 0;
+
 HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
@@ -31,6 +33,7 @@ HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiAre
     resize(size);
     if (!current())
         current() = this;
+    ++s_namedGeneration;
 }
 
 HostWindow::~HostWindow()
@@ -39,6 +42,7 @@ HostWindow::~HostWindow()
     const auto named = m_named;
     for (const QPointer<QObject> &o : named)
         delete o.data();
+    ++s_namedGeneration;
     const auto slotContents = m_slots;
     for (const QPointer<QObject> &o : slotContents)
         release(o.data());
@@ -66,6 +70,7 @@ void HostWindow::addNamedObject(const QString &name, QObject *object)
     object->setParent(this);
     object->setObjectName(name);
     m_named.insert(name.toLower(), object);
+    ++s_namedGeneration;
 }
 
 bool HostWindow::removeNamedObject(const QString &name)
@@ -73,6 +78,7 @@ bool HostWindow::removeNamedObject(const QString &name)
     const QPointer<QObject> o = m_named.take(name.toLower());
     if (!o)
         return false;
+    ++s_namedGeneration;
     delete o.data();
     return true;
 }

@@ -34,6 +34,9 @@ public:
     void addNamedObject(const QString &name, QObject *object);
     // Destroys the object; false when there was none.
     bool removeNamedObject(const QString &name);
+    // Changes whenever a named object of any main window is added, replaced or removed, and when
+    // a main window comes or goes: a lookup cached under one value still holds while it stands.
+    static quint64 namedObjectsGeneration() { return s_namedGeneration; }
 
     // Named slots. Replacing or emptying a slot's content releases the old content.
     bool hasSlot(const QString &name) const;
@@ -61,6 +64,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static quint64 s_namedGeneration;
+
     QMdiArea *m_mdi;
     QHash<QString, QPointer<QObject>> m_named;
     QHash<QString, QPointer<QObject>> m_slots;

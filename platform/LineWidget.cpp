@@ -1,6 +1,7 @@
 #include "LineWidget.h"
 
 #include "Colour.h"
+#include "UpdateBatch.h"
 
 #include <QPainter>
 
@@ -11,7 +12,7 @@ LineWidget::LineWidget(QWidget *parent) : QWidget(parent) {}
 void LineWidget::setBorderColor(int colour)
 {
     m_colour = colour;
-    update();
+    UpdateBatch::update(this);
 }
 
 void LineWidget::paintEvent(QPaintEvent *)

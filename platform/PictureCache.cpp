@@ -54,6 +54,22 @@ QPixmap pixmap(const QString &fileName, qreal devicePixelRatio)
     return result;
 }
 
+int dropUnused()
+{
+    auto &cache = store();
+    int dropped = 0;
+    for (auto it = cache.begin(); it != cache.end();) {
+        // Null entries (files that did not load) are cheap to ask again; shared ones are shown.
+        if (it->isNull() || it->isDetached()) {
+            it = cache.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void clear()
 {
     store().clear();
@@ -61,5 +77,16 @@ void clear()
 }
 
 int size() { return int(store().size()); }
+
+QStringList fileNames()
+{
+    QStringList names;
+    for (auto it = store().cbegin(); it != store().cend(); ++it) {
+        QString name = it.key();
+        name.chop(name.endsWith(QLatin1String("\n2x")) ? 3 : 0);
+        names.append(name);
+    }
+    return names;
+}
 
 } // namespace corvane::PictureCache

@@ -1,6 +1,7 @@
 #include "PictureWidget.h"
 
 #include "PictureCache.h"
+#include "UpdateBatch.h"
 
 #include <QPainter>
 
@@ -10,15 +11,17 @@ PictureWidget::PictureWidget(QWidget *parent, Mode mode) : QWidget(parent), m_mo
 
 void PictureWidget::setPicture(const QString &fileName)
 {
+    if (fileName != m_picture)
+        m_pixmap = QPixmap(); // let the cache drop it once nothing shows it any more
     m_picture = fileName;
     m_pixmapRatio = 0;
-    update();
+    UpdateBatch::update(this);
 }
 
 void PictureWidget::setStretch(Mode mode)
 {
     m_mode = mode;
-    update();
+    UpdateBatch::update(this);
 }
 
 const QPixmap &PictureWidget::currentPixmap() const

@@ -1,6 +1,7 @@
 #include "RotatedLabel.h"
 
 #include "Colour.h"
+#include "UpdateBatch.h"
 
 #include <QPainter>
 
@@ -11,19 +12,19 @@ RotatedLabel::RotatedLabel(QWidget *parent) : QWidget(parent) {}
 void RotatedLabel::setCaption(const QString &text)
 {
     m_caption = text;
-    update();
+    UpdateBatch::update(this);
 }
 
 void RotatedLabel::setForeColor(int colour)
 {
     m_foreColor = colour;
-    update();
+    UpdateBatch::update(this);
 }
 
 void RotatedLabel::setRotation(int degrees)
 {
     m_rotation = degrees == 90 ? 90 : 270;
-    update();
+    UpdateBatch::update(this);
 }
 
 void RotatedLabel::paintEvent(QPaintEvent *)

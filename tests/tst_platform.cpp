@@ -1,14 +1,18 @@
 // The platform pieces that carry logic of their own: anchoring, the search path, the class
 // registry, the main window's named objects, slots and windows, two-phase initialisation, the
-// page frame and the file writer that never replaces anything. Callbacks into the controls
-// (Init, Destroy, move and resize handlers) may change the tree under the walk that calls them.
+// page frame, the picture cache's eviction and the file writer that never replaces anything.
+// Callbacks into the controls (Init, Destroy, move and resize handlers) may change the tree under
+// the walk that calls them.
 
 #include "testsupport/ThemeFixture.h"
 #include "platform/Anchoring.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
 #include "platform/PageFrame.h"
+#include "platform/PictureCache.h"
+#include "platform/PictureWidget.h"
 #include "platform/SafeFile.h"
 #include "platform/SearchPath.h"
 
@@ -160,6 +164,7 @@ private slots:
     void slotsReleaseTheirContent_data();
     void slotsReleaseTheirContent();
     void openWindowsInOpeningOrder();
+    void pictureCacheDropsWhatNothingShows();
     void initialiseOrder();
     void failingInitDeletesTheObject();
     void initialiseSurvivesInitChangingTheTree_data();
@@ -470,6 +475,40 @@ void TestPlatform::namedObjects()
     QCOMPARE(host->namedObject(QStringLiteral("Helper")), nullptr);
     host->addNamedObject(QStringLiteral("Nothing"), nullptr);
     QCOMPARE(host->namedObject(QStringLiteral("Nothing")), nullptr);
+}
+
+void TestPlatform::pictureCacheDropsWhatNothingShows()
+{
+    PictureCache::clear();
+    auto file = [&](const char *name) { return m_fixture->writeRaw(ThemeFixture::png(), QString::fromLatin1(name)); };
+    const QString held = file("held.png"), loose = file("loose.png"), shownByBox = file("box.png"),
+                  shownByImage = file("image.png"), next = file("next.png");
+    const QString missing = m_fixture->path(QStringLiteral("missing.png"));
+
+    const QPixmap copy = PictureCache::pixmap(held);
+    PictureCache::pixmap(loose);
+    PictureCache::pixmap(missing);
+    Container box;
+    box.resize(8, 8);
+    box.setPicture(shownByBox);
+    PictureWidget image;
+    image.resize(8, 8);
+    image.setPicture(shownByImage);
+    box.grab(); // painting fetches the pictures
+    image.grab();
+    QCOMPARE(PictureCache::size(), 5);
+
+    QCOMPARE(PictureCache::dropUnused(), 2); // the loose picture and the file that did not load
+    QStringList kept = PictureCache::fileNames();
+    kept.sort();
+    QCOMPARE(kept, (QStringList{shownByBox, held, shownByImage}));
+
+    // Another picture lets go of the old one at once, before anything is painted.
+    box.setPicture(next);
+    image.setPicture(next);
+    QCOMPARE(PictureCache::dropUnused(), 2);
+    QCOMPARE(PictureCache::fileNames(), QStringList{held});
+    PictureCache::clear();
 }
 
 void TestPlatform::slotsReleaseTheirContent_data()

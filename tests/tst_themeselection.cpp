@@ -1,15 +1,18 @@
 // Theme selection: the ThemeNumber setter with its automatic choice from the caption colour, the
 // theme-changed subscription, re-theming of every open window, creation and teardown of the
-// manager, and where its TempFolder comes from.
+// manager, where its TempFolder comes from, the controls' lookups following the main window's
+// manager and its active theme, and the pictures of themes no longer shown leaving the cache.
 
 #include "testsupport/ThemeFixture.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureCache.h"
+#include "platform/PictureWidget.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
 
 #include <QDockWidget>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QtTest>
 
@@ -72,6 +75,9 @@ private slots:
     void initThemedControlCreatesOneManager();
     void tempFolder_data();
     void tempFolder();
+    void lookupsFollowTheMainWindowsManager();
+    void lookupsFollowTheThemeAndTheKeysText();
+    void switchDropsPicturesNoLongerShown();
 
 private:
     // A form with one counting control, opened in the main window.
@@ -374,6 +380,134 @@ void TestThemeSelection::tempFolder()
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     QCOMPARE(QDir::cleanPath(manager->TempFolder()), QDir::cleanPath(expected));
     QVERIFY(QDir::setCurrent(m_fixture->folder()));
+}
+
+void TestThemeSelection::lookupsFollowTheMainWindowsManager()
+{
+    const char *key = "Container.BorderColor"; // theme n holds n
+    HostWindow *host = HostWindow::instance();
+    QCOMPARE(themeColour(key), 0);
+    ThemesManager *first = m_fixture->manager();
+    QCOMPARE(themeColour(key), 5);
+
+    auto *second = new ThemesManager;
+    second->setActiveTheme(2);
+    host->addNamedObject(QStringLiteral("themesmanager"), second); // replaces the first
+    QCOMPARE(ThemesManager::current(), second);
+    QCOMPARE(themeColour(key), 2);
+
+    host->addNamedObject(QStringLiteral("ThemesManager"), new QObject); // no manager any more
+    QCOMPARE(ThemesManager::current(), nullptr);
+    QCOMPARE(themeColour(key), 0);
+
+    QVERIFY(host->removeNamedObject(QStringLiteral("ThemesManager")));
+    QPointer<ThemesManager> third = m_fixture->manager();
+    third->setActiveTheme(3);
+    QCOMPARE(ThemesManager::current(), third.data());
+    QCOMPARE(themeColour(key), 3);
+    delete third.data(); // gone without the main window's help
+    QCOMPARE(ThemesManager::current(), nullptr);
+    QCOMPARE(themePicture("Form.Background.Picture"), QString());
+
+    ThemesManager *fourth = m_fixture->manager();
+    fourth->setActiveTheme(4);
+    QCOMPARE(themeColour(key), 4);
+    delete host; // a new main window starts without a manager
+    QCOMPARE(ThemesManager::current(), nullptr);
+    HostWindow::instance();
+    QCOMPARE(ThemesManager::current(), nullptr);
+    QCOMPARE(themeColour(key), 0);
+    Q_UNUSED(first);
+}
+
+void TestThemeSelection::lookupsFollowTheThemeAndTheKeysText()
+{
+    QList<ThemeSpec> themes;
+    for (int t = 1; t <= 2; ++t)
+        themes.append({QStringLiteral("T%1").arg(t),
+                       {{QStringLiteral("CONTAINER_BORDERCOLOR"), 10 + t}, {QStringLiteral("TITLE_FONTCOLOR"), 20 + t}}});
+    m_fixture->writeThemes(themes);
+    ThemesManager *manager = m_fixture->manager();
+    manager->setThemeNumber(1);
+    char key[64];
+    qstrcpy(key, "Container.BorderColor");
+    QCOMPARE(themeColour(key), 11);
+    qstrcpy(key, "Title.FontColor"); // the same address, another key
+    QCOMPARE(themeColour(key), 21);
+    QCOMPARE(themeColour("TITLE_FONTCOLOR"), 21);
+
+    manager->setThemeNumber(2);
+    QCOMPARE(themeColour(key), 22);
+    manager->setActiveTheme(1);
+    QCOMPARE(themeColour(key), 21);
+
+    themes[0].members[1].value = 31; // a new file, loaded again
+    m_fixture->writeThemes(themes);
+    manager->LoadThemes();
+    QCOMPARE(themeColour(key), 31);
+}
+
+void TestThemeSelection::switchDropsPicturesNoLongerShown()
+{
+    QList<ThemeSpec> themes;
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    for (const QColor &c : colours)
+        themes.append({c.name(),
+                       {{QStringLiteral("FORM_BACKGROUND"), ThemeFixture::png(QSize(4, 2), c)},
+                        {QStringLiteral("TITLE_BACKGROUND"), ThemeFixture::png(QSize(2, 2), c)}}});
+    m_fixture->writeThemes(themes);
+    ThemesManager *manager = m_fixture->manager();
+    PictureCache::clear();
+    HostWindow *host = HostWindow::instance();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+
+    // A form whose background and one image follow the theme, and an image that does not.
+    class PictureForm : public Container, public ThemedControl
+    {
+    public:
+        PictureForm() : image(new PictureWidget(this, PictureWidget::Fill)), fixed(new PictureWidget(this))
+        {
+            image->setGeometry(0, 0, 20, 20);
+            fixed->setGeometry(30, 0, 20, 20);
+        }
+        void ChangeTheme() override
+        {
+            setPicture(themePicture("Form.Background.Picture"));
+            image->setPicture(themePicture("Title.Background.Picture"));
+        }
+        PictureWidget *image;
+        PictureWidget *fixed;
+    };
+    auto *form = new PictureForm;
+    const QString fixedFile = m_fixture->writeRaw(ThemeFixture::png(), QStringLiteral("fixed.png"));
+    form->fixed->setPicture(fixedFile);
+    host->openForm(form)->resize(300, 200);
+    // A window hidden after the first theme holds nothing of the old themes either.
+    auto *hidden = new PictureForm;
+    QMdiSubWindow *hiddenWindow = host->openForm(hidden);
+    hiddenWindow->resize(300, 200);
+
+    auto themeFiles = [&](int theme) {
+        manager->setActiveTheme(theme);
+        QStringList files{manager->GetMember(QStringLiteral("Form.Background.Picture")).toString(),
+                          manager->GetMember(QStringLiteral("Title.Background.Picture")).toString()};
+        return files;
+    };
+    for (int theme = 1; theme <= 3; ++theme) {
+        const QStringList current = themeFiles(theme);
+        QVERIFY(!current[0].isEmpty() && !current[1].isEmpty());
+        manager->setThemeNumber(theme);
+        QStringList expected = current + QStringList{fixedFile};
+        expected.sort();
+        auto cached = [] {
+            QStringList files = PictureCache::fileNames();
+            files.sort();
+            return files;
+        };
+        QTRY_COMPARE(cached(), expected); // painted: the new theme's pictures, and only those in use
+        hiddenWindow->hide();
+    }
 }
 
 QTEST_MAIN(TestThemeSelection)

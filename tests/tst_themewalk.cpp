@@ -1,17 +1,22 @@
 // The theme walk: every themed object of every open window is reached once, parents before
 // children, pages of a page frame whether shown or not, buttons of a group after the group, and
-// nothing inside a closed container except through the container itself.
+// nothing inside a closed container except through the container itself. What the walk changes
+// reaches the screen: its controls repaint together once the walk is over, and a window hidden
+// during the walk shows the new theme when it is shown.
 
 #include "testsupport/ThemeFixture.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
+#include "platform/Colour.h"
 #include "platform/PageFrame.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
 
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -117,6 +122,33 @@ QStringList expectedWalk(const QString &p)
     return names;
 }
 
+// A box filled with the theme's colour, for reading back what was painted.
+class ColourBox : public Container, public ThemedControl
+{
+public:
+    explicit ColourBox(QWidget *parent) : Container(parent)
+    {
+        setBorderWidth(0);
+        setGeometry(10, 10, 40, 20);
+    }
+    void ChangeTheme() override { setBackColor(themeColour("PanelVertical.NotFocused.BackColor")); }
+};
+
+// The themes' box colours, one per theme.
+const QList<QColor> kBoxColours{Qt::red, Qt::green, Qt::blue};
+
+// The colour at the centre of w as its window's backing store holds it: what was last painted,
+// not a fresh rendering.
+QColor paintedColour(QWidget *w)
+{
+    QWidget *window = w->window();
+    if (!window->isVisible())
+        return QColor();
+    const QPoint p = w->mapTo(window, w->rect().center());
+    const QImage shot = window->screen()->grabWindow(window->winId(), p.x(), p.y(), 1, 1).toImage();
+    return shot.isNull() ? QColor() : shot.pixelColor(0, 0);
+}
+
 } // namespace
 
 class TestThemeWalk : public QObject
@@ -136,6 +168,8 @@ private slots:
     void loopThroughOneWindow();
     void changeThemeWalksWindowsInOpeningOrder();
     void nothingToWalk();
+    void switchReachesTheScreen_data();
+    void switchReachesTheScreen();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -186,6 +220,75 @@ void TestThemeWalk::nothingToWalk()
     manager->LoopThroughControls(nullptr);
     manager->ChangeTheme();
     QVERIFY(walkLog().isEmpty());
+}
+
+void TestThemeWalk::switchReachesTheScreen_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("hiddenDuringSwitch");
+    QTest::newRow("form") << QStringLiteral("form") << false;
+    QTest::newRow("two levels down in a form") << QStringLiteral("nested") << false;
+    QTest::newRow("toolbar window") << QStringLiteral("toolbar") << false;
+    QTest::newRow("form hidden during the switch") << QStringLiteral("form") << true;
+    QTest::newRow("window of its own, walked directly") << QStringLiteral("own window") << false;
+}
+
+void TestThemeWalk::switchReachesTheScreen()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, hiddenDuringSwitch);
+    QList<ThemeSpec> themes;
+    for (const QColor &c : kBoxColours)
+        themes.append({c.name(), {{QStringLiteral("PANELVERTICAL_NOTFOCUSED_BACKCOLOR"), fromQColor(c)}}});
+    m_fixture->writeThemes(themes);
+    ThemesManager *manager = m_fixture->manager();
+    HostWindow *host = HostWindow::instance();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+
+    auto *window = new QWidget;
+    window->resize(200, 120);
+    QWidget *parent = window;
+    if (where == QLatin1String("nested")) {
+        parent = new QWidget(new QWidget(window));
+        parent->parentWidget()->setGeometry(5, 5, 150, 80);
+        parent->setGeometry(5, 5, 120, 60);
+    }
+    auto *box = new ColourBox(parent);
+    std::unique_ptr<QWidget> ownWindow;
+    QWidget *shown = window; // what is hidden during the switch
+    if (where == QLatin1String("toolbar")) {
+        auto *dock = new QDockWidget(QStringLiteral("Toolbar1"));
+        dock->setWidget(window);
+        host->openToolbar(dock, Qt::LeftDockWidgetArea);
+    } else if (where == QLatin1String("own window")) {
+        ownWindow.reset(window);
+        window->show();
+    } else {
+        shown = host->openForm(window, true);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window->window()));
+
+    auto apply = [&](int theme) {
+        manager->setActiveTheme(theme);
+        if (ownWindow)
+            manager->LoopThroughControls(window);
+        else
+            manager->ChangeTheme();
+    };
+    apply(1);
+    QTRY_COMPARE(paintedColour(box), kBoxColours[0]);
+
+    if (hiddenDuringSwitch)
+        shown->hide();
+    apply(2);
+    if (hiddenDuringSwitch) {
+        QCoreApplication::processEvents();
+        shown->show();
+    }
+    QTRY_COMPARE(paintedColour(box), kBoxColours[1]);
+    apply(3);
+    QTRY_COMPARE(paintedColour(box), kBoxColours[2]);
 }
 
 QTEST_MAIN(TestThemeWalk)

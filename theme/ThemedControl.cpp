@@ -12,15 +12,23 @@ void ThemedControl::InitThemedControl()
     ChangeTheme();
 }
 
-static QVariant lookup(const char *key)
+static QVariant harmless(const char *key)
 {
-    ThemesManager *manager = ThemesManager::current();
-    const QString k = QString::fromLatin1(key);
-    return manager ? manager->GetMember(k) : harmlessValue(memberKind(normaliseThemeKey(k)));
+    return harmlessValue(memberKind(normaliseThemeKey(QString::fromLatin1(key))));
 }
 
-int themeColour(const char *key) { return lookup(key).toInt(); }
-int themePixels(const char *key) { return lookup(key).toInt(); }
-QString themePicture(const char *key) { return lookup(key).toString(); }
+int themeColour(const char *key)
+{
+    ThemesManager *manager = ThemesManager::current();
+    return manager ? manager->memberNumber(key) : harmless(key).toInt();
+}
+
+int themePixels(const char *key) { return themeColour(key); }
+
+QString themePicture(const char *key)
+{
+    ThemesManager *manager = ThemesManager::current();
+    return manager ? manager->memberPicture(key) : harmless(key).toString();
+}
 
 } // namespace corvane

@@ -10,12 +10,15 @@
 #include "platform/PictureCache.h"
 #include "platform/SafeFile.h"
 #include "platform/SystemServices.h"
+#include "platform/UpdateBatch.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <limits>
+#include <typeinfo>
 
 namespace corvane {
 
@@ -61,10 +64,29 @@ ThemesManager::~ThemesManager()
     PictureCache::clear();
 }
 
+namespace {
+// The manager that the main window holds under kManagerName, as found under one generation of
+// the main window's named objects. The pointer follows the manager's destruction by itself.
+struct CurrentManager
+{
+    quint64 generation = ~quint64(0);
+    QPointer<ThemesManager> manager;
+};
+CurrentManager s_current;
+
+// Bounds the keys remembered by address, for callers that pass ever new buffers.
+constexpr qsizetype kMaxCachedKeys = 1024;
+} // namespace
+
 ThemesManager *ThemesManager::current()
 {
-    HostWindow *host = HostWindow::existing();
-    return host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
+    const quint64 generation = HostWindow::namedObjectsGeneration();
+    if (s_current.generation != generation) {
+        HostWindow *host = HostWindow::existing();
+        s_current.manager = host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
+        s_current.generation = generation;
+    }
+    return s_current.manager.data();
 }
 
 ThemesManager *ThemesManager::ensure()
@@ -103,8 +125,14 @@ void ThemesManager::setThemeNumber(int value)
         }
     }
     setIsThemeChangedBound(n == 0 && xp);
-    m_activeTheme = effective;
+    setActiveTheme(effective);
     ChangeTheme();
+}
+
+void ThemesManager::setActiveTheme(int value)
+{
+    m_activeTheme = value;
+    ++m_generation;
 }
 
 void ThemesManager::setIsThemeChangedBound(bool bound)
@@ -128,7 +156,46 @@ QVariant ThemesManager::GetMember(const QString &key)
     auto it = m_normalised.constFind(key);
     if (it == m_normalised.constEnd())
         it = m_normalised.insert(key, normaliseThemeKey(key));
-    const QString &name = *it;
+    return member(*it);
+}
+
+ThemesManager::CachedMember &ThemesManager::cachedMember(const char *key)
+{
+    if (!key)
+        key = "";
+    auto it = m_byAddress.constFind(key);
+    qsizetype index;
+    if (it != m_byAddress.constEnd() && qstrcmp(m_cached[*it].text.constData(), key) == 0) {
+        index = *it;
+    } else {
+        if (it != m_byAddress.constEnd()) {
+            index = *it; // the address came back with other text
+        } else {
+            if (m_cached.size() >= kMaxCachedKeys) {
+                m_byAddress.clear();
+                m_cached.clear();
+            }
+            index = m_cached.size();
+            m_cached.append(CachedMember());
+            m_byAddress.insert(key, index);
+        }
+        CachedMember &fresh = m_cached[index];
+        fresh.text = QByteArray(key);
+        fresh.name = normaliseThemeKey(QString::fromLatin1(key));
+        fresh.generation = 0;
+    }
+    CachedMember &m = m_cached[index];
+    if (m.generation != m_generation) {
+        const QVariant value = member(m.name);
+        m.number = value.toInt();
+        m.picture = value.toString();
+        m.generation = m_generation;
+    }
+    return m;
+}
+
+QVariant ThemesManager::member(const QString &name)
+{
     if (const ThemeRecord *theme = m_themes.theme(m_activeTheme)) {
         const auto found = theme->members.constFind(name);
         if (found != theme->members.constEnd())
@@ -227,6 +294,7 @@ void ThemesManager::LoadThemes()
     if (std::optional<ThemeCatalogue> indexed = key ? index.read(*key) : std::nullopt) {
         m_themes = std::move(*indexed);
         m_hasThemes = true;
+        ++m_generation;
         m_reported.clear();
         return;
     }
@@ -338,6 +406,7 @@ void ThemesManager::LoadThemes()
     m_themes = std::move(catalogue);
     m_hasThemes = true;
     m_reported.clear();
+    ++m_generation;
     if (key)
         index.write(*key, m_themes);
 }
@@ -348,13 +417,36 @@ void ThemesManager::ChangeTheme()
     if (!host)
         return;
     const QList<QWidget *> windows = host->openWindows();
-    for (QWidget *w : windows)
-        LoopThroughControls(w);
+    {
+        // Each open window is repainted once at the end, not every control on its own.
+        const UpdateBatch batch(windows);
+        for (QWidget *w : windows)
+            walk(w);
+    }
+    // The pictures of the theme before: shown by nothing now.
+    PictureCache::dropUnused();
+}
+
+// The ThemedControl inside an object. A cross cast costs hundreds of instructions, half of a
+// walk over plain controls, yet the answer depends only on the object's dynamic type: within one
+// type the two parts lie at the same distance, so the distance is remembered per type.
+static ThemedControl *themedControlOf(QObject *object)
+{
+    static QHash<const std::type_info *, std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t kNotThemed = std::numeric_limits<std::ptrdiff_t>::min();
+    const std::type_info *type = &typeid(*object);
+    auto it = offsets.constFind(type);
+    if (it == offsets.constEnd()) {
+        ThemedControl *themed = dynamic_cast<ThemedControl *>(object);
+        it = offsets.insert(type, themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object)
+                                         : kNotThemed);
+    }
+    return *it == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + *it);
 }
 
 void ThemesManager::callChangeTheme(QObject *object)
 {
-    if (auto *themed = dynamic_cast<ThemedControl *>(object))
+    if (ThemedControl *themed = themedControlOf(object))
         themed->ChangeTheme();
 }
 
@@ -362,20 +454,26 @@ void ThemesManager::callChangeTheme(QObject *object)
 // a page frame is entered through its pages, shown or not.
 void ThemesManager::LoopThroughControls(QObject *object)
 {
+    const UpdateBatch batch({qobject_cast<QWidget *>(object)});
+    walk(object);
+}
+
+void ThemesManager::walk(QObject *object)
+{
     if (!object)
         return;
     callChangeTheme(object);
     if (auto *frame = qobject_cast<PageFrame *>(object)) {
         const QList<QWidget *> pages = frame->pages();
         for (QWidget *page : pages)
-            LoopThroughControls(page);
+            walk(page);
         return;
     }
     if (auto *container = qobject_cast<Container *>(object); container && container->isClosedContainer())
         return;
     const QObjectList children = object->children();
     for (QObject *child : children)
-        LoopThroughControls(child);
+        walk(child);
 }
 
 } // namespace corvane

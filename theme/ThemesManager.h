@@ -1,6 +1,9 @@
 #pragma once
 // The application-wide store of themes. It lives in the main window under the name
-// "ThemesManager"; controls reach it there each time and keep no reference to it.
+// "ThemesManager"; controls reach it through current() and keep no reference to it. current()
+// remembers the answer until the main window's named objects change, and the controls' lookups
+// (memberNumber, memberPicture) remember each key's value until the active theme or the catalogue
+// changes, so that a lookup costs about what a hash lookup does.
 //
 // Setters with behaviour (ThemeNumber, IsThemeChangedBound) run their whole work on every
 // assignment, also of the value already held.
@@ -50,7 +53,7 @@ public:
     int ThemeNumber() const { return m_themeNumber; }
     void setThemeNumber(int value);
     int ActiveTheme() const { return m_activeTheme; }
-    void setActiveTheme(int value) { m_activeTheme = value; }
+    void setActiveTheme(int value);
     QString OSName() const;
     void setOSName(const QString &ignored);
     QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
@@ -65,6 +68,10 @@ public:
     // The member of the active theme under a dotted key (number, or picture path). A missing
     // catalogue, theme or member gives the harmless value of the key's kind, reported once.
     Q_INVOKABLE QVariant GetMember(const QString &key);
+    // GetMember for the controls, whose keys are C strings (literals in practice): the value as a
+    // number (colours, pixels) or as text (pictures).
+    int memberNumber(const char *key) { return cachedMember(key).number; }
+    QString memberPicture(const char *key) { return cachedMember(key).picture; }
     Q_INVOKABLE void LoadThemes();
     // Re-themes every open window with the current ActiveTheme.
     Q_INVOKABLE void ChangeTheme();
@@ -80,6 +87,18 @@ public:
     static bool isIdentifier(const QString &name);
 
 private:
+    // A key as a control passes it, with its normalised name and its value in the active theme.
+    struct CachedMember
+    {
+        QByteArray text;
+        QString name;
+        quint64 generation = 0; // the value is current while it equals m_generation
+        int number = 0;
+        QString picture;
+    };
+    CachedMember &cachedMember(const char *key);
+    QVariant member(const QString &name); // by normalised name
+    void walk(QObject *object);
     void callChangeTheme(QObject *object);
 
     int m_themeNumber = 5;
@@ -91,6 +110,12 @@ private:
     bool m_bound = false;
     QHash<QString, QString> m_normalised;
     QSet<QString> m_reported;
+    // Changes with ActiveTheme and with every catalogue loaded.
+    quint64 m_generation = 1;
+    // Keys by address. An address can come back with other text (a freed buffer), so the text is
+    // compared at every use.
+    QHash<const char *, qsizetype> m_byAddress;
+    QList<CachedMember> m_cached;
 };
 
 } // namespace corvane
