@@ -254,10 +254,14 @@ void TestThemeKeys::harmlessValues()
     QCOMPARE(value.typeId(), expected.typeId());
     QCOMPARE(value, expected);
     QCOMPARE(log.messages(QStringLiteral("corvane.theme"), normaliseThemeKey(key)).size(), 1);
-    // Without a catalogue or a theme, one report says so; a missing member is reported per member.
+    // Without a catalogue or a theme, one report says so (besides the one naming the places where
+    // no themes file was found); a missing member is reported per member.
     manager->GetMember(QStringLiteral("Title.FontColor"));
     manager->GetMember(key);
-    QCOMPARE(log.messages(QStringLiteral("corvane.theme")).size(), situation == QLatin1String("missing member") ? 2 : 1);
+    QCOMPARE(log.messages(QStringLiteral("corvane.theme")).size(),
+             situation == QLatin1String("theme beyond catalogue") ? 1 : 2);
+    if (situation == QLatin1String("no catalogue"))
+        QCOMPARE(log.messages(QStringLiteral("corvane.theme"), QStringLiteral("no themes file Themes.xml: looked at")).size(), 1);
 }
 
 void TestThemeKeys::missingMemberReportedOnce()

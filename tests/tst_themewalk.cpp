@@ -7,6 +7,7 @@
 #include "testsupport/ThemeFixture.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
+#include "platform/Initialisation.h"
 #include "platform/Colour.h"
 #include "platform/PageFrame.h"
 #include "theme/ThemedControl.h"
@@ -21,7 +22,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -170,6 +173,9 @@ private slots:
     void nothingToWalk();
     void switchReachesTheScreen_data();
     void switchReachesTheScreen();
+    void applicationWindowsFollowTheMainWindows();
+    void walkSurvivesChangeThemeChangingTheTree_data();
+    void walkSurvivesChangeThemeChangingTheTree();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -231,6 +237,7 @@ void TestThemeWalk::switchReachesTheScreen_data()
     QTest::newRow("toolbar window") << QStringLiteral("toolbar") << false;
     QTest::newRow("form hidden during the switch") << QStringLiteral("form") << true;
     QTest::newRow("window of its own, walked directly") << QStringLiteral("own window") << false;
+    QTest::newRow("application window, through ChangeTheme") << QStringLiteral("application window") << false;
 }
 
 void TestThemeWalk::switchReachesTheScreen()
@@ -261,9 +268,11 @@ void TestThemeWalk::switchReachesTheScreen()
         auto *dock = new QDockWidget(QStringLiteral("Toolbar1"));
         dock->setWidget(window);
         host->openToolbar(dock, Qt::LeftDockWidgetArea);
-    } else if (where == QLatin1String("own window")) {
+    } else if (where == QLatin1String("own window") || where == QLatin1String("application window")) {
         ownWindow.reset(window);
         window->show();
+        if (where == QLatin1String("application window"))
+            box->InitThemedControl();
     } else {
         shown = host->openForm(window, true);
     }
@@ -271,7 +280,7 @@ void TestThemeWalk::switchReachesTheScreen()
 
     auto apply = [&](int theme) {
         manager->setActiveTheme(theme);
-        if (ownWindow)
+        if (where == QLatin1String("own window"))
             manager->LoopThroughControls(window);
         else
             manager->ChangeTheme();
@@ -289,6 +298,92 @@ void TestThemeWalk::switchReachesTheScreen()
     QTRY_COMPARE(paintedColour(box), kBoxColours[1]);
     apply(3);
     QTRY_COMPARE(paintedColour(box), kBoxColours[2]);
+}
+
+// Windows of the application's own, outside the main window, are walked after the main window's
+// forms and toolbars, in the order their first themed control started up; a control counts for
+// the window it is in at the switch, and a control inside a form is not walked twice.
+void TestThemeWalk::applicationWindowsFollowTheMainWindows()
+{
+    ThemesManager *manager = m_fixture->manager();
+    HostWindow *host = HostWindow::instance();
+    QWidget *formA = buildForm(QStringLiteral("A"), 1);
+    host->openForm(formA);
+    std::unique_ptr<QWidget> second(buildForm(QStringLiteral("W2"), 0));
+    std::unique_ptr<QWidget> first(buildForm(QStringLiteral("W1"), 0));
+    // Started up while on its own, then put in the first window; started up inside the form.
+    auto *early = new LoggedBox(QStringLiteral("Early"));
+    early->InitThemedControl();
+    early->setParent(first.get());
+    auto *inForm = new LoggedBox(QStringLiteral("InForm"), formA);
+    inForm->InitThemedControl();
+    static_cast<LoggedBox *>(childByName(second.get(), QStringLiteral("W2Header")))->InitThemedControl();
+    walkLog().clear();
+
+    manager->ChangeTheme();
+    QCOMPARE(walkLog(), expectedWalk(QStringLiteral("A")) + QStringList{QStringLiteral("InForm")}
+                            + expectedWalk(QStringLiteral("W1")) + QStringList{QStringLiteral("Early")}
+                            + expectedWalk(QStringLiteral("W2")));
+    // A closed window is simply gone from the walk.
+    first.reset();
+    walkLog().clear();
+    manager->ChangeTheme();
+    QCOMPARE(walkLog(), expectedWalk(QStringLiteral("A")) + QStringList{QStringLiteral("InForm")}
+                            + expectedWalk(QStringLiteral("W2")));
+}
+
+// A control whose ChangeTheme() changes the tree the walk is in: nothing freed is touched, nothing
+// moved elsewhere is visited from here, and the rest is walked.
+class TreeChanger : public Container, public ThemedControl
+{
+public:
+    TreeChanger(const QString &name, QWidget *parent) : Container(parent) { setObjectName(name); }
+    std::function<void()> change;
+    void ChangeTheme() override
+    {
+        walkLog().append(objectName());
+        if (auto c = std::exchange(change, nullptr))
+            c();
+    }
+};
+
+void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("deletes a later sibling") << "delete later" << QStringList{"form", "a", "c"};
+    QTest::newRow("deletes itself") << "delete itself" << QStringList{"form", "a", "b", "c"};
+    QTest::newRow("deletes its own child") << "delete child" << QStringList{"form", "a", "b", "c"};
+    QTest::newRow("moves a later sibling away") << "move later" << QStringList{"form", "a", "c"};
+    QTest::newRow("deletes a page of the frame") << "delete page" << QStringList{"form", "a", "b", "bChild", "c"};
+}
+
+void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, expected);
+    ThemesManager *manager = m_fixture->manager();
+    auto form = std::make_unique<TreeChanger>(QStringLiteral("form"), nullptr);
+    QWidget elsewhere;
+    auto *a = new TreeChanger(QStringLiteral("a"), form.get());
+    auto *b = new TreeChanger(QStringLiteral("b"), form.get());
+    auto *bChild = new TreeChanger(QStringLiteral("bChild"), b);
+    auto *frame = new Logged<PageFrame>(QStringLiteral("c"), form.get());
+    frame->setPageFactory([](PageFrame *f) -> QWidget * { return new QWidget(f); });
+    frame->setPageCount(2);
+    if (what == QLatin1String("delete later"))
+        a->change = [b] { delete b; };
+    else if (what == QLatin1String("delete itself"))
+        b->change = [b] { delete b; };
+    else if (what == QLatin1String("delete child"))
+        b->change = [bChild] { delete bChild; };
+    else if (what == QLatin1String("move later"))
+        a->change = [b, &elsewhere] { b->setParent(&elsewhere); };
+    else if (what == QLatin1String("delete page"))
+        b->change = [frame] { delete frame->page(1); };
+    walkLog().clear();
+    manager->LoopThroughControls(form.get());
+    QCOMPARE(walkLog(), expected);
 }
 
 QTEST_MAIN(TestThemeWalk)

@@ -2,13 +2,18 @@
 
 #include "ThemesManager.h"
 
+#include <QWidget>
+
 namespace corvane {
 
 ThemedControl::~ThemedControl() = default;
 
 void ThemedControl::InitThemedControl()
 {
-    ThemesManager::ensure();
+    ThemesManager *manager = ThemesManager::ensure();
+    // Controls in an application's own windows are re-themed too: the manager remembers where.
+    if (auto *widget = dynamic_cast<QWidget *>(this))
+        manager->noteWindow(widget->window());
     ChangeTheme();
 }
 

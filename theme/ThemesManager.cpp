@@ -2,6 +2,7 @@
 
 #include "ThemedControl.h"
 #include "ThemesFile.h"
+#include "ThemesFileLocation_p.h"
 #include "ThemesIndex.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
@@ -13,6 +14,8 @@
 #include "platform/UpdateBatch.h"
 
 #include <QCryptographicHash>
+#include <QSet>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -48,10 +51,42 @@ QString chooseTempFolder()
 
 } // namespace
 
-ThemesManager::ThemesManager(QObject *parent) : QObject(parent)
+struct ThemesManager::Private {
+    // A key as a control passes it, with its normalised name and its value in the active theme.
+    struct CachedMember {
+        QByteArray text;
+        QString name;
+        quint64 generation = 0; // the value is current while it equals generation
+        int number = 0;
+        QString picture;
+    };
+    CachedMember &cachedMember(const char *key);
+    QVariant member(const QString &name); // by normalised name
+
+    int themeNumber = 5;
+    int activeTheme = 5;
+    QString tempFolder;
+    ThemeCatalogue themes;
+    bool hasThemes = false;
+    QString themesXmlFile;
+    bool bound = false;
+    QHash<QString, QString> normalised;
+    QSet<QString> reported;
+    // Changes with ActiveTheme and with every catalogue loaded.
+    quint64 generation = 1;
+    // Keys by address. An address can come back with other text (a freed buffer), so the text is
+    // compared at every use.
+    QHash<const char *, qsizetype> byAddress;
+    QList<CachedMember> cached;
+    // Top-level windows outside the main window that hold themed controls, in the order their
+    // first themed control started up.
+    QList<QPointer<QWidget>> windows;
+};
+
+ThemesManager::ThemesManager(QObject *parent) : QObject(parent), d(new Private)
 {
     setObjectName(kManagerName);
-    m_tempFolder = chooseTempFolder();
+    d->tempFolder = chooseTempFolder();
     HostWindow::instance()->addSlot(kPanelSlot);
     LoadThemes();
 }
@@ -77,6 +112,17 @@ CurrentManager s_current;
 // Bounds the keys remembered by address, for callers that pass ever new buffers.
 constexpr qsizetype kMaxCachedKeys = 1024;
 } // namespace
+
+int ThemesManager::ThemeNumber() const { return d->themeNumber; }
+int ThemesManager::ActiveTheme() const { return d->activeTheme; }
+QString ThemesManager::TempFolder() const { return d->tempFolder; }
+ThemeCatalogue ThemesManager::Themes() const { return d->themes; }
+bool ThemesManager::HasThemes() const { return d->hasThemes; }
+QString ThemesManager::ThemesXMLFile() const { return d->themesXmlFile; }
+void ThemesManager::setThemesXMLFile(const QString &path) { d->themesXmlFile = path; }
+bool ThemesManager::IsThemeChangedBound() const { return d->bound; }
+int ThemesManager::memberNumber(const char *key) { return d->cachedMember(key).number; }
+QString ThemesManager::memberPicture(const char *key) { return d->cachedMember(key).picture; }
 
 ThemesManager *ThemesManager::current()
 {
@@ -110,7 +156,7 @@ void ThemesManager::setOSName(const QString &) {}
 void ThemesManager::setThemeNumber(int value)
 {
     const int n = value >= 0 && value <= 6 ? value : 5;
-    m_themeNumber = n;
+    d->themeNumber = n;
     int effective = n;
     const bool xp = OSName() == QLatin1String("XP");
     if (n == 0) {
@@ -131,8 +177,8 @@ void ThemesManager::setThemeNumber(int value)
 
 void ThemesManager::setActiveTheme(int value)
 {
-    m_activeTheme = value;
-    ++m_generation;
+    d->activeTheme = value;
+    ++d->generation;
 }
 
 void ThemesManager::setIsThemeChangedBound(bool bound)
@@ -146,57 +192,57 @@ void ThemesManager::setIsThemeChangedBound(bool bound)
         services->unsubscribe(SystemServices::ThemeChangedMessage);
     else if (bound && !handlerPresent)
         services->subscribe(SystemServices::ThemeChangedMessage, this, kHandlerName);
-    m_bound = bound;
+    d->bound = bound;
 }
 
 void ThemesManager::OSThemeChanged(int, int, int, int) { setThemeNumber(0); }
 
 QVariant ThemesManager::GetMember(const QString &key)
 {
-    auto it = m_normalised.constFind(key);
-    if (it == m_normalised.constEnd())
-        it = m_normalised.insert(key, normaliseThemeKey(key));
-    return member(*it);
+    auto it = d->normalised.constFind(key);
+    if (it == d->normalised.constEnd())
+        it = d->normalised.insert(key, normaliseThemeKey(key));
+    return d->member(*it);
 }
 
-ThemesManager::CachedMember &ThemesManager::cachedMember(const char *key)
+ThemesManager::Private::CachedMember &ThemesManager::Private::cachedMember(const char *key)
 {
     if (!key)
         key = "";
-    auto it = m_byAddress.constFind(key);
+    auto it = byAddress.constFind(key);
     qsizetype index;
-    if (it != m_byAddress.constEnd() && qstrcmp(m_cached[*it].text.constData(), key) == 0) {
+    if (it != byAddress.constEnd() && qstrcmp(cached[*it].text.constData(), key) == 0) {
         index = *it;
     } else {
-        if (it != m_byAddress.constEnd()) {
+        if (it != byAddress.constEnd()) {
             index = *it; // the address came back with other text
         } else {
-            if (m_cached.size() >= kMaxCachedKeys) {
-                m_byAddress.clear();
-                m_cached.clear();
+            if (cached.size() >= kMaxCachedKeys) {
+                byAddress.clear();
+                cached.clear();
             }
-            index = m_cached.size();
-            m_cached.append(CachedMember());
-            m_byAddress.insert(key, index);
+            index = cached.size();
+            cached.append(CachedMember());
+            byAddress.insert(key, index);
         }
-        CachedMember &fresh = m_cached[index];
+        CachedMember &fresh = cached[index];
         fresh.text = QByteArray(key);
         fresh.name = normaliseThemeKey(QString::fromLatin1(key));
         fresh.generation = 0;
     }
-    CachedMember &m = m_cached[index];
-    if (m.generation != m_generation) {
+    CachedMember &m = cached[index];
+    if (m.generation != generation) {
         const QVariant value = member(m.name);
         m.number = value.toInt();
         m.picture = value.toString();
-        m.generation = m_generation;
+        m.generation = generation;
     }
     return m;
 }
 
-QVariant ThemesManager::member(const QString &name)
+QVariant ThemesManager::Private::member(const QString &name)
 {
-    if (const ThemeRecord *theme = m_themes.theme(m_activeTheme)) {
+    if (const ThemeRecord *theme = themes.theme(activeTheme)) {
         const auto found = theme->members.constFind(name);
         if (found != theme->members.constEnd())
             return *found;
@@ -204,25 +250,25 @@ QVariant ThemesManager::member(const QString &name)
     const MemberKind kind = memberKind(name);
     // Reported once: per missing catalogue, per missing theme, per missing member of a theme.
     QString reportKey;
-    if (!m_hasThemes)
+    if (!hasThemes)
         reportKey = QStringLiteral("*");
-    else if (!m_themes.theme(m_activeTheme))
-        reportKey = QString::number(m_activeTheme);
+    else if (!themes.theme(activeTheme))
+        reportKey = QString::number(activeTheme);
     else
-        reportKey = QString::number(m_activeTheme) + QLatin1Char(':') + name;
-    if (!m_reported.contains(reportKey)) {
-        m_reported.insert(reportKey);
-        if (!m_hasThemes)
+        reportKey = QString::number(activeTheme) + QLatin1Char(':') + name;
+    if (!reported.contains(reportKey)) {
+        reported.insert(reportKey);
+        if (!hasThemes)
             qCWarning(lcTheme, "no themes loaded: every lookup gives black, 0 pixels or no picture (first: %s)",
                       qPrintable(name));
-        else if (!m_themes.theme(m_activeTheme))
+        else if (!themes.theme(activeTheme))
             qCWarning(lcTheme,
                       "theme %d does not exist (%d themes loaded): every lookup gives black, 0 pixels or no picture "
                       "(first: %s)",
-                      m_activeTheme, m_themes.count(), qPrintable(name));
+                      activeTheme, themes.count(), qPrintable(name));
         else
-            qCWarning(lcTheme, "theme %d (%s) has no member %s: no %s", m_activeTheme,
-                      qPrintable(m_themes.theme(m_activeTheme)->name), qPrintable(name), memberKindName(kind));
+            qCWarning(lcTheme, "theme %d (%s) has no member %s: no %s", activeTheme,
+                      qPrintable(themes.theme(activeTheme)->name), qPrintable(name), memberKindName(kind));
     }
     return harmlessValue(kind);
 }
@@ -282,20 +328,22 @@ bool ThemesManager::isIdentifier(const QString &name)
 
 void ThemesManager::LoadThemes()
 {
-    const QString fileName = m_themesXmlFile.isEmpty() ? QStringLiteral("Themes.xml") : m_themesXmlFile;
-    const QString path = QDir::current().absoluteFilePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        qCDebug(lcTheme, "no themes file at %s", qPrintable(path));
+    const QString fileName = d->themesXmlFile.isEmpty() ? QStringLiteral("Themes.xml") : d->themesXmlFile;
+    QStringList tried;
+    const QString path = locateThemesFile(fileName, &tried);
+    if (path.isEmpty()) {
+        qCWarning(lcTheme, "no themes file %s: looked at %s", qPrintable(fileName),
+                  qPrintable(tried.join(QLatin1String(", "))));
         return;
     }
     // Looked at before the file is read, so that a change during the read shows as another key.
     const std::optional<ThemesIndex::Key> key = ThemesIndex::keyOf(path);
-    const ThemesIndex index(m_tempFolder);
+    const ThemesIndex index(d->tempFolder);
     if (std::optional<ThemeCatalogue> indexed = key ? index.read(*key) : std::nullopt) {
-        m_themes = std::move(*indexed);
-        m_hasThemes = true;
-        ++m_generation;
-        m_reported.clear();
+        d->themes = std::move(*indexed);
+        d->hasThemes = true;
+        ++d->generation;
+        d->reported.clear();
         return;
     }
     ThemesFile file;
@@ -331,7 +379,7 @@ void ThemesManager::LoadThemes()
     for (int i = 0; i < details.size(); ++i)
         detailsById[details[i].themeId].append(i);
 
-    QString folder = m_tempFolder;
+    QString folder = d->tempFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
 
@@ -361,9 +409,9 @@ void ThemesManager::LoadThemes()
                 const QString target = filePrefix + member
                     + (ThemesFile::imageIsBmp(row.imageBase64) ? QLatin1String(".bmp") : QLatin1String(".png"));
                 value = QString();
-                if (!SafeFile::isDirectlyInside(target, m_tempFolder)) {
+                if (!SafeFile::isDirectlyInside(target, d->tempFolder)) {
                     qCWarning(lcTheme, "theme \"%s\": picture %s would lie outside %s; skipped",
-                              qPrintable(record.name), qPrintable(member), qPrintable(m_tempFolder));
+                              qPrintable(record.name), qPrintable(member), qPrintable(d->tempFolder));
                 } else {
                     switch (SafeFile::inspect(target)) {
                     case SafeFile::Kind::RegularFile:
@@ -403,20 +451,17 @@ void ThemesManager::LoadThemes()
         names.insert(record.name);
         catalogue.append(std::move(record));
     }
-    m_themes = std::move(catalogue);
-    m_hasThemes = true;
-    m_reported.clear();
-    ++m_generation;
+    d->themes = std::move(catalogue);
+    d->hasThemes = true;
+    d->reported.clear();
+    ++d->generation;
     if (key)
-        index.write(*key, m_themes);
+        index.write(*key, d->themes);
 }
 
 void ThemesManager::ChangeTheme()
 {
-    HostWindow *host = HostWindow::existing();
-    if (!host)
-        return;
-    const QList<QWidget *> windows = host->openWindows();
+    const QList<QWidget *> windows = themedWindows();
     {
         // Each open window is repainted once at the end, not every control on its own.
         const UpdateBatch batch(windows);
@@ -458,22 +503,62 @@ void ThemesManager::LoopThroughControls(QObject *object)
     walk(object);
 }
 
+// A ChangeTheme() may delete or move objects of the tree, itself included: what is gone or has
+// gone elsewhere is not visited.
 void ThemesManager::walk(QObject *object)
 {
     if (!object)
         return;
+    const QPointer<QObject> alive(object);
     callChangeTheme(object);
+    if (!alive)
+        return;
     if (auto *frame = qobject_cast<PageFrame *>(object)) {
         const QList<QWidget *> pages = frame->pages();
-        for (QWidget *page : pages)
-            walk(page);
+        const QList<QPointer<QWidget>> guarded(pages.cbegin(), pages.cend());
+        for (const QPointer<QWidget> &page : guarded)
+            if (page && alive && page->parent() == object)
+                walk(page);
         return;
     }
     if (auto *container = qobject_cast<Container *>(object); container && container->isClosedContainer())
         return;
     const QObjectList children = object->children();
-    for (QObject *child : children)
-        walk(child);
+    const QList<QPointer<QObject>> guarded(children.cbegin(), children.cend());
+    for (const QPointer<QObject> &child : guarded)
+        if (child && alive && child->parent() == object)
+            walk(child);
+}
+
+void ThemesManager::noteWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    for (const QPointer<QWidget> &w : std::as_const(d->windows))
+        if (w == window)
+            return;
+    d->windows.removeAll(nullptr);
+    d->windows.append(window);
+}
+
+// The main window's forms and toolbar windows, in opening order, then the other top-level windows
+// that hold themed controls, in the order their first themed control started up. A control noted
+// before it had its final parent counts for the window it is in now.
+QList<QWidget *> ThemesManager::themedWindows() const
+{
+    HostWindow *host = HostWindow::existing();
+    QList<QWidget *> windows = host ? host->openWindows() : QList<QWidget *>();
+    for (const QPointer<QWidget> &noted : std::as_const(d->windows)) {
+        if (!noted)
+            continue;
+        QWidget *top = noted->window();
+        if (top == host || windows.contains(top))
+            continue;
+        if (host && host->windowOf(noted))
+            continue; // inside a form of the main window
+        windows.append(top);
+    }
+    return windows;
 }
 
 } // namespace corvane

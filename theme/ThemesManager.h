@@ -13,9 +13,9 @@
 #include "ThemeCatalogue.h"
 #include "ThemeKeys.h"
 
-#include <QHash>
 #include <QObject>
-#include <QSet>
+
+#include <memory>
 
 namespace corvane {
 
@@ -50,19 +50,19 @@ public:
     // The main window's theme manager, created first if there is none.
     static ThemesManager *ensure();
 
-    int ThemeNumber() const { return m_themeNumber; }
+    int ThemeNumber() const;
     void setThemeNumber(int value);
-    int ActiveTheme() const { return m_activeTheme; }
+    int ActiveTheme() const;
     void setActiveTheme(int value);
     QString OSName() const;
     void setOSName(const QString &ignored);
     QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
-    QString TempFolder() const { return m_tempFolder; }
-    ThemeCatalogue Themes() const { return m_themes; }
-    bool HasThemes() const { return m_hasThemes; }
-    QString ThemesXMLFile() const { return m_themesXmlFile; }
-    void setThemesXMLFile(const QString &path) { m_themesXmlFile = path; }
-    bool IsThemeChangedBound() const { return m_bound; }
+    QString TempFolder() const;
+    ThemeCatalogue Themes() const;
+    bool HasThemes() const;
+    QString ThemesXMLFile() const;
+    void setThemesXMLFile(const QString &path);
+    bool IsThemeChangedBound() const;
     void setIsThemeChangedBound(bool bound);
 
     // The member of the active theme under a dotted key (number, or picture path). A missing
@@ -70,8 +70,8 @@ public:
     Q_INVOKABLE QVariant GetMember(const QString &key);
     // GetMember for the controls, whose keys are C strings (literals in practice): the value as a
     // number (colours, pixels) or as text (pictures).
-    int memberNumber(const char *key) { return cachedMember(key).number; }
-    QString memberPicture(const char *key) { return cachedMember(key).picture; }
+    int memberNumber(const char *key);
+    QString memberPicture(const char *key);
     Q_INVOKABLE void LoadThemes();
     // Re-themes every open window with the current ActiveTheme.
     Q_INVOKABLE void ChangeTheme();
@@ -87,35 +87,15 @@ public:
     static bool isIdentifier(const QString &name);
 
 private:
-    // A key as a control passes it, with its normalised name and its value in the active theme.
-    struct CachedMember
-    {
-        QByteArray text;
-        QString name;
-        quint64 generation = 0; // the value is current while it equals m_generation
-        int number = 0;
-        QString picture;
-    };
-    CachedMember &cachedMember(const char *key);
-    QVariant member(const QString &name); // by normalised name
+    struct Private;
     void walk(QObject *object);
     void callChangeTheme(QObject *object);
+    // A top-level window holding a themed control that is not one of the main window's.
+    friend class ThemedControl;
+    void noteWindow(QWidget *window);
+    QList<QWidget *> themedWindows() const;
 
-    int m_themeNumber = 5;
-    int m_activeTheme = 5;
-    QString m_tempFolder;
-    ThemeCatalogue m_themes;
-    bool m_hasThemes = false;
-    QString m_themesXmlFile;
-    bool m_bound = false;
-    QHash<QString, QString> m_normalised;
-    QSet<QString> m_reported;
-    // Changes with ActiveTheme and with every catalogue loaded.
-    quint64 m_generation = 1;
-    // Keys by address. An address can come back with other text (a freed buffer), so the text is
-    // compared at every use.
-    QHash<const char *, qsizetype> m_byAddress;
-    QList<CachedMember> m_cached;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

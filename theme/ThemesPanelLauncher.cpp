@@ -59,7 +59,7 @@ void ThemesManager::ShowPanel(const QString &className, const QString &libraryNa
     host->addSlot(kPanelSlot);
     QObject *held = host->slotContent(kPanelSlot);
     if (!held) {
-        held = createChooser(cls, m_themes);
+        held = createChooser(cls, Themes());
         if (!held)
             return;
         host->setSlotContent(kPanelSlot, held);
