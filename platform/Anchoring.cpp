@@ -1,5 +1,7 @@
 #include "Anchoring.h"
 
+#include "LibraryState_p.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -24,8 +26,10 @@ class AnchorEngine : public QObject
 public:
     static AnchorEngine *instance()
     {
-        static AnchorEngine *engine = new AnchorEngine;
-        return engine;
+        QObject *&engine = libraryState().anchoring;
+        if (!engine)
+            engine = new AnchorEngine;
+        return static_cast<AnchorEngine *>(engine);
     }
 
     void set(QWidget *child, int edges)

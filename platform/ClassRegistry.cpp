@@ -1,27 +1,24 @@
 #include "ClassRegistry.h"
 
 #include "LibraryClasses_p.h"
+#include "LibraryState_p.h"
 
 #include <QHash>
 
 namespace corvane::ClassRegistry {
 
 namespace {
-struct Entry {
-    QString name;
-    Factory factory;
-};
+using Entry = LibraryState::RegisteredClass;
 QHash<QString, Entry> &registry()
 {
-    static QHash<QString, Entry> r;
+    LibraryState &state = libraryState();
     // The library's classes arrive on first use rather than through static initialisers, which a
     // static link may drop; the flag is set first, so their add() calls come straight back here.
-    static bool libraryRegistered = false;
-    if (!libraryRegistered) {
-        libraryRegistered = true;
+    if (!state.libraryClassesRegistered) {
+        state.libraryClassesRegistered = true;
         registerLibraryClasses();
     }
-    return r;
+    return state.classes;
 }
 } // namespace
 

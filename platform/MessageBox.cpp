@@ -1,15 +1,13 @@
 #include "MessageBox.h"
 
+#include "LibraryState_p.h"
+
 #include <QMessageBox>
 
 namespace corvane::MessageBox {
 
 namespace {
-Handler &handler()
-{
-    static Handler h;
-    return h;
-}
+Handler &handler() { return libraryState().messageHandler; }
 } // namespace
 
 void error(QWidget *parent, const QString &text, const QString &title)

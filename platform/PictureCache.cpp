@@ -1,5 +1,6 @@
 #include "PictureCache.h"
 
+#include "LibraryState_p.h"
 #include "SearchPath.h"
 
 #include <QFileInfo>
@@ -10,11 +11,7 @@
 namespace corvane::PictureCache {
 
 namespace {
-QHash<QString, QPixmap> &store()
-{
-    static QHash<QString, QPixmap> cache;
-    return cache;
-}
+QHash<QString, QPixmap> &store() { return libraryState().pictures; }
 
 QPixmap load(const QString &path)
 {

@@ -1,5 +1,7 @@
 #include "Pointer.h"
 
+#include "LibraryState_p.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -8,11 +10,7 @@ namespace corvane {
 HoverTarget::~HoverTarget() = default;
 
 namespace {
-std::function<QWidget *(const QPoint &)> &override_()
-{
-    static std::function<QWidget *(const QPoint &)> f;
-    return f;
-}
+std::function<QWidget *(const QPoint &)> &override_() { return libraryState().widgetAtOverride; }
 } // namespace
 
 void Pointer::enter(QWidget *w)

@@ -1,16 +1,14 @@
 #include "SearchPath.h"
 
+#include "LibraryState_p.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace corvane::SearchPath {
 
 namespace {
-QStringList &entries()
-{
-    static QStringList list;
-    return list;
-}
+QStringList &entries() { return libraryState().searchFolders; }
 
 QString caseInsensitiveMatch(const QDir &dir, const QString &relative)
 {

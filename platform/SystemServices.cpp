@@ -1,6 +1,7 @@
 #include "SystemServices.h"
 
 #include "Colour.h"
+#include "LibraryState_p.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,25 +10,20 @@
 
 namespace corvane {
 
-namespace {
-QPointer<SystemServices> &replaced()
-{
-    static QPointer<SystemServices> s;
-    return s;
-}
-} // namespace
 
 SystemServices::SystemServices(QObject *parent) : QObject(parent) {}
 
 SystemServices *SystemServices::instance()
 {
-    if (replaced())
-        return replaced();
-    static QtSystemServices *defaultServices = new QtSystemServices(qApp);
-    return defaultServices;
+    LibraryState &state = libraryState();
+    if (state.replacedServices)
+        return state.replacedServices;
+    if (!state.qtServices)
+        state.qtServices = new QtSystemServices(qApp);
+    return state.qtServices;
 }
 
-void SystemServices::setInstance(SystemServices *services) { replaced() = services; }
+void SystemServices::setInstance(SystemServices *services) { libraryState().replacedServices = services; }
 
 void SystemServices::subscribe(quint32 message, QObject *receiver, const QString &handler)
 {

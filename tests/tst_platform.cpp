@@ -15,6 +15,10 @@
 #include "platform/PictureWidget.h"
 #include "platform/SafeFile.h"
 #include "platform/SearchPath.h"
+#include "platform/LibraryState_p.h"
+#include "platform/MessageBox.h"
+#include "platform/Pointer.h"
+#include "platform/SystemServices.h"
 
 #include <QDockWidget>
 #include <QMdiSubWindow>
@@ -137,6 +141,7 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void libraryStateResetsInOnePlace();
     void init()
     {
         m_fixture = std::make_unique<ThemeFixture>();
@@ -790,6 +795,30 @@ void TestPlatform::directlyInside()
     QFETCH(QString, path);
     QFETCH(bool, inside);
     QCOMPARE(SafeFile::isDirectlyInside(m_fixture->path(path), m_fixture->path(QStringLiteral("T"))), inside);
+}
+
+// Everything the library holds for the process is in one owner: one reset clears what tests set
+// and what is cached, and leaves the registered classes in place.
+void TestPlatform::libraryStateResetsInOnePlace()
+{
+    FakeSystemServices services;
+    SystemServices::setInstance(&services);
+    Pointer::setWidgetAtOverride([](const QPoint &) -> QWidget * { return nullptr; });
+    MessageBox::setHandler([](QWidget *, const QString &, const QString &) {});
+    SearchPath::append(QDir::tempPath());
+    QVERIFY(ClassRegistry::contains(QStringLiteral("Pane")));
+    LibraryState &state = libraryState();
+    QCOMPARE(SystemServices::instance(), &services);
+    QVERIFY(state.summary().contains(QStringLiteral("pointer lookup: replaced")));
+
+    state.reset();
+    QVERIFY(SystemServices::instance() != &services);
+    QVERIFY(!state.widgetAtOverride);
+    QVERIFY(!state.messageHandler);
+    QVERIFY(SearchPath::folders().isEmpty());
+    QCOMPARE(PictureCache::size(), 0);
+    QVERIFY(ClassRegistry::contains(QStringLiteral("Pane")));
+    QVERIFY(state.summary().contains(QStringLiteral("system services: the real ones")));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,6 +1,7 @@
 #include "ThemeFixture.h"
 
 #include "platform/HostWindow.h"
+#include "platform/LibraryState_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QBuffer>
@@ -33,7 +34,7 @@ ThemeFixture::~ThemeFixture()
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SystemServices::setInstance(nullptr);
+    libraryState().reset();
     QDir::setCurrent(m_previousCwd);
 }
 

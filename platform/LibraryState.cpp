@@ -1,0 +1,40 @@
+#include "LibraryState_p.h"
+
+#include "SystemServices.h"
+
+#include <QPixmapCache>
+
+namespace corvane {
+
+LibraryState::LibraryState() = default;
+LibraryState::~LibraryState() = default;
+
+LibraryState &libraryState()
+{
+    static LibraryState state;
+    return state;
+}
+
+void LibraryState::reset()
+{
+    replacedServices = nullptr;
+    searchFolders.clear();
+    pictures.clear();
+    QPixmapCache::clear();
+    widgetAtOverride = nullptr;
+    messageHandler = nullptr;
+}
+
+QStringList LibraryState::summary() const
+{
+    return {
+        QStringLiteral("registered classes: %1").arg(classes.size()),
+        QStringLiteral("system services: %1").arg(replacedServices ? QStringLiteral("replaced") : QStringLiteral("the real ones")),
+        QStringLiteral("search path: %1").arg(searchFolders.join(QLatin1String(", "))),
+        QStringLiteral("decoded pictures: %1").arg(pictures.size()),
+        QStringLiteral("pointer lookup: %1").arg(widgetAtOverride ? QStringLiteral("replaced") : QStringLiteral("the real one")),
+        QStringLiteral("message box: %1").arg(messageHandler ? QStringLiteral("replaced") : QStringLiteral("the real one")),
+    };
+}
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#pragma once
+// What the library holds for the whole process, in one owner. The design gives one main window and
+// one theme manager (the main window keeps both); everything else the platform layer keeps lives
+// here: the class registry, the system services, the search path, the decoded pictures, the
+// pointer lookup, the message box hook and the anchoring engine. A test fixture resets one thing
+// (reset()), and a program can see what is held (summary()).
+
+#include "ClassRegistry.h"
+#include "MessageBox.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPoint;
+
+namespace corvane {
+
+class SystemServices;
+
+struct LibraryState {
+    LibraryState();
+    ~LibraryState();
+
+    struct RegisteredClass {
+        QString name;
+        ClassRegistry::Factory factory;
+    };
+    QHash<QString, RegisteredClass> classes; // by lower-case name
+    bool libraryClassesRegistered = false;
+
+    QPointer<SystemServices> replacedServices; // tests play the system; null: the real one
+    QPointer<SystemServices> qtServices;       // made on first use, owned by the application object
+
+    QStringList searchFolders;
+    QHash<QString, QPixmap> pictures; // by file name, "\n2x" appended for high density
+
+    std::function<QWidget *(const QPoint &)> widgetAtOverride;
+    MessageBox::Handler messageHandler;
+
+    // The anchoring engine (platform/Anchoring.cpp), made on first use and kept for the life of
+    // the process: widgets that outlive the application object may still be anchored. Not reset.
+    QObject *anchoring = nullptr;
+
+    // Back to a fresh start for everything a test may have set or filled: replaced services, the
+    // pointer override, the message box hook, the search path and the decoded pictures. Registered
+    // classes and anchors stay, since live objects depend on them.
+    void reset();
+    // One line per holding, for a program's diagnostics.
+    QStringList summary() const;
+};
+
+LibraryState &libraryState();
+
+} // namespace corvane
