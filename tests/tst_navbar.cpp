@@ -832,7 +832,8 @@ void tst_NavBar::clickThatRemovesItsOwnPaneIsSafe()
 
 // Whatever a notification's receiver deletes (the bar, its form or the selected pane), the work
 // that sent the notification stops or goes on without touching what is gone; a deleted pane
-// leaves the bar consistent. Run under AddressSanitizer to see the use after free it guards.
+// leaves the bar consistent. The receivers connect to the signals, after the bar's own reactions.
+// Run under AddressSanitizer to see the uses after free it guards.
 void tst_NavBar::notificationReceiverDeletes_data()
 {
     QTest::addColumn<QString>("notification");
@@ -846,6 +847,9 @@ void tst_NavBar::notificationReceiverDeletes_data()
         {QStringLiteral("BeforeChangeSelectedButton"), selection},
         {QStringLiteral("ButtonClicked"), selection},
         {QStringLiteral("ViewModeChanged"), {QStringLiteral("ChangeViewMode"), QStringLiteral("shrink button")}},
+        {QStringLiteral("ShrinkButton.ButtonClicked"), {QStringLiteral("shrink button")}},
+        {QStringLiteral("shpTransparent.clicked"), {QStringLiteral("mouse click")}},
+        {QStringLiteral("shpTransparent.entered"), {QStringLiteral("pointer")}},
         {QStringLiteral("SplitterMoved"),
          {QStringLiteral("ShowMore"), QStringLiteral("ShowLess"), QStringLiteral("drag"),
           QStringLiteral("PageCount up"), QStringLiteral("PageCount down")}},
@@ -892,11 +896,19 @@ void tst_NavBar::notificationReceiverDeletes()
         connect(bar, &CorvaneNavBar::buttonClicked, bar, strike);
     else if (notification == QLatin1String("ViewModeChanged"))
         connect(bar, &CorvaneNavBar::viewModeChanged, bar, strike);
+    else if (notification == QLatin1String("ShrinkButton.ButtonClicked"))
+        connect(bar->shrinkButton(), &ShrinkButton::buttonClicked, bar, strike);
+    else if (notification == QLatin1String("shpTransparent.clicked"))
+        connect(large(bar, 3)->shpTransparent(), &HitArea::clicked, bar, strike);
+    else if (notification == QLatin1String("shpTransparent.entered"))
+        connect(large(bar, 3)->shpTransparent(), &HitArea::entered, bar, strike);
     else
         connect(bar->splitter(), &SplitterHorizontal::splitterMoved, bar, strike);
 
     if (trigger == QLatin1String("mouse click"))
         QTest::mouseClick(large(bar, 3)->shpTransparent(), Qt::LeftButton);
+    else if (trigger == QLatin1String("pointer"))
+        Pointer::enter(large(bar, 3)->shpTransparent());
     else if (trigger == QLatin1String("large button"))
         large(bar, 3)->ChangeSelectedButton();
     else if (trigger == QLatin1String("small button"))

@@ -54,7 +54,8 @@ QFont captionFont()
 }
 
 // shpTransparent of a pane button: the pointer's entering and leaving and the clicks reach the
-// button directly, with no connection per button. Its signals are still sent for any listener.
+// button directly, with no connection per button. The button reacts first, then the hit area's
+// signals go out to any other listener, as a connection made by the button would have it.
 class PaneHitArea final : public HitArea
 {
 public:
@@ -62,15 +63,15 @@ public:
 
     void pointerEnter() override
     {
-        HitArea::pointerEnter();
         if (PaneButtonBase *b = owner())
             b->hitHovered(true);
+        HitArea::pointerEnter();
     }
     void pointerLeave() override
     {
-        HitArea::pointerLeave();
         if (PaneButtonBase *b = owner())
             b->hitHovered(false);
+        HitArea::pointerLeave();
     }
 
 protected:
@@ -85,11 +86,15 @@ protected:
         const bool click =
             m_leftDown && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         m_leftDown = false;
-        const QPointer<PaneHitArea> self(this);
-        HitArea::mouseReleaseEvent(event); // sends clicked()
-        if (click && self)
+        if (click) {
+            // The click may remove the pane, the bar or its form.
+            const QPointer<PaneHitArea> self(this);
             if (PaneButtonBase *b = owner())
                 b->hitClicked();
+            if (!self)
+                return;
+        }
+        HitArea::mouseReleaseEvent(event); // sends clicked()
     }
 
 private:
