@@ -15,8 +15,10 @@
 //
 // A notification's receiver may do anything to the bar, even delete it, its form or a pane:
 // the bar looks again after every notification and stops what is left of the work that the
-// receiver made pointless. A pane deleted directly leaves like a removed one, and the panes
-// after it move up one place.
+// receiver made pointless. Beyond the bar's reach, because other code holds the objects then:
+// deleting the form from a notification sent while that form is initialised, and deleting the
+// bar from SplitterMoved when the toolkit's resizing of the bar moved the splitter. A pane
+// deleted directly leaves like a removed one, and the panes after it move up one place.
 
 #include "platform/Container.h"
 #include "platform/Initialisation.h"
