@@ -3,6 +3,7 @@
 #include "Anchoring.h"
 #include "Initialisation.h"
 
+#include <QChildEvent>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -17,6 +18,8 @@ PageFrame::PageFrame(QWidget *parent) : Container(parent)
 void PageFrame::setPageCount(int count)
 {
     count = qMax(0, count);
+    // A page's initialisation and release run the owner's code, which may delete the frame.
+    const QPointer<PageFrame> self(this);
     while (m_pages.size() < count) {
         const int number = m_pages.size() + 1;
         QWidget *page = m_factory ? m_factory(this) : new Container(this);
@@ -31,7 +34,12 @@ void PageFrame::setPageCount(int count)
         // initialised with it; later pages are initialised at once.
         if (isInitialised(this)) {
             QPointer<QWidget> guard(page);
-            if (!initialise(page)) {
+            const bool initialised = initialise(page);
+            if (!self)
+                return;
+            if (!guard)
+                break; // deleted while it was initialised: it has left the frame already
+            if (!initialised) {
                 m_pages.removeOne(page);
                 delete guard.data();
                 break;
@@ -49,6 +57,8 @@ void PageFrame::setPageCount(int count)
         // The page still knows its number while it is released.
         m_removing = number;
         release(page);
+        if (!self)
+            return;
         m_removing = 0;
     }
 }
@@ -77,5 +87,26 @@ void PageFrame::resizeEvent(QResizeEvent *event)
 
 void PageFrame::pageCreated(QWidget *, int) {}
 void PageFrame::pageAboutToBeDestroyed(QWidget *, int) {}
+void PageFrame::pageRemoved(int) {}
+
+void PageFrame::childEvent(QChildEvent *event)
+{
+    Container::childEvent(event);
+    if (event->type() != QEvent::ChildRemoved)
+        return;
+    // A page deleted directly arrives here as a bare QObject: compare addresses only.
+    int i = 0;
+    while (i < m_pages.size() && static_cast<QObject *>(m_pages[i]) != event->child())
+        ++i;
+    if (i == m_pages.size())
+        return;
+    const int number = i + 1;
+    m_pages.removeAt(i);
+    if (m_active == number)
+        m_active = 0;
+    else if (m_active > number)
+        --m_active;
+    pageRemoved(number);
+}
 
 } // namespace corvane

@@ -44,6 +44,10 @@ protected:
     virtual void pageCreated(QWidget *page, int number);
     // Called right before the last page is destroyed.
     virtual void pageAboutToBeDestroyed(QWidget *page, int number);
+    // Called after page number has left the frame in another way than through PageCount (deleted
+    // or given another parent); the pages after it have moved up one place.
+    virtual void pageRemoved(int number);
+    void childEvent(QChildEvent *event) override;
 
 private:
     PageFactory m_factory;

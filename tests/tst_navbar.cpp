@@ -82,6 +82,24 @@ void verifyAlignment(CorvaneNavBar *bar)
     }
 }
 
+// Selection agrees with what the bar shows: title, vertical caption, page and buttons.
+void verifySelectionShown(CorvaneNavBar *bar)
+{
+    const int v = bar->SelectedButton();
+    if (bar->panes()->PageCount() == 0)
+        return;
+    QVERIFY(v >= 1 && v <= bar->panes()->PageCount());
+    QCOMPARE(bar->title()->Caption(), bar->panes()->pane(v)->Caption());
+    QCOMPARE(bar->panelVertical()->Caption(), bar->panes()->pane(v)->Caption());
+    QCOMPARE(bar->panes()->ActivePage(), v);
+    for (int n = 1; n <= bar->panes()->PageCount(); ++n) {
+        QCOMPARE(large(bar, n)->State() == 48, n == v);
+        QCOMPARE(small(bar, n)->State() == 48, n == v);
+        QCOMPARE(large(bar, n)->lblCaption()->text(), bar->panes()->pane(n)->Caption());
+        QCOMPARE(small(bar, n)->imgPicture()->toolTip(), bar->panes()->pane(n)->Caption());
+    }
+}
+
 void sendMove(QWidget *target, QPoint pos, Qt::MouseButtons buttons)
 {
     QMouseEvent e(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
@@ -160,6 +178,16 @@ private Q_SLOTS:
     void formMinimumSizeAndTallerForm();
     void toolbarWindowGrowsAtStartUp();
     void clickThatRemovesItsOwnPaneIsSafe();
+
+    void notificationReceiverDeletes_data();
+    void notificationReceiverDeletes();
+    void startUpReceiverDeletes_data();
+    void startUpReceiverDeletes();
+    void pageCountDroppedInsideSelection_data();
+    void pageCountDroppedInsideSelection();
+    void deletedPaneLeavesLikeARemovedOne_data();
+    void deletedPaneLeavesLikeARemovedOne();
+    void themeSwitchReachesEveryButton();
 };
 
 void tst_NavBar::startUpSelectsPaneOne()
@@ -612,7 +640,7 @@ void tst_NavBar::fourStatePictures()
     QCOMPARE(two->lblCaption()->palette().color(QPalette::WindowText).rgb(),
              toQColor(themeColour("PanelButton.NotSelected.FontColor")).rgb());
     // A click selects; the repaint shows not hovered although the pointer is still there.
-    Q_EMIT two->shpTransparent()->clicked();
+    QTest::mouseClick(two->shpTransparent(), Qt::LeftButton);
     QCOMPARE(bar->SelectedButton(), 2);
     QCOMPARE(two->State(), 48);
     QCOMPARE(two->Picture(), NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture"));
@@ -800,6 +828,310 @@ void tst_NavBar::clickThatRemovesItsOwnPaneIsSafe()
     QCOMPARE(bar->SelectedButton(), 1);
     QTRY_VERIFY(!four);
     verifyAlignment(bar);
+}
+
+// Whatever a notification's receiver deletes (the bar, its form or the selected pane), the work
+// that sent the notification stops or goes on without touching what is gone; a deleted pane
+// leaves the bar consistent. The receivers connect to the signals, after the bar's own reactions.
+// Run under AddressSanitizer to see the uses after free it guards.
+void tst_NavBar::notificationReceiverDeletes_data()
+{
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("victim");
+    const QStringList selection{QStringLiteral("mouse click"), QStringLiteral("large button"),
+                                QStringLiteral("small button"),  QStringLiteral("menu"),
+                                QStringLiteral("UpdatePane"),    QStringLiteral("PageCount up"),
+                                QStringLiteral("PageCount down")};
+    const QList<QPair<QString, QStringList>> table{
+        {QStringLiteral("BeforeChangeSelectedButton"), selection},
+        {QStringLiteral("ButtonClicked"), selection},
+        {QStringLiteral("ViewModeChanged"), {QStringLiteral("ChangeViewMode"), QStringLiteral("shrink button")}},
+        {QStringLiteral("ShrinkButton.ButtonClicked"), {QStringLiteral("shrink button")}},
+        {QStringLiteral("shpTransparent.clicked"), {QStringLiteral("mouse click")}},
+        {QStringLiteral("shpTransparent.entered"), {QStringLiteral("pointer")}},
+        {QStringLiteral("SplitterMoved"),
+         {QStringLiteral("ShowMore"), QStringLiteral("ShowLess"), QStringLiteral("drag"),
+          QStringLiteral("PageCount up"), QStringLiteral("PageCount down")}},
+    };
+    for (const auto &[notification, triggers] : table)
+        for (const QString &trigger : triggers)
+            for (const char *victim : {"bar", "form", "pane"})
+                QTest::addRow("%s/%s/%s", qPrintable(notification), qPrintable(trigger), victim)
+                    << notification << trigger << QString::fromLatin1(victim);
+}
+
+void tst_NavBar::notificationReceiverDeletes()
+{
+    QFETCH(QString, notification);
+    QFETCH(QString, trigger);
+    QFETCH(QString, victim);
+    NavBarFixture f;
+    auto *bar = new ThemedCorvaneNavBar;
+    bar->setMaxShowedButtons(10);
+    f.open(7, bar);
+    setShowed(bar, 3); // panes 4 to 7 in the strip
+    bar->setSelectedButton(2);
+    QPointer<CorvaneNavBar> barGuard(bar);
+    QPointer<QWidget> formGuard(f.form());
+    QPointer<QWidget> paneGuard;
+    int deletions = 0;
+    auto strike = [&] {
+        if (deletions > 0)
+            return;
+        ++deletions;
+        if (victim == QLatin1String("bar")) {
+            delete bar;
+        } else if (victim == QLatin1String("form")) {
+            delete f.form();
+        } else {
+            Pane *selected = bar->panes()->pane(bar->SelectedButton());
+            paneGuard = selected ? selected : bar->panes()->pane(1);
+            delete paneGuard.data();
+        }
+    };
+    if (notification == QLatin1String("BeforeChangeSelectedButton"))
+        connect(bar, &CorvaneNavBar::beforeChangeSelectedButton, bar, strike);
+    else if (notification == QLatin1String("ButtonClicked"))
+        connect(bar, &CorvaneNavBar::buttonClicked, bar, strike);
+    else if (notification == QLatin1String("ViewModeChanged"))
+        connect(bar, &CorvaneNavBar::viewModeChanged, bar, strike);
+    else if (notification == QLatin1String("ShrinkButton.ButtonClicked"))
+        connect(bar->shrinkButton(), &ShrinkButton::buttonClicked, bar, strike);
+    else if (notification == QLatin1String("shpTransparent.clicked"))
+        connect(large(bar, 3)->shpTransparent(), &HitArea::clicked, bar, strike);
+    else if (notification == QLatin1String("shpTransparent.entered"))
+        connect(large(bar, 3)->shpTransparent(), &HitArea::entered, bar, strike);
+    else
+        connect(bar->splitter(), &SplitterHorizontal::splitterMoved, bar, strike);
+
+    if (trigger == QLatin1String("mouse click"))
+        QTest::mouseClick(large(bar, 3)->shpTransparent(), Qt::LeftButton);
+    else if (trigger == QLatin1String("pointer"))
+        Pointer::enter(large(bar, 3)->shpTransparent());
+    else if (trigger == QLatin1String("large button"))
+        large(bar, 3)->ChangeSelectedButton();
+    else if (trigger == QLatin1String("small button"))
+        small(bar, 5)->ChangeSelectedButton();
+    else if (trigger == QLatin1String("menu")) {
+        std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+        menu->actions().at(3 + 6 - 1)->trigger(); // pane 6
+    } else if (trigger == QLatin1String("UpdatePane"))
+        bar->UpdatePane(2, QStringLiteral("Two"), QString(), QString());
+    else if (trigger == QLatin1String("PageCount up"))
+        bar->panes()->setPageCount(8);
+    else if (trigger == QLatin1String("PageCount down"))
+        bar->panes()->setPageCount(2);
+    else if (trigger == QLatin1String("ChangeViewMode"))
+        bar->ChangeViewMode();
+    else if (trigger == QLatin1String("shrink button"))
+        bar->shrinkButton()->ChangeViewMode();
+    else if (trigger == QLatin1String("ShowMore"))
+        bar->ShowMore();
+    else if (trigger == QLatin1String("ShowLess"))
+        bar->ShowLess();
+    else if (trigger == QLatin1String("drag"))
+        bar->splitter()->dragTo(bar->splitter()->Top() + 40);
+
+    QCOMPARE(deletions, 1);
+    if (victim == QLatin1String("bar")) {
+        QVERIFY(!barGuard);
+    } else if (victim == QLatin1String("form")) {
+        QVERIFY(!formGuard && !barGuard);
+    } else {
+        QVERIFY(barGuard && !paneGuard);
+        verifyAlignment(bar);
+        verifySelectionShown(bar);
+        QCOMPARE(bar->panel()->height(), bar->ShowedButtons() * CorvaneNavBar::RowHeight);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The notifications of the start-up selection (panes declared before the form is shown).
+void tst_NavBar::startUpReceiverDeletes_data()
+{
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QString>("victim");
+    for (const char *notification : {"BeforeChangeSelectedButton", "ButtonClicked"})
+        for (const char *victim : {"bar", "pane"})
+            QTest::addRow("%s/%s", notification, victim)
+                << QString::fromLatin1(notification) << QString::fromLatin1(victim);
+}
+
+void tst_NavBar::startUpReceiverDeletes()
+{
+    QFETCH(QString, notification);
+    QFETCH(QString, victim);
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    QPointer<CorvaneNavBar> barGuard(bar);
+    QPointer<Pane> paneGuard;
+    bool struck = false;
+    auto strike = [&](RecordingBar *b) {
+        if (std::exchange(struck, true))
+            return;
+        if (victim == QLatin1String("bar")) {
+            delete b;
+        } else {
+            paneGuard = b->panes()->pane(1);
+            delete paneGuard.data();
+        }
+    };
+    if (notification == QLatin1String("BeforeChangeSelectedButton"))
+        bar->onBefore = [&](RecordingBar *b, int, int) { strike(b); };
+    else
+        bar->onClicked = [&](RecordingBar *b, int) { strike(b); };
+    f.open(3, bar);
+    if (victim == QLatin1String("bar")) {
+        QVERIFY(!barGuard);
+        QVERIFY(f.form()->updatesEnabled()); // the start-up gave the form its updates back
+    } else {
+        QVERIFY(barGuard && !paneGuard);
+        QCOMPARE(bar->panes()->PageCount(), 2);
+        verifyAlignment(bar);
+        verifySelectionShown(bar);
+    }
+}
+
+// Lowering PageCount inside BeforeChangeSelectedButton: the pane being selected may be gone, and
+// no ButtonClicked names a pane that does not exist.
+void tst_NavBar::pageCountDroppedInsideSelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<QStringList>("clicked"); // the ButtonClicked calls that follow, in order
+    QTest::newRow("to zero") << 0 << 4 << QStringList{};
+    QTest::newRow("below the pane") << 2 << 1 << QStringList{QStringLiteral("clicked:Pane 1|")};
+    QTest::newRow("to the pane") << 4 << 4 << QStringList{QStringLiteral("clicked:Pane 4|")};
+}
+
+void tst_NavBar::pageCountDroppedInsideSelection()
+{
+    QFETCH(int, count);
+    QFETCH(int, selectedAfter);
+    QFETCH(QStringList, clicked);
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(5, bar);
+    bar->setSelectedButton(2);
+    bool dropped = false;
+    bar->onBefore = [&](RecordingBar *b, int, int newNumber) {
+        if (newNumber == 4 && !std::exchange(dropped, true))
+            b->panes()->setPageCount(count);
+    };
+    bar->calls.clear();
+    bar->setSelectedButton(4);
+    QStringList sent;
+    for (const auto &call : std::as_const(bar->calls))
+        if (call.what.startsWith(QLatin1String("clicked:")))
+            sent << call.what;
+    QCOMPARE(sent, clicked);
+    QCOMPARE(bar->panes()->PageCount(), count);
+    QCOMPARE(bar->SelectedButton(), selectedAfter);
+    verifyAlignment(bar);
+    if (count > 0)
+        verifySelectionShown(bar);
+    else
+        QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 2")); // the last pane shown
+}
+
+// A pane deleted directly: its buttons go, the panes after it move up one place with their
+// buttons, the panel loses a row if the pane's large button showed, and the selection follows
+// its pane (pane 1 when the selected pane was the one deleted).
+void tst_NavBar::deletedPaneLeavesLikeARemovedOne_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<int>("showedAfter");
+    QTest::newRow("first, the selected one after it") << 1 << 3 << 2 << 4;
+    QTest::newRow("middle, selected before it") << 4 << 2 << 2 << 4;
+    QTest::newRow("the selected one") << 4 << 4 << 1 << 4;
+    QTest::newRow("in the strip") << 6 << 7 << 6 << 5;
+    QTest::newRow("last") << 7 << 1 << 1 << 5;
+}
+
+void tst_NavBar::deletedPaneLeavesLikeARemovedOne()
+{
+    QFETCH(int, deleted);
+    QFETCH(int, selected);
+    QFETCH(int, selectedAfter);
+    QFETCH(int, showedAfter);
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    f.open(7, bar);
+    QCOMPARE(bar->ShowedButtons(), 5);
+    bar->setSelectedButton(selected);
+    QStringList captions;
+    for (int n = 1; n <= 7; ++n)
+        if (n != deleted)
+            captions << bar->panes()->pane(n)->Caption();
+    bar->calls.clear();
+    delete bar->panes()->pane(deleted);
+    QCOMPARE(bar->panes()->PageCount(), 6);
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(bar->panes()->pane(n)->Caption(), captions[n - 1]);
+    QCOMPARE(bar->ShowedButtons(), showedAfter);
+    QCOMPARE(bar->SelectedButton(), selectedAfter);
+    QCOMPARE(bar->calls.size(), 2); // the selection is repeated or corrected, as after PageCount
+    verifyAlignment(bar);
+    verifySelectionShown(bar);
+    QList<int> strip; // the panes after the panel's rows, as many as fit
+    for (int n = showedAfter + 1; n <= 6; ++n)
+        strip << n;
+    QCOMPARE(visibleSmallButtons(bar), strip);
+    // The bar goes on working: a click on a moved button selects its pane under its new number.
+    large(bar, 3)->ChangeSelectedButton();
+    QCOMPARE(bar->title()->Caption(), captions[2]);
+    bar->panes()->setPageCount(8);
+    verifyAlignment(bar);
+}
+
+// A theme switch repaints at once only what can be seen, yet every button, seen or not, answers
+// with the new theme's values and shows them once it comes into view.
+void tst_NavBar::themeSwitchReachesEveryButton()
+{
+    NavBarFixture f;
+    auto *bar = new ThemedCorvaneNavBar;
+    bar->setMaxShowedButtons(40);
+    f.open(40, bar);
+    setShowed(bar, 2);
+    bar->setSelectedButton(30); // out of view in the panel and in the strip
+    Pointer::enter(large(bar, 1)->shpTransparent());
+    ThemesManager::current()->setThemeNumber(3);
+    const QString focusedSelected = NavBarFixture::picture("PanelButton.FocusedSelected.Picture");
+    const QString notFocusedSelected = NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture");
+    const QString smallFocusedNotSelected = NavBarFixture::picture("OverflowPanelButton.FocusedNotSelected.Picture");
+    const QRgb notSelected = toQColor(themeColour("PanelButton.NotSelected.FontColor")).rgb();
+    const QRgb selected = toQColor(themeColour("PanelButton.Selected.FontColor")).rgb();
+    QVERIFY(focusedSelected.contains(QStringLiteral("Gamma_")));
+    // Rows beyond the panel's edge come into view with the new caption colour, read without the
+    // accessor, as the label paints it.
+    setShowed(bar, 12);
+    for (int n = 1; n <= 12; ++n) {
+        const auto *label = large(bar, n)->findChild<QLabel *>(QStringLiteral("lblCaption"));
+        QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), notSelected);
+    }
+    setShowed(bar, 2);
+    for (int n = 1; n <= 40; ++n) {
+        PanelButton *b = large(bar, n);
+        QCOMPARE(b->ImgFocusedSelected(), focusedSelected);
+        QCOMPARE(b->LblNotSelectedColor(), themeColour("PanelButton.NotSelected.FontColor"));
+        QCOMPARE(b->State(), n == 30 ? 48 : 80); // the hovered one is repainted as not hovered
+        QCOMPARE(b->lblCaption()->palette().color(QPalette::WindowText).rgb(), n == 30 ? selected : notSelected);
+        QCOMPARE(small(bar, n)->ImgFocusedNotSelected(), smallFocusedNotSelected);
+    }
+    QCOMPARE(large(bar, 30)->Picture(), notFocusedSelected);
+    QCOMPARE(small(bar, 30)->Picture(), NavBarFixture::picture("OverflowPanelButton.NotFocusedSelected.Picture"));
+    // Pointing at a button that had been out of view paints the new theme's picture.
+    Pointer::enter(small(bar, 20)->shpTransparent());
+    QCOMPARE(small(bar, 20)->State(), 72);
+    QCOMPARE(small(bar, 20)->Picture(), smallFocusedNotSelected);
+    // A value set on a button after the switch stays until the next one.
+    large(bar, 35)->setImgFocusedNotSelected(QStringLiteral("own.png"));
+    QCOMPARE(large(bar, 35)->ImgFocusedNotSelected(), QStringLiteral("own.png"));
+    ThemesManager::current()->setThemeNumber(4);
+    QCOMPARE(large(bar, 35)->ImgFocusedNotSelected(), NavBarFixture::picture("PanelButton.FocusedNotSelected.Picture"));
 }
 
 QTEST_MAIN(tst_NavBar)

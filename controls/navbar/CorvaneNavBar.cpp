@@ -23,6 +23,7 @@ namespace {
 constexpr int kTitleHeight = 28;
 constexpr int kSplitterHeight = 7;
 constexpr int kBorder = 1;
+constexpr int kSplitterEdges = AnchorLeft | AnchorBottom | AnchorRight;
 
 // Plain containers are entered when the pane's controls are hidden and shown; the toolkit's own
 // composite widgets keep their inner parts as they are.
@@ -82,9 +83,18 @@ bool Pane::Init()
 
 void Pane::Destroy()
 {
+    auto *frame = qobject_cast<corvane::Panes *>(parentWidget());
     CorvaneNavBar *b = bar();
-    if (b && !b->m_tearingDown)
-        b->removePaneButtons(number());
+    if (!frame || !b || b->m_tearingDown)
+        return;
+    // A pane the frame still lists leaves when it is deleted (Panes::pageRemoved). One that
+    // PageCount has taken away removes its buttons now; it first leaves the pane area, so that it
+    // stays for the release under way whatever the notifications of its removal do to the bar.
+    const int n = frame->numberOf(this);
+    if (n == 0 || frame->pane(n) == this)
+        return;
+    setParent(nullptr);
+    b->removePaneButtons(n);
 }
 
 // ---- Panes ----------------------------------------------------------------------------------
@@ -103,12 +113,15 @@ Panes::Panes(QWidget *parent) : PageFrame(parent)
 
 void Panes::setPageCount(int count)
 {
+    const QPointer<Panes> self(this);
     PageFrame::setPageCount(count);
-    if (!m_initialised)
+    if (!self || !m_initialised)
         return;
     auto *b = qobject_cast<CorvaneNavBar *>(parentWidget());
     if (!b)
         return;
+    // The panes there are now: the notifications of the change may have changed the count again.
+    count = PageCount();
     // With no panes left the selection of 0 is refused: the bar keeps showing the last caption.
     if (count == 0)
         b->setSelectedButton(0);
@@ -116,6 +129,13 @@ void Panes::setPageCount(int count)
         b->setSelectedButton(1);
     else
         b->setSelectedButton(b->SelectedButton());
+}
+
+void Panes::pageRemoved(int number)
+{
+    PageFrame::pageRemoved(number);
+    if (auto *b = qobject_cast<CorvaneNavBar *>(parentWidget()))
+        b->paneLeft(number);
 }
 
 bool Panes::Init()
@@ -207,30 +227,90 @@ void CorvaneNavBar::growForPane()
         ReArrangeButtons();
 }
 
+PanelButton *CorvaneNavBar::largeButton(int n) const { return n >= 1 ? m_panel->button(n) : nullptr; }
+
+OverflowPanelButton *CorvaneNavBar::smallButton(int n) const { return n >= 1 ? m_overflowPanel->button(n) : nullptr; }
+
 void CorvaneNavBar::addPaneButtons(Pane *pane)
 {
     m_panel->AddButton(pane->Caption(), pane->Picture24());
     m_overflowPanel->AddButton(pane->Caption(), pane->Picture16());
     if (!inToolbarWindow() || m_panes->Initialised()) {
-        Anchoring::suspend(m_splitter);
+        const QPointer<CorvaneNavBar> self(this);
         growForPane();
-        Anchoring::set(m_splitter, AnchorLeft | AnchorBottom | AnchorRight);
+        if (!self)
+            return;
+        keepSplitterAnchored();
     }
+}
+
+void CorvaneNavBar::keepSplitterAnchored()
+{
+    // The splitter leaves the pane's creation or removal anchored to the left, bottom and right
+    // edges at its new place. Nothing resizes the bar meanwhile, and a move of the splitter
+    // takes its new place as the reference, so only anchoring that has changed is set again.
+    if (Anchoring::edges(m_splitter) != kSplitterEdges)
+        Anchoring::set(m_splitter, kSplitterEdges);
 }
 
 void CorvaneNavBar::removePaneButtons(int n)
 {
     if (!m_splitter || !m_panel || !m_overflowPanel || n < 1)
         return;
-    Anchoring::suspend(m_splitter);
+    // Pane n's buttons are the n-th large and the (n + 1)-th small one, named "Button" + n.
     const QString name = QStringLiteral("Button%1").arg(n);
-    removeChildLater(qobject_cast<QWidget *>(childByName(m_panel, name)));
-    removeChildLater(qobject_cast<QWidget *>(childByName(m_overflowPanel, name)));
+    const auto named = [&name](QWidget *atPlace, QWidget *container) {
+        if (atPlace && atPlace->objectName() == name)
+            return atPlace;
+        return qobject_cast<QWidget *>(childByName(container, name));
+    };
+    removeChildLater(named(largeButton(n), m_panel));
+    removeChildLater(named(smallButton(n), m_overflowPanel));
+    const QPointer<CorvaneNavBar> self(this);
     if (n <= m_showed)
         ShowLess();
     else
         ReArrangeButtons();
-    Anchoring::set(m_splitter, AnchorLeft | AnchorBottom | AnchorRight);
+    if (!self)
+        return;
+    keepSplitterAnchored();
+}
+
+void CorvaneNavBar::paneLeft(int n)
+{
+    // Only a pane whose buttons exist has anything to take along (the bar may still be in
+    // creation, its panes without buttons).
+    if (m_tearingDown || !m_splitter || !m_panel || !m_overflowPanel || n < 1
+        || m_panel->buttonCount() != paneCount() + 1)
+        return;
+    const QPointer<CorvaneNavBar> self(this);
+    removeChildLater(largeButton(n));
+    removeChildLater(smallButton(n));
+    // The panes after it have moved up one place, and their buttons follow.
+    const int count = paneCount();
+    for (int k = n; k <= count; ++k) {
+        if (PanelButton *b = largeButton(k))
+            b->renumber(k);
+        if (OverflowPanelButton *b = smallButton(k))
+            b->renumber(k);
+    }
+    if (n <= m_showed)
+        ShowLess();
+    else
+        ReArrangeButtons();
+    if (!self)
+        return;
+    keepSplitterAnchored();
+    // The selection follows its pane, as after a change of PageCount: pane 1 when the selected
+    // pane has gone, the same pane under its new number otherwise.
+    int selected = m_selected;
+    if (selected == n)
+        selected = 1;
+    else if (selected > n)
+        --selected;
+    if (selected > count)
+        selected = 1;
+    setSelectedButton(selected);
 }
 
 void CorvaneNavBar::setSelectedButton(int v)
@@ -238,41 +318,34 @@ void CorvaneNavBar::setSelectedButton(int v)
     if (v < 1 || v > paneCount())
         return;
     const int old = m_selected;
+    // The buttons painted as selected so far learn that they are not, whatever the notification
+    // does to the panes and their numbers.
+    const QPointer<PanelButton> oldLarge = largeButton(old);
+    const QPointer<OverflowPanelButton> oldSmall = smallButton(old);
+    const QPointer<Pane> pane = m_panes->pane(v);
     m_selected = v;
     const quint64 serial = ++m_selectionSerial;
+    const QPointer<CorvaneNavBar> self(this);
     BeforeChangeSelectedButton(old, v);
-    const QList<QWidget *> large = childWidgets(m_panel);
-    const QList<QWidget *> small = childWidgets(m_overflowPanel);
-    if (serial != m_selectionSerial) {
-        // The notification selected another pane and that selection has run to its end: it
-        // stands. Only the buttons of the pane selected before need to learn that they are not.
-        if (old > 0 && old <= large.size())
-            if (auto *b = qobject_cast<PanelButton *>(large[old - 1]))
-                b->ChangeBackground();
-        if (old > 0 && old + 1 <= small.size())
-            if (auto *b = qobject_cast<OverflowPanelButton *>(small[old]))
-                b->ChangeBackground();
+    if (!self)
         return;
-    }
+    if (oldLarge)
+        oldLarge->ChangeBackground();
+    if (oldSmall)
+        oldSmall->ChangeBackground();
+    // A selection made inside the notification has run to its end: it stands. A pane that has
+    // left meanwhile (PageCount lowered, the pane deleted) leaves nothing to show.
+    if (serial != m_selectionSerial || !pane || m_panes->pane(v) != pane)
+        return;
 
-    if (old > 0 && old <= large.size())
-        if (auto *b = qobject_cast<PanelButton *>(large[old - 1]))
-            b->ChangeBackground();
     QString caption, picture;
-    if (v <= large.size())
-        if (auto *b = qobject_cast<PanelButton *>(large[v - 1])) {
-            b->ChangeBackground();
-            caption = b->lblCaption()->text();
-            picture = b->imgPicture()->Picture();
-        }
-
-    if (old > 0 && old + 1 <= small.size())
-        if (auto *b = qobject_cast<OverflowPanelButton *>(small[old]))
-            b->ChangeBackground();
-    if (v + 1 <= small.size())
-        if (auto *b = qobject_cast<OverflowPanelButton *>(small[v]))
-            b->ChangeBackground();
-
+    if (PanelButton *b = largeButton(v)) {
+        b->ChangeBackground();
+        caption = b->captionText();
+        picture = b->imgPicture()->Picture();
+    }
+    if (OverflowPanelButton *b = smallButton(v))
+        b->ChangeBackground();
     m_title->setCaption(caption);
     m_panelVertical->setCaption(caption);
     m_panes->setActivePage(v);
@@ -287,20 +360,16 @@ void CorvaneNavBar::UpdatePane(int n, const QString &caption, const QString &pic
     pane->setCaption(caption);
     pane->setPicture16(picture16);
     pane->setPicture24(picture24);
-    const QList<QWidget *> large = childWidgets(m_panel);
-    if (n <= large.size())
-        if (auto *b = qobject_cast<PanelButton *>(large[n - 1])) {
-            b->lblCaption()->setText(caption);
-            b->imgPicture()->setPicture(picture24);
-        }
-    const QList<QWidget *> small = childWidgets(m_overflowPanel);
-    if (n + 1 <= small.size())
-        if (auto *b = qobject_cast<OverflowPanelButton *>(small[n])) {
-            b->setToolTip(caption);
-            b->imgPicture()->setToolTip(caption);
-            b->shpTransparent()->setToolTip(caption);
-            b->imgPicture()->setPicture(picture16);
-        }
+    if (PanelButton *b = largeButton(n)) {
+        b->setCaptionText(caption);
+        b->imgPicture()->setPicture(picture24);
+    }
+    if (OverflowPanelButton *b = smallButton(n)) {
+        b->setToolTip(caption);
+        b->imgPicture()->setToolTip(caption);
+        b->shpTransparent()->setToolTip(caption);
+        b->imgPicture()->setPicture(picture16);
+    }
     if (n == m_selected)
         setSelectedButton(n);
 }
@@ -311,26 +380,34 @@ void CorvaneNavBar::ShowLess() { m_splitter->setTop(m_splitter->Top() + m_splitt
 
 void CorvaneNavBar::ReArrangeButtons()
 {
-    const QList<QWidget *> children = childWidgets(m_overflowPanel);
-    if (children.isEmpty())
+    const QWidget *menu = m_overflowPanel->button(0);
+    if (!menu)
         return;
-    const QWidget *menu = children.first();
     int x = menu->x();
     const int fit = menu->width() > 0 ? menu->x() / menu->width() : 0;
-    for (int k = int(children.size()); k >= 2; --k) {
-        auto *button = qobject_cast<OverflowPanelButton *>(children[k - 1]);
-        if (!button)
+    // The strip shows the small buttons of panes ShowedButtons + 1 up to ShowedButtons + fit, the
+    // last touching the menu button, and hides every other one. Only those it showed before can
+    // be visible, so the work is the strip's width, not the number of panes.
+    const int last = qMin(m_overflowPanel->buttonCount() - 1, m_showed + fit);
+    QList<QPointer<OverflowPanelButton>> shown;
+    for (int k = last; k > m_showed && k >= 1; --k) {
+        OverflowPanelButton *button = smallButton(k);
+        if (!button || button->Order() <= m_showed)
             continue;
-        bool visible = false;
-        if (button->Order() > m_showed && k <= m_showed + fit + 1) {
-            x -= button->width();
+        x -= button->width();
+        // A button already in place keeps its anchoring (and its reference) as it is.
+        if (button->x() != x || Anchoring::edges(button) != (AnchorTop | AnchorRight)) {
             Anchoring::suspend(button);
             moveNow(button, x, button->y());
             Anchoring::set(button, AnchorTop | AnchorRight);
-            visible = true;
         }
-        button->setVisible(visible);
+        button->setVisible(true);
+        shown.append(button);
     }
+    for (const QPointer<OverflowPanelButton> &button : std::as_const(m_stripShown))
+        if (button && button->parentWidget() == m_overflowPanel && !shown.contains(button))
+            button->setVisible(false);
+    m_stripShown = shown;
 }
 
 void CorvaneNavBar::onSplitterMoved()
@@ -373,9 +450,17 @@ void CorvaneNavBar::ChangeTheme() { setBorderColor(themeColour("CorvaneNavBar.Bo
 
 bool CorvaneNavBar::Init()
 {
-    QWidget *window = holdingWindow();
+    const QPointer<QWidget> window = holdingWindow();
+    const QPointer<CorvaneNavBar> self(this);
     const bool toolbar = inToolbarWindow();
     const bool updates = window->updatesEnabled();
+    // The window's updates come back however the start-up ends, even when a notification of
+    // the start-up deletes the bar.
+    const auto resumeUpdates = [&] {
+        if (window)
+            window->setUpdatesEnabled(updates);
+        return true;
+    };
     window->setUpdatesEnabled(false);
     window->setAttribute(Qt::WA_AlwaysShowToolTips);
     if (!toolbar) {
@@ -386,17 +471,19 @@ bool CorvaneNavBar::Init()
             UpdatePane(n, p->Caption(), p->Picture16(), p->Picture24());
         }
     } else {
-        for (int n = 1; n <= paneCount(); ++n)
+        for (int n = 1; n <= paneCount(); ++n) {
             growForPane();
+            if (!self)
+                return resumeUpdates();
+        }
         Anchoring::suspend(m_splitter);
-        Anchoring::set(m_splitter, AnchorLeft | AnchorBottom | AnchorRight);
+        Anchoring::set(m_splitter, kSplitterEdges);
     }
     InitThemedControl();
     m_shrinkButton->setVisible(m_displayShrink);
     m_splitter->raise();
     setSelectedButton(1);
-    window->setUpdatesEnabled(updates);
-    return true;
+    return resumeUpdates();
 }
 
 } // namespace corvane

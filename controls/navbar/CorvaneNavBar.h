@@ -12,6 +12,13 @@
 // Use: construct, set MaxShowedButtons / DisplayShrinkButton, declare the panes with
 // Panes()->setPageCount(n) and fill their pages, then initialise (corvane::initialise, or put the
 // bar on a ThemedForm that is shown). Notifications are virtual and emit the matching signal.
+//
+// A notification's receiver may do anything to the bar, even delete it, its form or a pane:
+// the bar looks again after every notification and stops what is left of the work that the
+// receiver made pointless. Beyond the bar's reach, because other code holds the objects then:
+// deleting the form from a notification sent while that form is initialised, and deleting the
+// bar from SplitterMoved when the toolkit's resizing of the bar moved the splitter. A pane
+// deleted directly leaves like a removed one, and the panes after it move up one place.
 
 #include "corvane_export.h"
 #include "corvane_version.h"
@@ -20,11 +27,15 @@
 #include "platform/PageFrame.h"
 #include "theme/ThemedControl.h"
 
+#include <QPointer>
+
 namespace corvane {
 
 class CorvaneNavBar;
 class OverflowPanel;
+class OverflowPanelButton;
 class Panel;
+class PanelButton;
 class PanelVertical;
 class ShrinkButton;
 class SplitterHorizontal;
@@ -83,6 +94,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void pageRemoved(int number) override;
 
 private:
     bool m_initialised = false;
@@ -180,11 +192,16 @@ Q_SIGNALS:
 
 private:
     friend class Pane;
+    friend class Panes;
     void onSplitterMoved();
     void onShrinkButtonClicked(bool shrunk);
     void growForPane(); // one step of room for a pane's large button, or a re-layout
     void addPaneButtons(Pane *pane);
     void removePaneButtons(int n);
+    void keepSplitterAnchored();
+    void paneLeft(int n); // pane n was deleted or taken away directly
+    PanelButton *largeButton(int n) const;
+    OverflowPanelButton *smallButton(int n) const;
 
     int m_maxShowed = 5;
     int m_selected = 0;
@@ -194,6 +211,7 @@ private:
     bool m_displayShrink = true;
     bool m_tearingDown = false;
     quint64 m_selectionSerial = 0;
+    QList<QPointer<OverflowPanelButton>> m_stripShown; // small buttons ReArrangeButtons showed
 
     PanelVertical *m_panelVertical;
     corvane::Title *m_title;

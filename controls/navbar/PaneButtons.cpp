@@ -8,9 +8,11 @@
 #include "platform/PictureCache.h"
 #include "platform/PictureWidget.h"
 
+#include <QChildEvent>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace corvane {
@@ -18,6 +20,9 @@ namespace corvane {
 
 namespace {
 constexpr int kSmallButtonWidth = 28;
+constexpr int kCaptionLeft = 38;
+constexpr int kCaptionRightGap = 4;
+constexpr int kIdle = buttonState(false, false);
 
 // Children created at run time are constructed by class name and initialised at once.
 template <class T>
@@ -34,7 +39,132 @@ T *createChild(const char *className, QWidget *parent, const QString &name, cons
     }
     return o;
 }
+
+// The caption font of the large buttons; the panel holds it for all their labels.
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
+
+// shpTransparent of a pane button: the pointer's entering and leaving and the clicks reach the
+// button directly, with no connection per button. The button reacts first, then the hit area's
+// signals go out to any other listener, as a connection made by the button would have it.
+class PaneHitArea final : public HitArea
+{
+public:
+    explicit PaneHitArea(PaneButtonBase *owner) : HitArea(owner) {}
+
+    void pointerEnter() override
+    {
+        if (PaneButtonBase *b = owner())
+            b->hitHovered(true);
+        HitArea::pointerEnter();
+    }
+    void pointerLeave() override
+    {
+        if (PaneButtonBase *b = owner())
+            b->hitHovered(false);
+        HitArea::pointerLeave();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_leftDown = true;
+        HitArea::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool click =
+            m_leftDown && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        m_leftDown = false;
+        if (click) {
+            // The click may remove the pane, the bar or its form.
+            const QPointer<PaneHitArea> self(this);
+            if (PaneButtonBase *b = owner())
+                b->hitClicked();
+            if (!self)
+                return;
+        }
+        HitArea::mouseReleaseEvent(event); // sends clicked()
+    }
+
+private:
+    PaneButtonBase *owner() const { return qobject_cast<PaneButtonBase *>(parentWidget()); }
+    bool m_leftDown = false;
+};
 } // namespace
+
+// ---- PaneButtonPanel ------------------------------------------------------------------------
+
+PaneButtonPanel::PaneButtonPanel(QWidget *parent) : Container(parent)
+{
+    setBorderWidth(0);
+    setClosedContainer(true); // it themes its buttons itself
+}
+
+void PaneButtonPanel::childEvent(QChildEvent *event)
+{
+    Container::childEvent(event);
+    // A widget being deleted arrives as a bare QObject; it was never listed among the others.
+    if (event->type() == QEvent::ChildAdded && !event->child()->isWidgetType())
+        m_others.append(event->child());
+    else if (event->type() == QEvent::ChildRemoved)
+        m_others.removeOne(event->child());
+}
+
+int PaneButtonPanel::buttonCount() const
+{
+    return m_others.isEmpty() ? int(children().size()) : int(childWidgets(this).size());
+}
+
+QWidget *PaneButtonPanel::buttonAt(int i) const
+{
+    if (i < 0)
+        return nullptr;
+    if (m_others.isEmpty()) {
+        const QObjectList &c = children();
+        return i < c.size() ? static_cast<QWidget *>(c.at(i)) : nullptr;
+    }
+    const QList<QWidget *> widgets = childWidgets(this);
+    return i < widgets.size() ? widgets.at(i) : nullptr;
+}
+
+void PaneButtonPanel::noteState(PaneButtonBase *button, int state)
+{
+    m_notIdle.removeAll(QPointer<PaneButtonBase>());
+    const bool listed = m_notIdle.contains(button);
+    if (state == kIdle && listed)
+        m_notIdle.removeOne(button);
+    else if (state != kIdle && !listed)
+        m_notIdle.append(button);
+}
+
+// ---- Theme values ---------------------------------------------------------------------------
+
+PanelButtonTheme PanelButtonTheme::current()
+{
+    PanelButtonTheme t;
+    t.focusedSelected = themePicture("PanelButton.FocusedSelected.Picture");
+    t.focusedNotSelected = themePicture("PanelButton.FocusedNotSelected.Picture");
+    t.notFocusedSelected = themePicture("PanelButton.NotFocusedSelected.Picture");
+    t.selectedColour = themeColour("PanelButton.Selected.FontColor");
+    t.notSelectedColour = themeColour("PanelButton.NotSelected.FontColor");
+    return t;
+}
+
+OverflowPanelButtonTheme OverflowPanelButtonTheme::current()
+{
+    OverflowPanelButtonTheme t;
+    t.focusedSelected = themePicture("OverflowPanelButton.FocusedSelected.Picture");
+    t.focusedNotSelected = themePicture("OverflowPanelButton.FocusedNotSelected.Picture");
+    t.notFocusedSelected = themePicture("OverflowPanelButton.NotFocusedSelected.Picture");
+    return t;
+}
 
 // ---- PaneButtonBase -------------------------------------------------------------------------
 
@@ -42,6 +172,8 @@ PaneButtonBase::PaneButtonBase(QWidget *parent) : Container(parent)
 {
     setBorderWidth(0);
     setTransparent(true);
+    // The parts inherit the hand pointer; the hit area, which covers the button, shows it.
+    setCursor(Qt::PointingHandCursor);
 }
 
 CorvaneNavBar *PaneButtonBase::bar() const
@@ -49,9 +181,80 @@ CorvaneNavBar *PaneButtonBase::bar() const
     return parentWidget() ? qobject_cast<CorvaneNavBar *>(parentWidget()->parentWidget()) : nullptr;
 }
 
+PaneButtonPanel *PaneButtonBase::panel() const { return qobject_cast<PaneButtonPanel *>(parentWidget()); }
+
+void PaneButtonBase::syncTheme() const
+{
+    const PaneButtonPanel *p = panel();
+    if (!p || m_themeSeen == p->themeGeneration())
+        return;
+    m_themeSeen = p->themeGeneration();
+    const_cast<PaneButtonBase *>(this)->pullTheme();
+}
+
+void PaneButtonBase::themeTaken()
+{
+    if (const PaneButtonPanel *p = panel())
+        m_themeSeen = p->themeGeneration();
+}
+
+QString PaneButtonBase::ImgFocusedSelected() const
+{
+    syncTheme();
+    return m_focusedSelected;
+}
+
+void PaneButtonBase::setImgFocusedSelected(const QString &f)
+{
+    syncTheme();
+    m_focusedSelected = f;
+}
+
+QString PaneButtonBase::ImgFocusedNotSelected() const
+{
+    syncTheme();
+    return m_focusedNotSelected;
+}
+
+void PaneButtonBase::setImgFocusedNotSelected(const QString &f)
+{
+    syncTheme();
+    m_focusedNotSelected = f;
+}
+
+QString PaneButtonBase::ImgNotFocusedSelected() const
+{
+    syncTheme();
+    return m_notFocusedSelected;
+}
+
+void PaneButtonBase::setImgNotFocusedSelected(const QString &f)
+{
+    syncTheme();
+    m_notFocusedSelected = f;
+}
+
+int PaneButtonBase::State() const
+{
+    syncTheme();
+    return m_state;
+}
+
+HitArea *PaneButtonBase::makeHitArea() { return new PaneHitArea(this); }
+
+void PaneButtonBase::setThemePictures(const QString &focusedSelected, const QString &focusedNotSelected,
+                                      const QString &notFocusedSelected)
+{
+    m_focusedSelected = focusedSelected;
+    m_focusedNotSelected = focusedNotSelected;
+    m_notFocusedSelected = notFocusedSelected;
+}
+
 void PaneButtonBase::paintState(bool hovered, bool selected)
 {
     m_state = buttonState(hovered, selected);
+    if (PaneButtonPanel *p = panel())
+        p->noteState(this, m_state);
     QString picture;
     switch (m_state) {
     case 40: picture = m_focusedSelected; break;
@@ -59,23 +262,29 @@ void PaneButtonBase::paintState(bool hovered, bool selected)
     case 48: picture = m_notFocusedSelected; break;
     default: break; // idle and unselected: the panel shows through
     }
+    // Idle it was and idle it stays: nothing to repaint.
+    if (picture.isEmpty() && Transparent() && Picture().isEmpty())
+        return;
     setTransparent(picture.isEmpty());
     setPicture(picture);
 }
 
 // ---- Panel ----------------------------------------------------------------------------------
 
-Panel::Panel(QWidget *parent) : Container(parent)
+Panel::Panel(QWidget *parent) : PaneButtonPanel(parent)
 {
-    setBorderWidth(0);
     setObjectName(QStringLiteral("Panel"));
+    setFont(captionFont()); // the buttons' captions take it from here
 }
 
 QWidget *Panel::AddButton(const QString &caption, const QString &picture)
 {
-    const QString name = QStringLiteral("Button%1").arg(childWidgets(this).size() + 1);
-    return createChild<PanelButton>("PanelButton", this, name, [&](PanelButton *b) { b->setUp(caption, picture); });
+    const int number = buttonCount() + 1;
+    return createChild<PanelButton>("PanelButton", this, QStringLiteral("Button%1").arg(number),
+                                    [&](PanelButton *b) { b->setUp(caption, picture, number); });
 }
+
+PanelButton *Panel::button(int n) const { return qobject_cast<PanelButton *>(buttonAt(n - 1)); }
 
 bool Panel::Init()
 {
@@ -83,7 +292,38 @@ bool Panel::Init()
     return true;
 }
 
-void Panel::ChangeTheme() { setPicture(themePicture("Panel.Background.Picture")); }
+void Panel::ChangeTheme()
+{
+    setPicture(themePicture("Panel.Background.Picture"));
+    m_theme = PanelButtonTheme::current();
+    nextThemeGeneration();
+    for (const QPointer<PaneButtonBase> &b : notIdle())
+        if (b && b->parentWidget() == this)
+            b->syncTheme();
+    showRowsInView();
+}
+
+void Panel::showRowsInView()
+{
+    const int rows = qMin(buttonCount(), (height() + CorvaneNavBar::RowHeight - 1) / CorvaneNavBar::RowHeight);
+    for (int n = 1; n <= rows; ++n)
+        if (PanelButton *b = button(n))
+            b->showIfInView();
+}
+
+void Panel::resizeEvent(QResizeEvent *event)
+{
+    PaneButtonPanel::resizeEvent(event);
+    // The buttons follow the panel's width: each keeps its left edge and reaches the right edge.
+    const QWidget *first = buttonAt(0);
+    if (first && first->width() != width() - first->x()) {
+        const int w = width();
+        for (QObject *child : children())
+            if (auto *b = qobject_cast<PanelButton *>(child))
+                setGeometryNow(b, b->x(), b->y(), qMax(0, w - b->x()), b->height());
+    }
+    showRowsInView();
+}
 
 // ---- PanelButton ----------------------------------------------------------------------------
 
@@ -91,44 +331,115 @@ PanelButton::PanelButton(QWidget *parent)
     : PaneButtonBase(parent),
       m_caption(new QLabel(this)),
       m_picture(new PictureWidget(this, PictureWidget::KeepProportions)),
-      m_hit(new HitArea(this))
+      m_hit(makeHitArea())
 {
     m_caption->setObjectName(QStringLiteral("lblCaption"));
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
-    for (QWidget *w : {static_cast<QWidget *>(m_caption), static_cast<QWidget *>(m_picture)}) {
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w->setCursor(Qt::PointingHandCursor);
-    }
-    m_hit->setCursor(Qt::PointingHandCursor);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    m_caption->setFont(f);
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!qobject_cast<Panel *>(parent))
+        m_caption->setFont(captionFont()); // in a panel the label has it from the panel
 
     const int w = parent ? parent->width() : 218;
     resize(w, CorvaneNavBar::RowHeight);
     m_picture->setGeometry(7, 4, 24, 24);
-    m_caption->setGeometry(38, 0, qMax(0, w - 42), CorvaneNavBar::RowHeight);
+    // The caption and the hit area follow the button's width (resizeEvent).
+    m_caption->setGeometry(kCaptionLeft, 0, qMax(0, w - kCaptionLeft - kCaptionRightGap), CorvaneNavBar::RowHeight);
     m_hit->setGeometry(rect());
-    Anchoring::set(m_caption, AnchorTop | AnchorLeft | AnchorRight);
-    Anchoring::set(m_hit, AnchorAll);
-
-    connect(m_hit, &HitArea::entered, this, [this] { ChangeBackground(true); });
-    connect(m_hit, &HitArea::left, this, [this] { ChangeBackground(false); });
-    connect(m_hit, &HitArea::clicked, this, &PanelButton::ChangeSelectedButton);
 }
 
-void PanelButton::setUp(const QString &caption, const QString &picture)
+int PanelButton::LblSelectedColor() const
+{
+    syncTheme();
+    return m_selectedColour;
+}
+
+void PanelButton::setLblSelectedColor(int c)
+{
+    syncTheme();
+    m_selectedColour = c;
+}
+
+int PanelButton::LblNotSelectedColor() const
+{
+    syncTheme();
+    return m_notSelectedColour;
+}
+
+void PanelButton::setLblNotSelectedColor(int c)
+{
+    syncTheme();
+    m_notSelectedColour = c;
+}
+
+void PanelButton::setUp(const QString &caption, const QString &picture, int number)
 {
     m_caption->setText(caption);
     m_picture->setPicture(picture);
+    if (number > 0)
+        m_number = number;
+}
+
+void PanelButton::resizeEvent(QResizeEvent *event)
+{
+    PaneButtonBase::resizeEvent(event);
+    setGeometryNow(m_caption, kCaptionLeft, 0, qMax(0, width() - kCaptionLeft - kCaptionRightGap), m_caption->height());
+    setGeometryNow(m_hit, rect());
+}
+
+void PanelButton::moveEvent(QMoveEvent *event)
+{
+    PaneButtonBase::moveEvent(event);
+    showIfInView();
+}
+
+bool PanelButton::inView() const
+{
+    const QWidget *p = parentWidget();
+    return !p || geometry().intersects(p->rect());
+}
+
+void PanelButton::applyCaptionColour() const
+{
+    m_captionColourOwed = false;
+    setTextColour(m_caption, m_captionColour);
+}
+
+QLabel *PanelButton::lblCaption() const
+{
+    syncTheme();
+    if (m_captionColourOwed)
+        applyCaptionColour();
+    return m_caption;
+}
+
+QString PanelButton::captionText() const { return m_caption->text(); }
+void PanelButton::setCaptionText(const QString &caption) { m_caption->setText(caption); }
+
+void PanelButton::showIfInView()
+{
+    if (!inView())
+        return;
+    syncTheme();
+    if (m_captionColourOwed)
+        applyCaptionColour();
+}
+
+void PanelButton::renumber(int number)
+{
+    m_number = number;
+    setObjectName(QStringLiteral("Button%1").arg(number));
+    const int anchoring = Anchoring::edges(this);
+    Anchoring::suspend(this);
+    moveNow(this, x(), (number - 1) * height());
+    Anchoring::set(this, anchoring);
 }
 
 int PanelButton::number() const
 {
-    // Panes come and go at the end only, so a button keeps its position once it has one; the
-    // hover repaint then needs no walk over the panel's children.
+    // A button keeps its position once it has one (a pane leaving before it renumbers it), so
+    // the hover repaint needs no walk over the panel's children.
     if (!m_number)
         m_number = int(childWidgets(parentWidget()).indexOf(const_cast<PanelButton *>(this))) + 1;
     return m_number;
@@ -136,10 +447,13 @@ int PanelButton::number() const
 
 void PanelButton::ChangeBackground(bool hovered)
 {
+    syncTheme();
     const CorvaneNavBar *b = bar();
     const bool selected = b && b->SelectedButton() == number();
     paintState(hovered, selected);
-    setTextColour(m_caption, selected ? m_selectedColour : m_notSelectedColour);
+    m_captionColour = selected ? m_selectedColour : m_notSelectedColour;
+    m_captionColourOwed = true;
+    showIfInView();
 }
 
 void PanelButton::ChangeSelectedButton()
@@ -150,10 +464,15 @@ void PanelButton::ChangeSelectedButton()
 
 bool PanelButton::Init()
 {
-    Anchoring::suspend(this);
     const int row = number() - 1;
+    // In a panel the button follows the panel's width (Panel::resizeEvent); elsewhere it is
+    // anchored to its container's left and right edges.
+    const bool inPanel = qobject_cast<Panel *>(parentWidget());
+    if (!inPanel)
+        Anchoring::suspend(this);
     setGeometryNow(this, 0, row * height(), parentWidget() ? parentWidget()->width() : width(), height());
-    Anchoring::set(this, AnchorLeft | AnchorRight);
+    if (!inPanel)
+        Anchoring::set(this, AnchorLeft | AnchorRight);
     InitThemedControl();
     show();
     return true;
@@ -161,19 +480,28 @@ bool PanelButton::Init()
 
 void PanelButton::ChangeTheme()
 {
-    setImgFocusedSelected(themePicture("PanelButton.FocusedSelected.Picture"));
-    setImgFocusedNotSelected(themePicture("PanelButton.FocusedNotSelected.Picture"));
-    setImgNotFocusedSelected(themePicture("PanelButton.NotFocusedSelected.Picture"));
-    m_selectedColour = themeColour("PanelButton.Selected.FontColor");
-    m_notSelectedColour = themeColour("PanelButton.NotSelected.FontColor");
+    themeTaken();
+    applyTheme(PanelButtonTheme::current());
+}
+
+void PanelButton::pullTheme()
+{
+    if (auto *p = qobject_cast<Panel *>(parentWidget()))
+        applyTheme(p->buttonTheme());
+}
+
+void PanelButton::applyTheme(const PanelButtonTheme &theme)
+{
+    setThemePictures(theme.focusedSelected, theme.focusedNotSelected, theme.notFocusedSelected);
+    m_selectedColour = theme.selectedColour;
+    m_notSelectedColour = theme.notSelectedColour;
     ChangeBackground(false);
 }
 
 // ---- OverflowPanel --------------------------------------------------------------------------
 
-OverflowPanel::OverflowPanel(QWidget *parent) : Container(parent), m_menuButton(new OverflowPanelButton(this))
+OverflowPanel::OverflowPanel(QWidget *parent) : PaneButtonPanel(parent), m_menuButton(new OverflowPanelButton(this))
 {
-    setBorderWidth(0);
     setObjectName(QStringLiteral("OverflowPanel"));
     resize(218, CorvaneNavBar::RowHeight);
     m_menuButton->setObjectName(QStringLiteral("MenuButton"));
@@ -183,9 +511,21 @@ OverflowPanel::OverflowPanel(QWidget *parent) : Container(parent), m_menuButton(
 
 QWidget *OverflowPanel::AddButton(const QString &caption, const QString &picture)
 {
-    const QString name = QStringLiteral("Button%1").arg(childWidgets(this).size());
-    return createChild<OverflowPanelButton>("OverflowPanelButton", this, name,
-                                            [&](OverflowPanelButton *b) { b->setUp(caption, picture); });
+    const int order = buttonCount();
+    return createChild<OverflowPanelButton>("OverflowPanelButton", this, QStringLiteral("Button%1").arg(order),
+                                            [&](OverflowPanelButton *b) { b->setUp(caption, picture, order); });
+}
+
+OverflowPanelButton *OverflowPanel::button(int n) const { return qobject_cast<OverflowPanelButton *>(buttonAt(n)); }
+
+void OverflowPanel::noteShown(OverflowPanelButton *button, bool shown)
+{
+    m_shown.removeAll(QPointer<OverflowPanelButton>());
+    const bool listed = m_shown.contains(button);
+    if (shown && !listed)
+        m_shown.append(button);
+    else if (!shown && listed)
+        m_shown.removeOne(button);
 }
 
 bool OverflowPanel::Init()
@@ -198,26 +538,48 @@ void OverflowPanel::ChangeTheme()
 {
     setPicture(themePicture("OverflowPanel.Background.Picture"));
     m_menuButton->imgPicture()->setPicture(themePicture("OverflowPanel.MenuButton.Picture"));
+    m_theme = OverflowPanelButtonTheme::current();
+    nextThemeGeneration();
+    m_menuButton->syncTheme();
+    for (const QPointer<OverflowPanelButton> &b : std::as_const(m_shown))
+        if (b && b->parentWidget() == this)
+            b->syncTheme();
+    for (const QPointer<PaneButtonBase> &b : notIdle())
+        if (b && b->parentWidget() == this)
+            b->syncTheme();
 }
 
 // ---- OverflowPanelButton --------------------------------------------------------------------
 
 OverflowPanelButton::OverflowPanelButton(QWidget *parent)
-    : PaneButtonBase(parent),
-      m_picture(new PictureWidget(this, PictureWidget::KeepProportions)),
-      m_hit(new HitArea(this))
+    : PaneButtonBase(parent), m_picture(new PictureWidget(this, PictureWidget::KeepProportions)), m_hit(makeHitArea())
 {
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
-    m_picture->setCursor(Qt::PointingHandCursor);
-    m_hit->setCursor(Qt::PointingHandCursor);
     resize(kSmallButtonWidth, CorvaneNavBar::RowHeight);
     m_picture->setGeometry((kSmallButtonWidth - 16) / 2, (CorvaneNavBar::RowHeight - 16) / 2, 16, 16);
-    m_hit->setGeometry(rect());
-    Anchoring::set(m_hit, AnchorAll);
-    connect(m_hit, &HitArea::entered, this, [this] { ChangeBackground(true); });
-    connect(m_hit, &HitArea::left, this, [this] { ChangeBackground(false); });
-    connect(m_hit, &HitArea::clicked, this, &OverflowPanelButton::ChangeSelectedButton);
+    m_hit->setGeometry(rect()); // and follows the button's size (resizeEvent)
+}
+
+void OverflowPanelButton::resizeEvent(QResizeEvent *event)
+{
+    PaneButtonBase::resizeEvent(event);
+    setGeometryNow(m_hit, rect());
+}
+
+void OverflowPanelButton::showEvent(QShowEvent *event)
+{
+    PaneButtonBase::showEvent(event);
+    syncTheme();
+    if (auto *p = qobject_cast<OverflowPanel *>(parentWidget()))
+        p->noteShown(this, true);
+}
+
+void OverflowPanelButton::hideEvent(QHideEvent *event)
+{
+    PaneButtonBase::hideEvent(event);
+    if (auto *p = qobject_cast<OverflowPanel *>(parentWidget()))
+        p->noteShown(this, false);
 }
 
 bool OverflowPanelButton::isMenuButton() const
@@ -225,21 +587,31 @@ bool OverflowPanelButton::isMenuButton() const
     return objectName().compare(QLatin1String("MenuButton"), Qt::CaseInsensitive) == 0;
 }
 
-void OverflowPanelButton::setUp(const QString &toolTip, const QString &picture)
+void OverflowPanelButton::setUp(const QString &toolTip, const QString &picture, int order)
 {
     m_pendingTip = toolTip;
     m_pendingPicture = picture;
+    m_pendingOrder = order;
+}
+
+void OverflowPanelButton::renumber(int order)
+{
+    m_order = order;
+    setObjectName(QStringLiteral("Button%1").arg(order));
 }
 
 bool OverflowPanelButton::Init()
 {
     if (!isMenuButton()) {
-        m_order = int(childWidgets(parentWidget()).indexOf(this)); // tab index - 1
+        // Tab index - 1: its place among the strip's children, the menu button first.
+        m_order = m_pendingOrder > 0 ? m_pendingOrder : int(childWidgets(parentWidget()).indexOf(this));
         moveNow(this, x(), 0);
         setToolTip(m_pendingTip);
         m_picture->setToolTip(m_pendingTip);
         m_hit->setToolTip(m_pendingTip);
         m_picture->setPicture(m_pendingPicture);
+        m_pendingTip.clear();
+        m_pendingPicture.clear();
     }
     InitThemedControl();
     return true;
@@ -247,15 +619,26 @@ bool OverflowPanelButton::Init()
 
 void OverflowPanelButton::ChangeBackground(bool hovered)
 {
+    syncTheme();
     const CorvaneNavBar *b = bar();
     paintState(hovered, m_order > 0 && b && m_order == b->SelectedButton());
 }
 
 void OverflowPanelButton::ChangeTheme()
 {
-    setImgFocusedSelected(themePicture("OverflowPanelButton.FocusedSelected.Picture"));
-    setImgFocusedNotSelected(themePicture("OverflowPanelButton.FocusedNotSelected.Picture"));
-    setImgNotFocusedSelected(themePicture("OverflowPanelButton.NotFocusedSelected.Picture"));
+    themeTaken();
+    applyTheme(OverflowPanelButtonTheme::current());
+}
+
+void OverflowPanelButton::pullTheme()
+{
+    if (auto *p = qobject_cast<OverflowPanel *>(parentWidget()))
+        applyTheme(p->buttonTheme());
+}
+
+void OverflowPanelButton::applyTheme(const OverflowPanelButtonTheme &theme)
+{
+    setThemePictures(theme.focusedSelected, theme.focusedNotSelected, theme.notFocusedSelected);
     ChangeBackground(false);
 }
 

@@ -5,12 +5,25 @@
 // Every pane button shows one of four states, coded as a sum: 8 when the pointer is over it, 16
 // when not; 32 when its pane is selected, 64 when not (40, 72, 48, 80). The idle unselected state
 // has no picture: the button is transparent and the panel shows through.
+//
+// A bar may hold thousands of panes, so nothing here walks all buttons for the sake of one:
+// - buttons are reached by position (the panels' children are their buttons);
+// - the two panels theme their buttons themselves (the theme walk does not enter them) with one
+//   set of theme values. A theme switch repaints at once only the buttons that can show it (the
+//   rows in view, the small buttons shown, and those not idle); every other button takes the new
+//   values the moment anything asks for them, comes into view or is shown. An idle button looks
+//   the same in every theme apart from its caption colour, which its label likewise receives when
+//   its row comes into view or the label is asked for (lblCaption());
+// - a button's pointer input and its parts' geometry go through no connection and no anchoring.
 
 #include "platform/Container.h"
 #include "platform/Initialisation.h"
 #include "platform/Pointer.h"
 #include "theme/ThemedControl.h"
 
+#include <QPointer>
+
+class QChildEvent;
 class QLabel;
 class QMenu;
 
@@ -18,6 +31,7 @@ namespace corvane {
 
 class CorvaneNavBar;
 class HitArea;
+class PaneButtonBase;
 class PictureWidget;
 
 // The four-state value of a pane button or the shrink button.
@@ -25,6 +39,34 @@ constexpr int buttonState(bool hovered, bool selected)
 {
     return (hovered ? 8 : 16) + (selected ? 32 : 64);
 }
+
+// What the panel and the strip share: buttons found by position, and what a theme switch needs
+// to reach at once.
+class PaneButtonPanel : public Container
+{
+    Q_OBJECT
+public:
+    explicit PaneButtonPanel(QWidget *parent = nullptr);
+
+    // Widget children (the buttons).
+    int buttonCount() const;
+    // Counts the theme switches the panel has passed on; a button compares it with the one it saw.
+    quint64 themeGeneration() const { return m_generation; }
+    // Buttons in another state than the idle one are repainted at once by a theme switch.
+    void noteState(PaneButtonBase *button, int state);
+
+protected:
+    // The widget child at index i (from 0), or nullptr.
+    QWidget *buttonAt(int i) const;
+    void childEvent(QChildEvent *event) override;
+    void nextThemeGeneration() { ++m_generation; }
+    QList<QPointer<PaneButtonBase>> notIdle() const { return m_notIdle; }
+
+private:
+    QObjectList m_others; // children that are not widgets: positions are then searched
+    QList<QPointer<PaneButtonBase>> m_notIdle;
+    quint64 m_generation = 0;
+};
 
 // What the large and the small pane buttons share: the three state pictures (the idle unselected
 // state has none) and the repaint for a pointer state and selection.
@@ -43,28 +85,60 @@ class PaneButtonBase : public Container, public Component, public ThemedControl
 public:
     explicit PaneButtonBase(QWidget *parent = nullptr);
 
-    QString ImgFocusedSelected() const { return m_focusedSelected; }
-    void setImgFocusedSelected(const QString &f) { m_focusedSelected = f; }
-    QString ImgFocusedNotSelected() const { return m_focusedNotSelected; }
-    void setImgFocusedNotSelected(const QString &f) { m_focusedNotSelected = f; }
-    QString ImgNotFocusedSelected() const { return m_notFocusedSelected; }
-    void setImgNotFocusedSelected(const QString &f) { m_notFocusedSelected = f; }
-    int State() const { return m_state; }
+    QString ImgFocusedSelected() const;
+    void setImgFocusedSelected(const QString &f);
+    QString ImgFocusedNotSelected() const;
+    void setImgFocusedNotSelected(const QString &f);
+    QString ImgNotFocusedSelected() const;
+    void setImgNotFocusedSelected(const QString &f);
+    int State() const;
 
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+    // Takes the theme values of the last theme switch of its panel, if it has not yet.
+    void syncTheme() const;
+
+    // The pointer entering or leaving the hit area; a click on it.
+    virtual void hitHovered(bool hovered) = 0;
+    virtual void hitClicked() = 0;
 
 protected:
     // The bar: a pane button's parent is the panel or the strip, whose parent is the bar.
     CorvaneNavBar *bar() const;
+    PaneButtonPanel *panel() const;
+    // Applies the theme values its panel holds (and repaints as not hovered).
+    virtual void pullTheme() = 0;
+    // The theme values have come from elsewhere (the button's own ChangeTheme): the panel's
+    // current ones must not replace them.
+    void themeTaken();
     // Paints the state: the chosen picture, transparent when there is none.
     void paintState(bool hovered, bool selected);
+    void setThemePictures(const QString &focusedSelected, const QString &focusedNotSelected,
+                          const QString &notFocusedSelected);
+    // shpTransparent: covers the button and takes its pointer input.
+    HitArea *makeHitArea();
 
 private:
     QString m_focusedSelected, m_focusedNotSelected, m_notFocusedSelected;
     int m_state = 0;
+    mutable quint64 m_themeSeen = 0;
 };
 
-class Panel : public Container, public Component, public ThemedControl
+// What a large button shows for each state, as the theme gives it.
+struct PanelButtonTheme {
+    QString focusedSelected, focusedNotSelected, notFocusedSelected;
+    int selectedColour = 0, notSelectedColour = 0;
+    static PanelButtonTheme current();
+};
+
+// What a small button shows for each state, as the theme gives it.
+struct OverflowPanelButtonTheme {
+    QString focusedSelected, focusedNotSelected, notFocusedSelected;
+    static OverflowPanelButtonTheme current();
+};
+
+// The panel of large buttons.
+class Panel : public PaneButtonPanel, public Component, public ThemedControl
 {
     Q_OBJECT
 public:
@@ -72,10 +146,23 @@ public:
 
     // Creates the next large button, "Button" + (count + 1), with a caption and a 24-pixel picture.
     Q_INVOKABLE QWidget *AddButton(const QString &caption, const QString &picture);
+    // Large button n (from 1), or nullptr.
+    class PanelButton *button(int n) const;
+    // The theme values of the last theme switch.
+    const PanelButtonTheme &buttonTheme() const { return m_theme; }
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The buttons whose rows the panel's height shows.
+    void showRowsInView();
+
+    PanelButtonTheme m_theme;
 };
 
 class PanelButton : public PaneButtonBase
@@ -89,15 +176,18 @@ class PanelButton : public PaneButtonBase
 public:
     explicit PanelButton(QWidget *parent = nullptr);
 
-    int LblSelectedColor() const { return m_selectedColour; }
-    void setLblSelectedColor(int c) { m_selectedColour = c; }
-    int LblNotSelectedColor() const { return m_notSelectedColour; }
-    void setLblNotSelectedColor(int c) { m_notSelectedColour = c; }
+    int LblSelectedColor() const;
+    void setLblSelectedColor(int c);
+    int LblNotSelectedColor() const;
+    void setLblNotSelectedColor(int c);
 
-    // Sets caption and picture before the button is initialised.
-    void setUp(const QString &caption, const QString &picture);
+    // Sets caption and picture before the button is initialised; number is its place in the
+    // panel when the caller knows it (0: looked up when first needed).
+    void setUp(const QString &caption, const QString &picture, int number = 0);
     // The button's number: its position in the panel, from 1.
     int number() const;
+    // A pane before this button's has left: the button moves up one row and takes its number.
+    void renumber(int number);
 
     // Repaints for a pointer state and the current selection.
     Q_INVOKABLE void ChangeBackground(bool hovered = false);
@@ -106,20 +196,41 @@ public:
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
 
-    QLabel *lblCaption() const { return m_caption; }
+    // The label, with the caption colour it is owed.
+    QLabel *lblCaption() const;
     PictureWidget *imgPicture() const { return m_picture; }
     HitArea *shpTransparent() const { return m_hit; }
+    // The caption's text, read and written without settling the colour.
+    QString captionText() const;
+    void setCaptionText(const QString &caption);
+    // Brings the button up to date for being seen, if its row can be seen.
+    void showIfInView();
+
+    void hitHovered(bool hovered) override { ChangeBackground(hovered); }
+    void hitClicked() override { ChangeSelectedButton(); }
+
+protected:
+    void pullTheme() override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void applyTheme(const PanelButtonTheme &theme);
+    bool inView() const;
+    void applyCaptionColour() const;
+
     int m_selectedColour = 0;
     int m_notSelectedColour = 0;
     mutable int m_number = 0;
+    int m_captionColour = 0;
+    mutable bool m_captionColourOwed = false;
     QLabel *m_caption;
     PictureWidget *m_picture;
     HitArea *m_hit;
 };
 
-class OverflowPanel : public Container, public Component, public ThemedControl
+// The strip of small buttons, the menu button first.
+class OverflowPanel : public PaneButtonPanel, public Component, public ThemedControl
 {
     Q_OBJECT
 public:
@@ -127,6 +238,11 @@ public:
 
     // Creates the next small button, "Button" + (count of children, the menu button included).
     Q_INVOKABLE QWidget *AddButton(const QString &caption, const QString &picture);
+    // Small button n (from 1; child n + 1), or nullptr. 0 gives the first child, the menu button.
+    class OverflowPanelButton *button(int n) const;
+    const OverflowPanelButtonTheme &buttonTheme() const { return m_theme; }
+    // A button was shown or hidden: the shown ones take a theme switch at once.
+    void noteShown(OverflowPanelButton *button, bool shown);
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
@@ -135,6 +251,8 @@ public:
     class OverflowPanelButton *MenuButton() const { return m_menuButton; }
 
 private:
+    OverflowPanelButtonTheme m_theme;
+    QList<QPointer<OverflowPanelButton>> m_shown;
     class OverflowPanelButton *m_menuButton;
 };
 
@@ -151,8 +269,11 @@ public:
     void setOrder(int order) { m_order = order; }
 
     bool isMenuButton() const;
-    // Sets tooltip and picture before the button is initialised.
-    void setUp(const QString &toolTip, const QString &picture);
+    // Sets tooltip and picture before the button is initialised; order is its pane number when
+    // the caller knows it (0: taken from its place when it is initialised).
+    void setUp(const QString &toolTip, const QString &picture, int order = 0);
+    // A pane before this button's has left: the button takes the next lower number.
+    void renumber(int order);
 
     // Repaints for a pointer state and the current selection (the menu button is never selected).
     Q_INVOKABLE void ChangeBackground(bool hovered = false);
@@ -167,8 +288,20 @@ public:
     PictureWidget *imgPicture() const { return m_picture; }
     HitArea *shpTransparent() const { return m_hit; }
 
+    void hitHovered(bool hovered) override { ChangeBackground(hovered); }
+    void hitClicked() override { ChangeSelectedButton(); }
+
+protected:
+    void pullTheme() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void applyTheme(const OverflowPanelButtonTheme &theme);
+
     int m_order = 0;
+    int m_pendingOrder = 0;
     QString m_pendingTip, m_pendingPicture;
     PictureWidget *m_picture;
     HitArea *m_hit;

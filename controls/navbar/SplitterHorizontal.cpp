@@ -102,14 +102,25 @@ void SplitterHorizontal::setTop(int top)
     // Code moves the splitter with its anchoring suspended; the new place becomes the reference.
     const int anchoring = Anchoring::edges(this);
     Anchoring::suspend(this);
+    const int oldTop = y();
+    // The move is handled here rather than inside the toolkit's move: SplitterMoved's receivers
+    // may delete the splitter's container, and then nothing may touch the splitter any more.
+    m_settingTop = true;
     moveNow(this, x(), top);
+    m_settingTop = false;
+    if (y() != oldTop) {
+        const QPointer<SplitterHorizontal> self(this);
+        handleMove();
+        if (!self)
+            return;
+    }
     Anchoring::set(this, anchoring);
 }
 
 void SplitterHorizontal::moveEvent(QMoveEvent *event)
 {
     Container::moveEvent(event);
-    if (event->pos().y() != event->oldPos().y())
+    if (!m_settingTop && event->pos().y() != event->oldPos().y())
         handleMove();
 }
 

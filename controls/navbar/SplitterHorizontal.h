@@ -85,6 +85,7 @@ private:
     int m_aboveMinSize = 32;
     int m_belowMinSize = 0;
     int m_steps = 32;
+    bool m_settingTop = false;
     PictureWidget *m_background;
     PictureWidget *m_gripper;
 };
