@@ -8,7 +8,7 @@
 // more themes than the loader accepts (refused as a whole; timed once, against reading the file).
 
 #include "platform/HostWindow.h"
-#include "theme/ThemesFile.h"
+#include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 //   bench_load [runs=51]
 
 #include "theme/ThemeKeys.h"
-#include "theme/ThemesIndex.h"
+#include "theme/ThemesIndex_p.h"
 #include "theme/ThemesManager.h"
 #include "platform/HostWindow.h"
 

@@ -13,9 +13,9 @@
 #include "BenchSupport.h"
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
-#include "controls/navbar/PaneButtons.h"
+#include "controls/navbar/PaneButtons_p.h"
 #include "platform/HostWindow.h"
-#include "platform/PictureCache.h"
+#include "platform/PictureCache_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemesManager.h"
 

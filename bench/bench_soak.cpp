@@ -13,11 +13,11 @@
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
-#include "controls/navbar/PaneButtons.h"
-#include "platform/HitArea.h"
+#include "controls/navbar/PaneButtons_p.h"
+#include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
-#include "platform/Pointer.h"
+#include "platform/Pointer_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemesManager.h"
 

@@ -2,7 +2,7 @@
 // the sanitizers, it checks what callers rely on: a refused file leaves no rows and says why, and
 // decoding never yields more bytes than the text can hold.
 
-#include "theme/ThemesFile.h"
+#include "theme/ThemesFile_p.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,7 +9,7 @@
 // while the manager is created (it takes TempFolder and the themes file from there).
 
 #include "platform/HostWindow.h"
-#include "platform/SafeFile.h"
+#include "platform/SafeFile_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemesManager.h"
 

@@ -1,4 +1,4 @@
-#include "Anchoring.h"
+#include "Anchoring_p.h"
 
 #include "LibraryState_p.h"
 

@@ -1,8 +1,8 @@
 #include "Container.h"
 
 #include "Colour.h"
-#include "PictureCache.h"
-#include "UpdateBatch.h"
+#include "PictureCache_p.h"
+#include "UpdateBatch_p.h"
 
 #include <QPainter>
 

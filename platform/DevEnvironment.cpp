@@ -1,4 +1,4 @@
-#include "DevEnvironment.h"
+#include "DevEnvironment_p.h"
 
 #include <QDir>
 #include <QFileInfo>

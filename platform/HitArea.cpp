@@ -1,4 +1,4 @@
-#include "HitArea.h"
+#include "HitArea_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "Initialisation.h"
 
-#include "Anchoring.h"
+#include "Anchoring_p.h"
 
 #include <QPointer>
 #include <QVariant>

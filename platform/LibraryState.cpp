@@ -1,6 +1,6 @@
 #include "LibraryState_p.h"
 
-#include "SystemServices.h"
+#include "SystemServices_p.h"
 
 #include <QPixmapCache>
 

@@ -6,7 +6,7 @@
 // (reset()), and a program can see what is held (summary()).
 
 #include "ClassRegistry.h"
-#include "MessageBox.h"
+#include "MessageBox_p.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "LineWidget.h"
+#include "LineWidget_p.h"
 
 #include "Colour.h"
-#include "UpdateBatch.h"
+#include "UpdateBatch_p.h"
 
 #include <QPainter>
 

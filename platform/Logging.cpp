@@ -1,4 +1,4 @@
-#include "Logging.h"
+#include "Logging_p.h"
 
 namespace corvane {
 Q_LOGGING_CATEGORY(lcTheme, "corvane.theme", QtInfoMsg)

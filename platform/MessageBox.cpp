@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "MessageBox_p.h"
 
 #include "LibraryState_p.h"
 

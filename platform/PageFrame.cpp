@@ -1,6 +1,6 @@
 #include "PageFrame.h"
 
-#include "Anchoring.h"
+#include "Anchoring_p.h"
 #include "Initialisation.h"
 
 #include <QChildEvent>

@@ -1,7 +1,7 @@
-#include "PictureCache.h"
+#include "PictureCache_p.h"
 
 #include "LibraryState_p.h"
-#include "SearchPath.h"
+#include "SearchPath_p.h"
 
 #include <QFileInfo>
 #include <QHash>

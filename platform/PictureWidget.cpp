@@ -1,7 +1,7 @@
 #include "PictureWidget.h"
 
-#include "PictureCache.h"
-#include "UpdateBatch.h"
+#include "PictureCache_p.h"
+#include "UpdateBatch_p.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Pointer.h"
+#include "Pointer_p.h"
 
 #include "LibraryState_p.h"
 

@@ -1,7 +1,7 @@
-#include "RotatedLabel.h"
+#include "RotatedLabel_p.h"
 
 #include "Colour.h"
-#include "UpdateBatch.h"
+#include "UpdateBatch_p.h"
 
 #include <QPainter>
 

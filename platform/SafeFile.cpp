@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "SafeFile_p.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "SearchPath.h"
+#include "SearchPath_p.h"
 
 #include "LibraryState_p.h"
 

@@ -1,4 +1,4 @@
-#include "SystemServices.h"
+#include "SystemServices_p.h"
 
 #include "Colour.h"
 #include "LibraryState_p.h"

@@ -1,4 +1,4 @@
-#include "UpdateBatch.h"
+#include "UpdateBatch_p.h"
 
 #include <vector>
 

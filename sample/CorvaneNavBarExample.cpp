@@ -4,10 +4,10 @@
 #include "controls/basics/ThemedButton.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
-#include "platform/Logging.h"
+#include "platform/Logging_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QMdiArea>

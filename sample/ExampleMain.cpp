@@ -2,11 +2,11 @@
 
 #include "CorvaneNavBarExample.h"
 #include "platform/ClassRegistry.h"
-#include "platform/DevEnvironment.h"
+#include "platform/DevEnvironment_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
-#include "platform/Logging.h"
-#include "platform/SearchPath.h"
+#include "platform/Logging_p.h"
+#include "platform/SearchPath_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QCoreApplication>

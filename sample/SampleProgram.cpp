@@ -5,7 +5,7 @@
 #include "ToolbarLauncher.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "platform/HostWindow.h"
-#include "platform/Logging.h"
+#include "platform/Logging_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
-#include "platform/Logging.h"
+#include "platform/Logging_p.h"
 
 namespace corvane::sample {
 

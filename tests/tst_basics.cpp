@@ -5,8 +5,8 @@
 #include "controls/basics/ThemedContainer.h"
 #include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
-#include "platform/Anchoring.h"
-#include "platform/LineWidget.h"
+#include "platform/Anchoring_p.h"
+#include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
 

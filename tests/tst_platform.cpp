@@ -5,20 +5,20 @@
 // the walk that calls them.
 
 #include "testsupport/ThemeFixture.h"
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
 #include "platform/PageFrame.h"
-#include "platform/PictureCache.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
-#include "platform/SafeFile.h"
-#include "platform/SearchPath.h"
+#include "platform/SafeFile_p.h"
+#include "platform/SearchPath_p.h"
 #include "platform/LibraryState_p.h"
-#include "platform/MessageBox.h"
-#include "platform/Pointer.h"
-#include "platform/SystemServices.h"
+#include "platform/MessageBox_p.h"
+#include "platform/Pointer_p.h"
+#include "platform/SystemServices_p.h"
 
 #include <QDockWidget>
 #include <QMdiSubWindow>

@@ -6,7 +6,7 @@
 #include "testsupport/ThemeFixture.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
-#include "platform/PictureCache.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"

@@ -5,9 +5,9 @@
 // SafeFile::replace, through which the index is written.
 
 #include "testsupport/ThemeFixture.h"
-#include "platform/SafeFile.h"
+#include "platform/SafeFile_p.h"
 #include "theme/ThemedControl.h"
-#include "theme/ThemesIndex.h"
+#include "theme/ThemesIndex_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QThread>

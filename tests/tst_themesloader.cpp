@@ -6,7 +6,7 @@
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "theme/ThemedControl.h"
-#include "theme/ThemesFile.h"
+#include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QtTest>

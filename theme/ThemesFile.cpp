@@ -1,4 +1,4 @@
-#include "ThemesFile.h"
+#include "ThemesFile_p.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "ThemesIndex.h"
+#include "ThemesIndex_p.h"
 
 #include "ThemesManager.h"
-#include "platform/Logging.h"
-#include "platform/SafeFile.h"
+#include "platform/Logging_p.h"
+#include "platform/SafeFile_p.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,17 +1,17 @@
 #include "ThemesManager.h"
 
 #include "ThemedControl.h"
-#include "ThemesFile.h"
+#include "ThemesFile_p.h"
 #include "ThemesFileLocation_p.h"
-#include "ThemesIndex.h"
+#include "ThemesIndex_p.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
-#include "platform/Logging.h"
+#include "platform/Logging_p.h"
 #include "platform/PageFrame.h"
-#include "platform/PictureCache.h"
-#include "platform/SafeFile.h"
-#include "platform/SystemServices.h"
-#include "platform/UpdateBatch.h"
+#include "platform/PictureCache_p.h"
+#include "platform/SafeFile_p.h"
+#include "platform/SystemServices_p.h"
+#include "platform/UpdateBatch_p.h"
 
 #include <QCryptographicHash>
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "ThemesManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
-#include "platform/Logging.h"
+#include "platform/Logging_p.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
-#include "platform/Logging.h"
+#include "platform/Logging_p.h"
 
 #include <QDialog>
 #include <QMetaProperty>

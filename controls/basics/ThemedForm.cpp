@@ -1,6 +1,6 @@
 #include "ThemedForm.h"
 
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"

@@ -1,9 +1,9 @@
 #include "TitleBars.h"
 
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
-#include "platform/LineWidget.h"
+#include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "CorvaneNavBar.h"
 
-#include "PaneButtons.h"
-#include "ShrinkMode.h"
-#include "SplitterHorizontal.h"
+#include "PaneButtons_p.h"
+#include "ShrinkMode_p.h"
+#include "SplitterHorizontal_p.h"
 #include "controls/basics/TitleBars.h"
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
-#include "platform/HitArea.h"
+#include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
 

@@ -1,11 +1,11 @@
-#include "PaneButtons.h"
+#include "PaneButtons_p.h"
 
 #include "CorvaneNavBar.h"
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
-#include "platform/HitArea.h"
-#include "platform/PictureCache.h"
+#include "platform/HitArea_p.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 
 #include <QChildEvent>

@@ -1,8 +1,8 @@
-#include "ShrinkMode.h"
+#include "ShrinkMode_p.h"
 
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
-#include "platform/RotatedLabel.h"
+#include "platform/RotatedLabel_p.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,9 @@
-#include "SplitterHorizontal.h"
+#include "SplitterHorizontal_p.h"
 
-#include "platform/Anchoring.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
-#include "platform/Logging.h"
-#include "platform/MessageBox.h"
+#include "platform/Logging_p.h"
+#include "platform/MessageBox_p.h"
 #include "platform/PictureWidget.h"
 
 #include <QMouseEvent>

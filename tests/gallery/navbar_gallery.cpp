@@ -5,11 +5,11 @@
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
-#include "controls/navbar/PaneButtons.h"
-#include "platform/Anchoring.h"
+#include "controls/navbar/PaneButtons_p.h"
+#include "platform/Anchoring_p.h"
 #include "platform/HostWindow.h"
-#include "platform/Pointer.h"
-#include "platform/HitArea.h"
+#include "platform/Pointer_p.h"
+#include "platform/HitArea_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // themes file written from a compact description. The theme manager and the windows a test opened
 // are gone when the fixture is, so every test starts from a fresh main window state.
 
-#include "platform/SystemServices.h"
+#include "platform/SystemServices_p.h"
 
 #include <QByteArray>
 #include <QColor>

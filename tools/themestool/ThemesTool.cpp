@@ -1,7 +1,7 @@
 #include "ThemesTool.h"
 
 #include "theme/ThemeKeys.h"
-#include "theme/ThemesFile.h"
+#include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QDir>

@@ -18,7 +18,7 @@
 
 #include "platform/Container.h"
 #include "platform/Initialisation.h"
-#include "platform/Pointer.h"
+#include "platform/Pointer_p.h"
 #include "theme/ThemedControl.h"
 
 #include <QPointer>

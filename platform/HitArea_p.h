@@ -1,7 +1,7 @@
 #pragma once
 // An invisible area on top of a composite button that takes all of its mouse input.
 
-#include "Pointer.h"
+#include "Pointer_p.h"
 
 #include <QWidget>
 
