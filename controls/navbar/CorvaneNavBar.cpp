@@ -18,6 +18,27 @@
 
 namespace corvane {
 
+struct CorvaneNavBar::Private {
+    int maxShowed = 5;
+    int selected = 0;
+    int showed = 0;
+    QString showMoreText = QStringLiteral("Show more");
+    QString showLessText = QStringLiteral("Show less");
+    bool displayShrink = true;
+    bool tearingDown = false;
+    quint64 selectionSerial = 0;
+    QList<QPointer<OverflowPanelButton>> stripShown; // small buttons ReArrangeButtons showed
+
+    PanelVertical *panelVertical = nullptr;
+    corvane::Title *title = nullptr;
+    OverflowPanel *overflowPanel = nullptr;
+    ShrinkButton *shrinkButton = nullptr;
+    Panel *panel = nullptr;
+    SplitterHorizontal *splitter = nullptr;
+    corvane::Panes *panes = nullptr;
+};
+
+
 
 namespace {
 constexpr int kTitleHeight = 28;
@@ -85,7 +106,7 @@ void Pane::Destroy()
 {
     auto *frame = qobject_cast<corvane::Panes *>(parentWidget());
     CorvaneNavBar *b = bar();
-    if (!frame || !b || b->m_tearingDown)
+    if (!frame || !b || b->d->tearingDown)
         return;
     // A pane the frame still lists leaves when it is deleted (Panes::pageRemoved). One that
     // PageCount has taken away removes its buttons now; it first leaves the pane area, so that it
@@ -153,7 +174,7 @@ void Panes::resizeEvent(QResizeEvent *event)
 
 // ---- CorvaneNavBar --------------------------------------------------------------------------
 
-CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent)
+CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent), d(new Private)
 {
     setObjectName(QStringLiteral("CorvaneNavBar"));
     resize(220, 480);
@@ -161,38 +182,65 @@ CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent)
     const int stripTop = height() - kBorder - RowHeight;
 
     // Creation order is the z-order: the vertical caption lies behind the pane area.
-    m_panelVertical = new PanelVertical(this);
-    m_title = new corvane::Title(this);
-    m_overflowPanel = new OverflowPanel(this);
-    m_shrinkButton = new ShrinkButton(this);
-    m_panel = new Panel(this);
-    m_splitter = new SplitterHorizontal(this);
-    m_splitter->setObjectName(QStringLiteral("Splitter"));
-    m_panes = new corvane::Panes(this);
+    d->panelVertical = new PanelVertical(this);
+    d->title = new corvane::Title(this);
+    d->overflowPanel = new OverflowPanel(this);
+    d->shrinkButton = new ShrinkButton(this);
+    d->panel = new Panel(this);
+    d->splitter = new SplitterHorizontal(this);
+    d->splitter->setObjectName(QStringLiteral("Splitter"));
+    d->panes = new corvane::Panes(this);
 
-    m_title->setGeometry(kBorder, kBorder, w, kTitleHeight);
-    Anchoring::set(m_title, AnchorTop | AnchorLeft | AnchorRight);
-    m_shrinkButton->setGeometry(width() - kBorder - 3 - 22, kBorder + 3, 22, 22);
-    Anchoring::set(m_shrinkButton, AnchorTop | AnchorRight);
-    m_overflowPanel->setGeometry(kBorder, stripTop, w, RowHeight);
-    Anchoring::set(m_overflowPanel, AnchorLeft | AnchorBottom | AnchorRight);
-    m_panel->setGeometry(kBorder, stripTop, w, 0);
-    Anchoring::set(m_panel, AnchorLeft | AnchorBottom | AnchorRight);
-    m_splitter->setGeometry(kBorder, stripTop - kSplitterHeight, w, kSplitterHeight);
-    Anchoring::set(m_splitter, AnchorLeft | AnchorBottom | AnchorRight);
+    d->title->setGeometry(kBorder, kBorder, w, kTitleHeight);
+    Anchoring::set(d->title, AnchorTop | AnchorLeft | AnchorRight);
+    d->shrinkButton->setGeometry(width() - kBorder - 3 - 22, kBorder + 3, 22, 22);
+    Anchoring::set(d->shrinkButton, AnchorTop | AnchorRight);
+    d->overflowPanel->setGeometry(kBorder, stripTop, w, RowHeight);
+    Anchoring::set(d->overflowPanel, AnchorLeft | AnchorBottom | AnchorRight);
+    d->panel->setGeometry(kBorder, stripTop, w, 0);
+    Anchoring::set(d->panel, AnchorLeft | AnchorBottom | AnchorRight);
+    d->splitter->setGeometry(kBorder, stripTop - kSplitterHeight, w, kSplitterHeight);
+    Anchoring::set(d->splitter, AnchorLeft | AnchorBottom | AnchorRight);
     const int panesTop = kBorder + kTitleHeight;
-    m_panes->setGeometry(kBorder, panesTop, w, stripTop - kSplitterHeight - panesTop);
-    Anchoring::set(m_panes, AnchorTop | AnchorLeft | AnchorRight);
-    m_panelVertical->setGeometry(kBorder, panesTop, ShrunkWidth - 2 * kBorder, m_panes->height() - 1);
-    Anchoring::set(m_panelVertical, AnchorTop | AnchorLeft);
+    d->panes->setGeometry(kBorder, panesTop, w, stripTop - kSplitterHeight - panesTop);
+    Anchoring::set(d->panes, AnchorTop | AnchorLeft | AnchorRight);
+    d->panelVertical->setGeometry(kBorder, panesTop, ShrunkWidth - 2 * kBorder, d->panes->height() - 1);
+    Anchoring::set(d->panelVertical, AnchorTop | AnchorLeft);
 
-    m_splitter->setObjectAbove(QStringLiteral("Panes"));
-    m_splitter->setObjectBelow(QStringLiteral("Panel"));
-    connect(m_splitter, &SplitterHorizontal::splitterMoved, this, &CorvaneNavBar::onSplitterMoved);
-    connect(m_shrinkButton, &ShrinkButton::buttonClicked, this, &CorvaneNavBar::onShrinkButtonClicked);
+    d->splitter->setObjectAbove(QStringLiteral("Panes"));
+    d->splitter->setObjectBelow(QStringLiteral("Panel"));
+    connect(d->splitter, &SplitterHorizontal::splitterMoved, this, &CorvaneNavBar::onSplitterMoved);
+    connect(d->shrinkButton, &ShrinkButton::buttonClicked, this, &CorvaneNavBar::onShrinkButtonClicked);
 }
 
-CorvaneNavBar::~CorvaneNavBar() { m_tearingDown = true; }
+CorvaneNavBar::~CorvaneNavBar()
+{
+    d->tearingDown = true;
+    // The children go while the bar's data is still there: a pane's teardown asks the bar.
+    const QObjectList kids = children();
+    const QList<QPointer<QObject>> guarded(kids.cbegin(), kids.cend());
+    for (const QPointer<QObject> &child : guarded)
+        delete child.data();
+}
+
+int CorvaneNavBar::MaxShowedButtons() const { return d->maxShowed; }
+void CorvaneNavBar::setMaxShowedButtons(int n) { d->maxShowed = n; }
+int CorvaneNavBar::SelectedButton() const { return d->selected; }
+int CorvaneNavBar::ShowedButtons() const { return d->showed; }
+void CorvaneNavBar::setShowedButtons(int n) { d->showed = n; }
+QString CorvaneNavBar::mnuShowMoreText() const { return d->showMoreText; }
+void CorvaneNavBar::setMnuShowMoreText(const QString &t) { d->showMoreText = t; }
+QString CorvaneNavBar::mnuShowLessText() const { return d->showLessText; }
+void CorvaneNavBar::setMnuShowLessText(const QString &t) { d->showLessText = t; }
+bool CorvaneNavBar::DisplayShrinkButton() const { return d->displayShrink; }
+void CorvaneNavBar::setDisplayShrinkButton(bool on) { d->displayShrink = on; }
+PanelVertical *CorvaneNavBar::panelVertical() const { return d->panelVertical; }
+corvane::Title *CorvaneNavBar::title() const { return d->title; }
+OverflowPanel *CorvaneNavBar::overflowPanel() const { return d->overflowPanel; }
+ShrinkButton *CorvaneNavBar::shrinkButton() const { return d->shrinkButton; }
+Panel *CorvaneNavBar::panel() const { return d->panel; }
+SplitterHorizontal *CorvaneNavBar::splitter() const { return d->splitter; }
+corvane::Panes *CorvaneNavBar::panes() const { return d->panes; }
 
 QSize CorvaneNavBar::sizeHint() const
 {
@@ -200,9 +248,9 @@ QSize CorvaneNavBar::sizeHint() const
     return isShrunk() ? QSize(ShrunkWidth, height()) : size();
 }
 
-int CorvaneNavBar::paneCount() const { return m_panes ? m_panes->PageCount() : 0; }
+int CorvaneNavBar::paneCount() const { return d->panes ? d->panes->PageCount() : 0; }
 
-bool CorvaneNavBar::isShrunk() const { return m_shrinkButton && m_shrinkButton->Shrunk(); }
+bool CorvaneNavBar::isShrunk() const { return d->shrinkButton && d->shrinkButton->Shrunk(); }
 
 QWidget *CorvaneNavBar::holdingWindow() const
 {
@@ -221,21 +269,21 @@ bool CorvaneNavBar::inToolbarWindow() const { return qobject_cast<QDockWidget *>
 
 void CorvaneNavBar::growForPane()
 {
-    if (m_showed < m_maxShowed)
+    if (d->showed < d->maxShowed)
         ShowMore();
     else
         ReArrangeButtons();
 }
 
-PanelButton *CorvaneNavBar::largeButton(int n) const { return n >= 1 ? m_panel->button(n) : nullptr; }
+PanelButton *CorvaneNavBar::largeButton(int n) const { return n >= 1 ? d->panel->button(n) : nullptr; }
 
-OverflowPanelButton *CorvaneNavBar::smallButton(int n) const { return n >= 1 ? m_overflowPanel->button(n) : nullptr; }
+OverflowPanelButton *CorvaneNavBar::smallButton(int n) const { return n >= 1 ? d->overflowPanel->button(n) : nullptr; }
 
 void CorvaneNavBar::addPaneButtons(Pane *pane)
 {
-    m_panel->AddButton(pane->Caption(), pane->Picture24());
-    m_overflowPanel->AddButton(pane->Caption(), pane->Picture16());
-    if (!inToolbarWindow() || m_panes->Initialised()) {
+    d->panel->AddButton(pane->Caption(), pane->Picture24());
+    d->overflowPanel->AddButton(pane->Caption(), pane->Picture16());
+    if (!inToolbarWindow() || d->panes->Initialised()) {
         const QPointer<CorvaneNavBar> self(this);
         growForPane();
         if (!self)
@@ -249,13 +297,13 @@ void CorvaneNavBar::keepSplitterAnchored()
     // The splitter leaves the pane's creation or removal anchored to the left, bottom and right
     // edges at its new place. Nothing resizes the bar meanwhile, and a move of the splitter
     // takes its new place as the reference, so only anchoring that has changed is set again.
-    if (Anchoring::edges(m_splitter) != kSplitterEdges)
-        Anchoring::set(m_splitter, kSplitterEdges);
+    if (Anchoring::edges(d->splitter) != kSplitterEdges)
+        Anchoring::set(d->splitter, kSplitterEdges);
 }
 
 void CorvaneNavBar::removePaneButtons(int n)
 {
-    if (!m_splitter || !m_panel || !m_overflowPanel || n < 1)
+    if (!d->splitter || !d->panel || !d->overflowPanel || n < 1)
         return;
     // Pane n's buttons are the n-th large and the (n + 1)-th small one, named "Button" + n.
     const QString name = QStringLiteral("Button%1").arg(n);
@@ -264,10 +312,10 @@ void CorvaneNavBar::removePaneButtons(int n)
             return atPlace;
         return qobject_cast<QWidget *>(childByName(container, name));
     };
-    removeChildLater(named(largeButton(n), m_panel));
-    removeChildLater(named(smallButton(n), m_overflowPanel));
+    removeChildLater(named(largeButton(n), d->panel));
+    removeChildLater(named(smallButton(n), d->overflowPanel));
     const QPointer<CorvaneNavBar> self(this);
-    if (n <= m_showed)
+    if (n <= d->showed)
         ShowLess();
     else
         ReArrangeButtons();
@@ -280,8 +328,8 @@ void CorvaneNavBar::paneLeft(int n)
 {
     // Only a pane whose buttons exist has anything to take along (the bar may still be in
     // creation, its panes without buttons).
-    if (m_tearingDown || !m_splitter || !m_panel || !m_overflowPanel || n < 1
-        || m_panel->buttonCount() != paneCount() + 1)
+    if (d->tearingDown || !d->splitter || !d->panel || !d->overflowPanel || n < 1
+        || d->panel->buttonCount() != paneCount() + 1)
         return;
     const QPointer<CorvaneNavBar> self(this);
     removeChildLater(largeButton(n));
@@ -294,7 +342,7 @@ void CorvaneNavBar::paneLeft(int n)
         if (OverflowPanelButton *b = smallButton(k))
             b->renumber(k);
     }
-    if (n <= m_showed)
+    if (n <= d->showed)
         ShowLess();
     else
         ReArrangeButtons();
@@ -303,7 +351,7 @@ void CorvaneNavBar::paneLeft(int n)
     keepSplitterAnchored();
     // The selection follows its pane, as after a change of PageCount: pane 1 when the selected
     // pane has gone, the same pane under its new number otherwise.
-    int selected = m_selected;
+    int selected = d->selected;
     if (selected == n)
         selected = 1;
     else if (selected > n)
@@ -317,14 +365,14 @@ void CorvaneNavBar::setSelectedButton(int v)
 {
     if (v < 1 || v > paneCount())
         return;
-    const int old = m_selected;
+    const int old = d->selected;
     // The buttons painted as selected so far learn that they are not, whatever the notification
     // does to the panes and their numbers.
     const QPointer<PanelButton> oldLarge = largeButton(old);
     const QPointer<OverflowPanelButton> oldSmall = smallButton(old);
-    const QPointer<Pane> pane = m_panes->pane(v);
-    m_selected = v;
-    const quint64 serial = ++m_selectionSerial;
+    const QPointer<Pane> pane = d->panes->pane(v);
+    d->selected = v;
+    const quint64 serial = ++d->selectionSerial;
     const QPointer<CorvaneNavBar> self(this);
     BeforeChangeSelectedButton(old, v);
     if (!self)
@@ -335,7 +383,7 @@ void CorvaneNavBar::setSelectedButton(int v)
         oldSmall->ChangeBackground();
     // A selection made inside the notification has run to its end: it stands. A pane that has
     // left meanwhile (PageCount lowered, the pane deleted) leaves nothing to show.
-    if (serial != m_selectionSerial || !pane || m_panes->pane(v) != pane)
+    if (serial != d->selectionSerial || !pane || d->panes->pane(v) != pane)
         return;
 
     QString caption, picture;
@@ -346,15 +394,15 @@ void CorvaneNavBar::setSelectedButton(int v)
     }
     if (OverflowPanelButton *b = smallButton(v))
         b->ChangeBackground();
-    m_title->setCaption(caption);
-    m_panelVertical->setCaption(caption);
-    m_panes->setActivePage(v);
+    d->title->setCaption(caption);
+    d->panelVertical->setCaption(caption);
+    d->panes->setActivePage(v);
     ButtonClicked(v, caption, picture);
 }
 
 void CorvaneNavBar::UpdatePane(int n, const QString &caption, const QString &picture16, const QString &picture24)
 {
-    Pane *pane = m_panes->pane(n);
+    Pane *pane = d->panes->pane(n);
     if (!pane)
         return;
     pane->setCaption(caption);
@@ -370,17 +418,17 @@ void CorvaneNavBar::UpdatePane(int n, const QString &caption, const QString &pic
         b->shpTransparent()->setToolTip(caption);
         b->imgPicture()->setPicture(picture16);
     }
-    if (n == m_selected)
+    if (n == d->selected)
         setSelectedButton(n);
 }
 
-void CorvaneNavBar::ShowMore() { m_splitter->setTop(m_splitter->Top() - m_splitter->Steps()); }
+void CorvaneNavBar::ShowMore() { d->splitter->setTop(d->splitter->Top() - d->splitter->Steps()); }
 
-void CorvaneNavBar::ShowLess() { m_splitter->setTop(m_splitter->Top() + m_splitter->Steps()); }
+void CorvaneNavBar::ShowLess() { d->splitter->setTop(d->splitter->Top() + d->splitter->Steps()); }
 
 void CorvaneNavBar::ReArrangeButtons()
 {
-    const QWidget *menu = m_overflowPanel->button(0);
+    const QWidget *menu = d->overflowPanel->button(0);
     if (!menu)
         return;
     int x = menu->x();
@@ -388,11 +436,11 @@ void CorvaneNavBar::ReArrangeButtons()
     // The strip shows the small buttons of panes ShowedButtons + 1 up to ShowedButtons + fit, the
     // last touching the menu button, and hides every other one. Only those it showed before can
     // be visible, so the work is the strip's width, not the number of panes.
-    const int last = qMin(m_overflowPanel->buttonCount() - 1, m_showed + fit);
+    const int last = qMin(d->overflowPanel->buttonCount() - 1, d->showed + fit);
     QList<QPointer<OverflowPanelButton>> shown;
-    for (int k = last; k > m_showed && k >= 1; --k) {
+    for (int k = last; k > d->showed && k >= 1; --k) {
         OverflowPanelButton *button = smallButton(k);
-        if (!button || button->Order() <= m_showed)
+        if (!button || button->Order() <= d->showed)
             continue;
         x -= button->width();
         // A button already in place keeps its anchoring (and its reference) as it is.
@@ -404,42 +452,42 @@ void CorvaneNavBar::ReArrangeButtons()
         button->setVisible(true);
         shown.append(button);
     }
-    for (const QPointer<OverflowPanelButton> &button : std::as_const(m_stripShown))
-        if (button && button->parentWidget() == m_overflowPanel && !shown.contains(button))
+    for (const QPointer<OverflowPanelButton> &button : std::as_const(d->stripShown))
+        if (button && button->parentWidget() == d->overflowPanel && !shown.contains(button))
             button->setVisible(false);
-    m_stripShown = shown;
+    d->stripShown = shown;
 }
 
 void CorvaneNavBar::onSplitterMoved()
 {
-    m_showed = m_panel->height() / RowHeight;
+    d->showed = d->panel->height() / RowHeight;
     ReArrangeButtons();
-    const int m = qMin(m_maxShowed, paneCount());
-    m_splitter->setObjectAboveMinSize(m_overflowPanel->y() - m * RowHeight - (m_splitter->height() - 1) - m_panes->y());
+    const int m = qMin(d->maxShowed, paneCount());
+    d->splitter->setObjectAboveMinSize(d->overflowPanel->y() - m * RowHeight - (d->splitter->height() - 1) - d->panes->y());
 }
 
-void CorvaneNavBar::ChangeViewMode() { m_shrinkButton->ChangeViewMode(); }
+void CorvaneNavBar::ChangeViewMode() { d->shrinkButton->ChangeViewMode(); }
 
 void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
 {
     if (shrunk) {
-        m_shrinkButton->setOldWidth(width());
-        m_shrinkButton->setOldAnchor(Anchoring::edges(this));
+        d->shrinkButton->setOldWidth(width());
+        d->shrinkButton->setOldAnchor(Anchoring::edges(this));
         Anchoring::suspend(this);
         setMaximumWidth(ShrunkWidth); // a dock's layout must not widen the strip again
         resizeNow(this, ShrunkWidth, height());
         Anchoring::set(this, AnchorTop | AnchorLeft | AnchorBottom);
-        for (QWidget *page : m_panes->pages())
+        for (QWidget *page : d->panes->pages())
             setVisibleDeep(page, false);
-        m_panes->hide();
+        d->panes->hide();
     } else {
         Anchoring::suspend(this);
         setMaximumWidth(QWIDGETSIZE_MAX);
-        resizeNow(this, m_shrinkButton->OldWidth(), height());
-        Anchoring::set(this, m_shrinkButton->OldAnchor());
-        for (QWidget *page : m_panes->pages())
+        resizeNow(this, d->shrinkButton->OldWidth(), height());
+        Anchoring::set(this, d->shrinkButton->OldAnchor());
+        for (QWidget *page : d->panes->pages())
             setVisibleDeep(page, true);
-        m_panes->show();
+        d->panes->show();
     }
     updateGeometry();
     ReArrangeButtons();
@@ -467,7 +515,7 @@ bool CorvaneNavBar::Init()
         if (window != this)
             window->setMinimumSize(width() + 4, height() + 4);
         for (int n = 1; n <= paneCount(); ++n) {
-            const Pane *p = m_panes->pane(n);
+            const Pane *p = d->panes->pane(n);
             UpdatePane(n, p->Caption(), p->Picture16(), p->Picture24());
         }
     } else {
@@ -476,12 +524,12 @@ bool CorvaneNavBar::Init()
             if (!self)
                 return resumeUpdates();
         }
-        Anchoring::suspend(m_splitter);
-        Anchoring::set(m_splitter, kSplitterEdges);
+        Anchoring::suspend(d->splitter);
+        Anchoring::set(d->splitter, kSplitterEdges);
     }
     InitThemedControl();
-    m_shrinkButton->setVisible(m_displayShrink);
-    m_splitter->raise();
+    d->shrinkButton->setVisible(d->displayShrink);
+    d->splitter->raise();
     setSelectedButton(1);
     return resumeUpdates();
 }

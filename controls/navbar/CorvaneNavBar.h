@@ -27,6 +27,8 @@
 #include "platform/PageFrame.h"
 #include "theme/ThemedControl.h"
 
+#include <memory>
+
 #include <QPointer>
 
 namespace corvane {
@@ -126,18 +128,18 @@ public:
     explicit CorvaneNavBar(QWidget *parent = nullptr);
     ~CorvaneNavBar() override;
 
-    int MaxShowedButtons() const { return m_maxShowed; }
-    void setMaxShowedButtons(int n) { m_maxShowed = n; }
-    int SelectedButton() const { return m_selected; }
+    int MaxShowedButtons() const;
+    void setMaxShowedButtons(int n);
+    int SelectedButton() const;
     void setSelectedButton(int number);
-    int ShowedButtons() const { return m_showed; }
-    void setShowedButtons(int n) { m_showed = n; }
-    QString mnuShowMoreText() const { return m_showMoreText; }
-    void setMnuShowMoreText(const QString &t) { m_showMoreText = t; }
-    QString mnuShowLessText() const { return m_showLessText; }
-    void setMnuShowLessText(const QString &t) { m_showLessText = t; }
-    bool DisplayShrinkButton() const { return m_displayShrink; }
-    void setDisplayShrinkButton(bool on) { m_displayShrink = on; }
+    int ShowedButtons() const;
+    void setShowedButtons(int n);
+    QString mnuShowMoreText() const;
+    void setMnuShowMoreText(const QString &t);
+    QString mnuShowLessText() const;
+    void setMnuShowLessText(const QString &t);
+    bool DisplayShrinkButton() const;
+    void setDisplayShrinkButton(bool on);
     bool isShrunk() const;
     QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
 
@@ -171,13 +173,13 @@ public:
     virtual void ViewModeChanged(bool shrunk) { Q_EMIT viewModeChanged(shrunk); }
 
     // Children, by their names.
-    PanelVertical *panelVertical() const { return m_panelVertical; }
-    corvane::Title *title() const { return m_title; }
-    OverflowPanel *overflowPanel() const { return m_overflowPanel; }
-    ShrinkButton *shrinkButton() const { return m_shrinkButton; }
-    Panel *panel() const { return m_panel; }
-    SplitterHorizontal *splitter() const { return m_splitter; }
-    corvane::Panes *panes() const { return m_panes; }
+    PanelVertical *panelVertical() const;
+    corvane::Title *title() const;
+    OverflowPanel *overflowPanel() const;
+    ShrinkButton *shrinkButton() const;
+    Panel *panel() const;
+    SplitterHorizontal *splitter() const;
+    corvane::Panes *panes() const;
     int paneCount() const;
     QSize sizeHint() const override;
 
@@ -203,23 +205,8 @@ private:
     PanelButton *largeButton(int n) const;
     OverflowPanelButton *smallButton(int n) const;
 
-    int m_maxShowed = 5;
-    int m_selected = 0;
-    int m_showed = 0;
-    QString m_showMoreText = QStringLiteral("Show more");
-    QString m_showLessText = QStringLiteral("Show less");
-    bool m_displayShrink = true;
-    bool m_tearingDown = false;
-    quint64 m_selectionSerial = 0;
-    QList<QPointer<OverflowPanelButton>> m_stripShown; // small buttons ReArrangeButtons showed
-
-    PanelVertical *m_panelVertical;
-    corvane::Title *m_title;
-    OverflowPanel *m_overflowPanel;
-    ShrinkButton *m_shrinkButton;
-    Panel *m_panel;
-    SplitterHorizontal *m_splitter;
-    corvane::Panes *m_panes;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // The themed wrapper under which applications create the bar.
