@@ -7,6 +7,7 @@
 #include "platform/Initialisation.h"
 #include "platform/Logging_p.h"
 #include "platform/SearchPath_p.h"
+#include "theme/ThemesFileLocation_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,11 @@ void ExampleMain()
     done("ChooseHomeFolder");
 
     SearchPath::append(QDir(home).filePath(QStringLiteral("Images")));
+    // Started from another folder, the sample still finds its pictures beside the program or in
+    // the installed data folder, after the home folder's own.
+    SearchPath::append(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Images")));
+    for (const QString &folder : installedDataFolders())
+        SearchPath::append(QDir(folder).filePath(QStringLiteral("Images")));
     done("AppendImagesFolder");
 
     if (!QDir::setCurrent(home))

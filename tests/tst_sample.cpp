@@ -10,6 +10,7 @@
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
 #include "platform/ClassRegistry.h"
+#include "theme/ThemesFileLocation_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
@@ -450,6 +451,11 @@ void TestSample::startUpOrder()
     if (project)
         expectedPath << home + QStringLiteral("/lib");
     expectedPath << home + QStringLiteral("/Images");
+    // Then the fallbacks of a sample started from elsewhere: beside the program, the data folder.
+    expectedPath << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Images"));
+    for (const QString &folder : installedDataFolders())
+        expectedPath << QDir::cleanPath(folder + QStringLiteral("/Images"));
+    expectedPath.removeDuplicates();
 
     m_fixture->manager(); // an old one, to be replaced
     QString tempFolder;
