@@ -62,9 +62,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize && watched->isWidgetType())
-            apply(static_cast<QWidget *>(watched));
-        return false;
+        if (event->type() != QEvent::Resize || !watched->isWidgetType())
+            return false;
+        // A handler run by a child's move may delete the container; its resize then goes no further.
+        const QPointer<QObject> alive(watched);
+        apply(static_cast<QWidget *>(watched));
+        return !alive;
     }
 
 private:
@@ -84,7 +87,10 @@ private:
         for (QObject *o : parent->children())
             if (o->isWidgetType())
                 children.append(static_cast<QWidget *>(o));
+        const QPointer<QWidget> parentAlive(parent);
         for (const QPointer<QWidget> &child : std::as_const(children)) {
+            if (!parentAlive)
+                return;
             if (!child || child->parentWidget() != parent)
                 continue;
             const auto it = m_anchors.constFind(child.data());
@@ -132,11 +138,11 @@ void setGeometryNow(QWidget *w, const QRect &rect)
     const QRect old = w->geometry();
     if (old == rect)
         return;
-    w->setGeometry(rect);
-    if (w->isVisible())
-        return; // Qt has delivered the events already
-    // The handler of the move event may delete the widget.
+    // The handlers of the move and resize events may delete the widget.
     const QPointer<QWidget> alive(w);
+    w->setGeometry(rect);
+    if (!alive || w->isVisible())
+        return; // gone, or Qt has delivered the events already
     if (old.topLeft() != rect.topLeft()) {
         w->setAttribute(Qt::WA_PendingMoveEvent, false);
         QMoveEvent e(rect.topLeft(), old.topLeft());

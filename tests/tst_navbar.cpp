@@ -859,6 +859,11 @@ void tst_NavBar::notificationReceiverDeletes_data()
             for (const char *victim : {"bar", "form", "pane"})
                 QTest::addRow("%s/%s/%s", qPrintable(notification), qPrintable(trigger), victim)
                     << notification << trigger << QString::fromLatin1(victim);
+    // A move that Qt's own resize of the bar causes runs inside Qt's geometry code: deleting the bar
+    // or the form there is deleting a widget inside its own event, which Qt forbids (deleteLater is
+    // the way). Deleting a pane is fine.
+    QTest::addRow("SplitterMoved/bar resized/pane") << QStringLiteral("SplitterMoved") << QStringLiteral("bar resized")
+                                                    << QStringLiteral("pane");
 }
 
 void tst_NavBar::notificationReceiverDeletes()
@@ -932,6 +937,8 @@ void tst_NavBar::notificationReceiverDeletes()
         bar->ShowLess();
     else if (trigger == QLatin1String("drag"))
         bar->splitter()->dragTo(bar->splitter()->Top() + 40);
+    else if (trigger == QLatin1String("bar resized"))
+        bar->resize(bar->width(), bar->height() - 40); // the anchoring moves the splitter
 
     QCOMPARE(deletions, 1);
     if (victim == QLatin1String("bar")) {
