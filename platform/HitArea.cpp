@@ -43,11 +43,9 @@ FocusHolder::FocusHolder(QWidget *parent) : QWidget(parent)
 
 void FocusHolder::refresh()
 {
-    const bool focused = hasFocus();
-    hide();
-    show();
-    if (focused)
-        setFocus();
+    // A repaint, not a hide and show: hiding would send the focus away and back, and every
+    // watcher of focus changes would see it leave and enter again.
+    update();
 }
 
 void FocusHolder::paintEvent(QPaintEvent *)

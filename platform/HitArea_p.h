@@ -34,8 +34,8 @@ private:
     bool m_leftDown = false;
 };
 
-// A focusable widget that paints nothing but the focus rectangle. Hiding and showing it again
-// makes the rectangle drawn anew after its header has changed.
+// A focusable widget that paints nothing but the focus rectangle. refresh() draws the rectangle
+// anew after its header has changed, and leaves the focus where it is.
 class FocusHolder : public QWidget
 {
     Q_OBJECT

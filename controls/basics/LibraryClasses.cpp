@@ -3,6 +3,7 @@
 #include "controls/basics/ThemedContainer.h"
 #include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
+#include "controls/explorerbar/ExplorerBar.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
 #include "controls/navbar/ShrinkMode_p.h"
@@ -35,6 +36,10 @@ void registerLibraryClasses()
     registerClass<ThemedCorvaneNavBar>("ThemedCorvaneNavBar");
     registerClass<Pane>("Pane");
     registerClass<Panes>("Panes");
+    registerClass<ExplorerGroup>("ExplorerGroup");
+    registerClass<ThemedExplorerGroup>("ThemedExplorerGroup");
+    registerClass<ExplorerBar>("ExplorerBar");
+    registerClass<ThemedExplorerBar>("ThemedExplorerBar");
     registerClass<ThemesPanel>("ThemesPanel");
 }
 

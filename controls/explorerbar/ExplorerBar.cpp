@@ -1,0 +1,258 @@
+#include "ExplorerBar.h"
+
+#include "ExplorerBar_p.h"
+#include "platform/HitArea_p.h"
+#include "platform/Logging_p.h"
+#include "platform/PictureWidget.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QStyle>
+#include <QWheelEvent>
+
+namespace corvane {
+
+namespace {
+// A wheel line moves about a third of a collapsed header.
+constexpr int kWheelLine = 12;
+
+// saveState(): magic, format version, the kind of each stacked control, the scroll position.
+constexpr quint32 kStateMagic = 0x43584252; // "CXBR"
+constexpr quint16 kStateVersion = 1;
+enum StateKind : quint8 { Expanded = 0, Collapsed = 1, OtherControl = 2 };
+} // namespace
+
+// ---- ExplorerScrollBar ----------------------------------------------------------------------
+
+ExplorerScrollBar::ExplorerScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setObjectName(QStringLiteral("ScrollBar"));
+    setRange(0, 0);
+    setSingleStep(1);
+}
+
+void ExplorerScrollBar::setMaximumAndLargeChange(int maximum, int largeChange)
+{
+    m_maximum = maximum;
+    setPageStep(largeChange);
+    // May clamp the value, which the bar hears at once.
+    setRange(0, qMax(0, maximum - largeChange + 1));
+}
+
+// ---- ExplorerBar ----------------------------------------------------------------------------
+
+struct ExplorerBar::Private {
+    PictureWidget *imgBackground = nullptr;
+    ExplorerScrollBar *scrollBar = nullptr;
+    int column = 0;
+    bool settingBar = false; // the scroll bar's value changes are the bar's own doing
+    bool tearingDown = false;
+};
+
+ExplorerBar::ExplorerBar(QWidget *parent) : Container(parent), d(new Private)
+{
+    installExplorerBarAccessibility();
+    setObjectName(QStringLiteral("ExplorerBar"));
+    setBorderWidth(0);
+    d->imgBackground = new PictureWidget(this, PictureWidget::Fill);
+    d->imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    d->scrollBar = new ExplorerScrollBar(this);
+    // Shown by the first Reposition that needs it.
+    d->scrollBar->hide();
+    resize(220, 400);
+    d->imgBackground->setGeometry(rect());
+    const int extent = d->scrollBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->scrollBar);
+    d->scrollBar->setGeometry(width() - extent, 0, extent, height());
+    connect(d->scrollBar, &QScrollBar::valueChanged, this, &ExplorerBar::onValueChanged);
+}
+
+ExplorerBar::~ExplorerBar()
+{
+    d->tearingDown = true;
+    // The groups go while the bar's data is still there: a group losing the focus may ask the
+    // bar to scroll.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+PictureWidget *ExplorerBar::imgBackground() const { return d->imgBackground; }
+QScrollBar *ExplorerBar::scrollBar() const { return d->scrollBar; }
+int ExplorerBar::columnHeight() const { return d->column; }
+
+QList<QWidget *> ExplorerBar::groups() const
+{
+    QList<QWidget *> result = childWidgets(this);
+    result.removeOne(d->imgBackground);
+    result.removeOne(d->scrollBar);
+    return result;
+}
+
+int ExplorerBar::layoutColumn(bool move)
+{
+    int y = d->scrollBar->minimum() - d->scrollBar->value();
+    int column = 0;
+    for (QObject *o : children()) {
+        if (!o->isWidgetType() || o == d->imgBackground || o == d->scrollBar)
+            continue;
+        auto *w = static_cast<QWidget *>(o);
+        if (move && w->pos() != QPoint(GroupLeft, y))
+            w->move(GroupLeft, y);
+        y = w->y() + w->height();
+        column += w->height();
+    }
+    return column;
+}
+
+void ExplorerBar::Reposition(bool move)
+{
+    if (d->tearingDown || d->settingBar)
+        return;
+    ExplorerScrollBar *bar = d->scrollBar;
+    const int laidOutAt = bar->value();
+    d->column = layoutColumn(move);
+    const bool needed = d->column > height();
+    // The scroll bar reports a clamped or reset value at once, from inside these calls; the
+    // column is laid out for the final value below, once.
+    d->settingBar = true;
+    if (needed)
+        bar->setMaximumAndLargeChange(d->column, height());
+    else if (bar->value() != bar->minimum())
+        bar->setValue(bar->minimum());
+    bar->setVisible(needed);
+    // It lies over the groups' right edges, also over groups added after it.
+    if (needed && children().constLast() != bar)
+        bar->raise();
+    d->settingBar = false;
+    if (bar->value() != laidOutAt)
+        layoutColumn(true);
+}
+
+void ExplorerBar::Scroll(int top, int height)
+{
+    if (d->tearingDown || d->scrollBar->isHidden())
+        return;
+    // The group ends one pixel above the bottom edge; the scroll bar keeps the value within
+    // its positions, so groups near the top of the column stay at the top.
+    d->scrollBar->setValue(top + height + 1 + d->scrollBar->value() - this->height());
+}
+
+void ExplorerBar::onValueChanged()
+{
+    if (!d->settingBar)
+        Reposition(true);
+}
+
+void ExplorerBar::ChangeTheme() { d->imgBackground->setPicture(themePicture("ExplorerBar.Background.Picture")); }
+
+bool ExplorerBar::Init()
+{
+    InitThemedControl();
+    Reposition(true);
+    return true;
+}
+
+void ExplorerBar::resizeEvent(QResizeEvent *event)
+{
+    Container::resizeEvent(event);
+    if (d->tearingDown)
+        return;
+    d->imgBackground->setGeometry(0, 0, width(), height());
+    const int extent = d->scrollBar->width();
+    d->scrollBar->setGeometry(width() - extent, 0, extent, height());
+    Reposition(false);
+    // A header holding the focus stays in view. Only the header of one of this bar's own groups
+    // counts: a control named the same deeper inside a group is not one.
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused->objectName().compare(QLatin1String("cmdFocus"), Qt::CaseInsensitive) != 0)
+        return;
+    auto *group = qobject_cast<ExplorerGroup *>(focused->parentWidget());
+    if (!group || group->parentWidget() != this)
+        return;
+    Scroll(group->y(), group->height());
+    if (auto *holder = qobject_cast<FocusHolder *>(focused))
+        holder->refresh();
+}
+
+void ExplorerBar::wheelEvent(QWheelEvent *event)
+{
+    if (d->scrollBar->isHidden()) {
+        event->ignore();
+        return;
+    }
+    const int delta = !event->pixelDelta().isNull()
+        ? event->pixelDelta().y()
+        : event->angleDelta().y() * QApplication::wheelScrollLines() * kWheelLine / 120;
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    d->scrollBar->setValue(d->scrollBar->value() - delta);
+    event->accept();
+}
+
+QByteArray ExplorerBar::saveState() const
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    const QList<QWidget *> items = groups();
+    out << kStateMagic << kStateVersion << quint32(items.size());
+    for (QWidget *w : items) {
+        const auto *group = qobject_cast<const ExplorerGroup *>(w);
+        out << quint8(!group ? OtherControl : group->State() == 0 ? Expanded : Collapsed);
+    }
+    out << qint32(d->scrollBar->value());
+    return state;
+}
+
+bool ExplorerBar::restoreState(const QByteArray &state)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0, count = 0;
+    quint16 version = 0;
+    in >> magic >> version;
+    if (in.status() != QDataStream::Ok || magic != kStateMagic || version != kStateVersion) {
+        qCWarning(lcControls) << "ExplorerBar::restoreState: not a saved explorer bar state (or of another version)";
+        return false;
+    }
+    const QList<QWidget *> items = groups();
+    in >> count;
+    if (in.status() != QDataStream::Ok || count != quint32(items.size())) {
+        qCWarning(lcControls) << "ExplorerBar::restoreState: the state is of a bar with" << count
+                              << "controls, this one has" << items.size();
+        return false;
+    }
+    QList<quint8> kinds;
+    kinds.reserve(items.size());
+    for (QWidget *w : items) {
+        quint8 kind = 0xFF;
+        in >> kind;
+        const bool isGroup = qobject_cast<ExplorerGroup *>(w) != nullptr;
+        if (in.status() != QDataStream::Ok || (isGroup ? kind > Collapsed : kind != OtherControl)) {
+            qCWarning(lcControls) << "ExplorerBar::restoreState: the state does not fit this bar's groups";
+            return false;
+        }
+        kinds.append(kind);
+    }
+    qint32 value = -1;
+    in >> value;
+    if (in.status() != QDataStream::Ok || value < 0 || !in.atEnd()) {
+        qCWarning(lcControls) << "ExplorerBar::restoreState: damaged state";
+        return false;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        auto *group = qobject_cast<ExplorerGroup *>(items[i]);
+        if (!group)
+            continue;
+        if (kinds[i] == Collapsed && group->State() == 0)
+            group->Collapse();
+        else if (kinds[i] == Expanded && group->State() != 0)
+            group->Expand();
+    }
+    if (!d->scrollBar->isHidden())
+        d->scrollBar->setValue(value);
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,203 @@
+#pragma once
+// The explorer bar: a vertical column of collapsible groups over a themed background.
+//
+// ExplorerGroup is one section: a header (themed picture, optional icon, caption) and below it
+// the content area cntUserControls, where the application puts its controls. A click on the
+// header, or Enter or Space while the header holds the keyboard focus, collapses the group to its
+// 37-pixel header or expands it to InitialHeight. The header is highlighted while the pointer is
+// over it.
+//
+// ExplorerBar stacks every widget child other than imgBackground and ScrollBar from the top, 4
+// pixels from its left edge, in child order, hidden ones included, and shows its vertical scroll
+// bar only while the column is taller than the bar. A toggled group, and a group that the keyboard
+// focus enters from outside, is scrolled so that it ends one pixel above the bar's bottom edge.
+//
+// Scroll positions run from 0 to T - H + 1 (T the column's height, H the bar's); every value the
+// bar holds stays in that range, also when the column shrinks.
+//
+// A group's parent may be any widget that implements ExplorerGroupHost; an ExplorerBar does.
+//
+// Use: construct the bar, put groups in it (set their State to 1 before initialisation to start
+// collapsed, their Type to 1 for the special look), fill their cntUserControls, then initialise
+// (corvane::initialise, or show the ThemedForm that holds the bar). Groups added later are
+// initialised by the application (corvane::initialise) and placed by the next Reposition(true).
+
+#include "corvane_export.h"
+#include "corvane_version.h"
+#include "platform/Container.h"
+#include "platform/Initialisation.h"
+#include "theme/ThemedControl.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+
+#include <memory>
+
+class QLabel;
+class QScrollBar;
+
+namespace corvane {
+
+class FocusHolder;
+class HitArea;
+class LineWidget;
+class PictureWidget;
+
+// What a group needs of its parent.
+class CORVANE_EXPORT ExplorerGroupHost
+{
+public:
+    virtual ~ExplorerGroupHost();
+    // Stacks the groups again (move true) or only measures them (move false).
+    virtual void Reposition(bool move) = 0;
+    // Brings a group with the given top (in the host's coordinates) and height into place.
+    virtual void Scroll(int top, int height) = 0;
+};
+
+class CORVANE_EXPORT ExplorerGroup : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    // 0 expanded, 1 collapsed. A 1 set before initialisation starts the group collapsed; later
+    // assignments have no effect by themselves (Expand and Collapse change it).
+    Q_PROPERTY(int State READ State WRITE setState)
+    // 0 the normal look, any other value the special one; read at every ChangeTheme.
+    Q_PROPERTY(int Type READ Type WRITE setType)
+    // Height of the expanded group; taken from the designed height at initialisation.
+    Q_PROPERTY(int InitialHeight READ InitialHeight WRITE setInitialHeight)
+    Q_PROPERTY(QString ImgCollapseHighlighted READ ImgCollapseHighlighted WRITE setImgCollapseHighlighted)
+    Q_PROPERTY(QString ImgCollapseNotHighlighted READ ImgCollapseNotHighlighted WRITE setImgCollapseNotHighlighted)
+    Q_PROPERTY(QString ImgExpandHighlighted READ ImgExpandHighlighted WRITE setImgExpandHighlighted)
+    Q_PROPERTY(QString ImgExpandNotHighlighted READ ImgExpandNotHighlighted WRITE setImgExpandNotHighlighted)
+    Q_PROPERTY(int lblHighlight READ lblHighlight WRITE setLblHighlight)
+    Q_PROPERTY(int lblNotHighlight READ lblNotHighlight WRITE setLblNotHighlight)
+    // Whether the header is drawn highlighted (read only).
+    Q_PROPERTY(bool Highlighted READ isHighlighted)
+
+public:
+    static constexpr int CollapsedHeight = 37;
+
+    explicit ExplorerGroup(QWidget *parent = nullptr);
+    ~ExplorerGroup() override;
+
+    int State() const;
+    void setState(int state);
+    int Type() const;
+    void setType(int type);
+    int InitialHeight() const;
+    void setInitialHeight(int height);
+    QString ImgCollapseHighlighted() const;
+    void setImgCollapseHighlighted(const QString &f);
+    QString ImgCollapseNotHighlighted() const;
+    void setImgCollapseNotHighlighted(const QString &f);
+    QString ImgExpandHighlighted() const;
+    void setImgExpandHighlighted(const QString &f);
+    QString ImgExpandNotHighlighted() const;
+    void setImgExpandNotHighlighted(const QString &f);
+    int lblHighlight() const;
+    void setLblHighlight(int colour);
+    int lblNotHighlight() const;
+    void setLblNotHighlight(int colour);
+    bool isHighlighted() const;
+
+    // Expands the group, stacks the column again and redraws the header.
+    Q_INVOKABLE void Expand();
+    // Collapses the group to its header, stacks the column again and redraws the header.
+    Q_INVOKABLE void Collapse();
+    // What a click on the header does: toggle, take the focus, scroll, redraw the header.
+    Q_INVOKABLE void Clicked();
+    // Draws the header highlighted or not for the current State.
+    Q_INVOKABLE void HighlightHeader(bool highlight);
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+    bool Init() override;
+
+    // The parent, when it is a host of groups.
+    ExplorerGroupHost *host() const;
+
+    // Children, by their names.
+    PictureWidget *imgBackground() const;
+    LineWidget *linBottomBorder() const;
+    LineWidget *linLeftBorder() const;
+    LineWidget *linRightBorder() const;
+    Container *cntUserControls() const;
+    PictureWidget *imgTitle() const;
+    FocusHolder *cmdFocus() const;
+    QLabel *lblTitle() const;
+    PictureWidget *imgPicture() const;
+    HitArea *shpMouseHandler() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void layoutContent();
+    void onFocusChanged(QWidget *old, QWidget *now);
+    bool pointerOverHeader() const;
+    void redrawHeader();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+class CORVANE_EXPORT ExplorerBar : public Container, public Component, public ThemedControl, public ExplorerGroupHost
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+
+public:
+    static constexpr int GroupLeft = 4;
+
+    explicit ExplorerBar(QWidget *parent = nullptr);
+    ~ExplorerBar() override;
+
+    QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
+
+    Q_INVOKABLE void Reposition(bool move) override;
+    Q_INVOKABLE void Scroll(int top, int height) override;
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+    bool Init() override;
+
+    // Which groups are collapsed and the scroll position. restoreState() takes only what
+    // saveState() wrote for the same column (the same number of groups and other controls in
+    // the same places); anything else returns false and changes nothing.
+    QByteArray saveState() const;
+    bool restoreState(const QByteArray &state);
+
+    PictureWidget *imgBackground() const;
+    // Vertical; its range is 0 .. T - H + 1 and its page the bar's height.
+    QScrollBar *scrollBar() const;
+    // What the bar stacks, in order.
+    QList<QWidget *> groups() const;
+    // T as the last Reposition measured it.
+    int columnHeight() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int layoutColumn(bool move);
+    void onValueChanged();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The themed wrappers under which applications create groups and bars.
+class CORVANE_EXPORT ThemedExplorerGroup : public ExplorerGroup
+{
+    Q_OBJECT
+public:
+    using ExplorerGroup::ExplorerGroup;
+};
+
+class CORVANE_EXPORT ThemedExplorerBar : public ExplorerBar
+{
+    Q_OBJECT
+public:
+    using ExplorerBar::ExplorerBar;
+};
+
+} // namespace corvane

@@ -1,0 +1,329 @@
+#include "ExplorerBar.h"
+
+#include "ExplorerBar_p.h"
+#include "platform/Anchoring_p.h"
+#include "platform/Colour.h"
+#include "platform/HitArea_p.h"
+#include "platform/LineWidget_p.h"
+#include "platform/PictureWidget.h"
+#include "platform/Pointer_p.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace corvane {
+
+ExplorerGroupHost::~ExplorerGroupHost() = default;
+
+namespace {
+// Design-time layout of a group 200 pixels wide: the header is the whole 37-pixel band that the
+// theme's header pictures cover, the content area lies under it, and the group's last 8 pixels
+// are the gap to the next group.
+constexpr int kDesignWidth = 200;
+constexpr int kDesignHeight = 120;
+constexpr int kHeader = ExplorerGroup::CollapsedHeight;
+constexpr int kGap = 8;
+constexpr int kIcon = 24;
+constexpr int kIconLeft = 6;
+constexpr int kCaptionLeft = kIconLeft + kIcon + 6;
+constexpr int kChevron = 36; // the round button drawn at the header pictures' right end
+
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+struct ExplorerGroup::Private {
+    int state = 0;
+    int type = 0;
+    int initialHeight = 0;
+    QString collapseHighlighted, collapseNotHighlighted, expandHighlighted, expandNotHighlighted;
+    int highlightColour = 0;
+    int notHighlightColour = 0;
+    bool highlighted = false;
+    int layoutWidth = kDesignWidth; // the width the children's widths were made for
+    QMetaObject::Connection focusConnection;
+
+    PictureWidget *imgBackground = nullptr;
+    LineWidget *linBottomBorder = nullptr;
+    LineWidget *linLeftBorder = nullptr;
+    LineWidget *linRightBorder = nullptr;
+    Container *cntUserControls = nullptr;
+    PictureWidget *imgTitle = nullptr;
+    FocusHolder *cmdFocus = nullptr;
+    QLabel *lblTitle = nullptr;
+    PictureWidget *imgPicture = nullptr;
+    HitArea *shpMouseHandler = nullptr;
+};
+
+ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private)
+{
+    installExplorerBarAccessibility();
+    setBorderWidth(0);
+    setObjectName(QStringLiteral("ExplorerGroup"));
+    resize(kDesignWidth, kDesignHeight);
+
+    // Creation order is the stacking order, bottom to top.
+    d->imgBackground = new PictureWidget(this, PictureWidget::Fill);
+    d->linBottomBorder = new LineWidget(this);
+    d->linLeftBorder = new LineWidget(this);
+    d->linRightBorder = new LineWidget(this);
+    d->cntUserControls = new Container(this);
+    d->imgTitle = new PictureWidget(this, PictureWidget::Fill);
+    d->cmdFocus = new FocusHolder(this);
+    d->lblTitle = new QLabel(QStringLiteral("Label1"), this);
+    d->imgPicture = new PictureWidget(this, PictureWidget::Fill);
+    d->shpMouseHandler = new HitArea(this);
+
+    d->imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    d->linBottomBorder->setObjectName(QStringLiteral("linBottomBorder"));
+    d->linLeftBorder->setObjectName(QStringLiteral("linLeftBorder"));
+    d->linRightBorder->setObjectName(QStringLiteral("linRightBorder"));
+    d->cntUserControls->setObjectName(QStringLiteral("cntUserControls"));
+    d->imgTitle->setObjectName(QStringLiteral("imgTitle"));
+    d->cmdFocus->setObjectName(QStringLiteral("cmdFocus"));
+    d->cmdFocus->setAccessibleName(QStringLiteral("Command1"));
+    d->lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    d->imgPicture->setObjectName(QStringLiteral("imgPicture"));
+    d->shpMouseHandler->setObjectName(QStringLiteral("shpMouseHandler"));
+
+    const int w = kDesignWidth;
+    d->imgTitle->setGeometry(0, 0, w, kHeader);
+    d->cmdFocus->setGeometry(2, 2, w - 4, kHeader - 4);
+    d->imgPicture->setGeometry(kIconLeft, (kHeader - kIcon) / 2, kIcon, kIcon);
+    d->lblTitle->setGeometry(kCaptionLeft, 0, w - kCaptionLeft - kChevron, kHeader);
+    d->lblTitle->setFont(captionFont());
+    d->lblTitle->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    d->shpMouseHandler->setGeometry(0, 0, w, kHeader);
+    d->shpMouseHandler->setCursor(Qt::PointingHandCursor);
+    d->imgBackground->setGeometry(0, kHeader, w, 0);
+    d->cntUserControls->setGeometry(1, kHeader, w - 2, 0);
+    d->linLeftBorder->setGeometry(0, kHeader, 1, 0);
+    d->linRightBorder->setGeometry(w - 1, kHeader, 1, 0);
+    d->linBottomBorder->setGeometry(0, kHeader, w, 1);
+    layoutContent();
+
+    connect(d->shpMouseHandler, &HitArea::entered, this, [this] { HighlightHeader(true); });
+    connect(d->shpMouseHandler, &HitArea::left, this, [this] { HighlightHeader(false); });
+    connect(d->shpMouseHandler, &HitArea::clicked, this, &ExplorerGroup::Clicked);
+    d->cmdFocus->installEventFilter(this);
+    // Qt tells no widget that the focus entered it from outside: the application's focus change
+    // tells, with the widget that had it before.
+    d->focusConnection = connect(qApp, &QApplication::focusChanged, this, &ExplorerGroup::onFocusChanged);
+}
+
+ExplorerGroup::~ExplorerGroup()
+{
+    // Deleting the children can move the focus, and the focus change must not reach a half
+    // destroyed group.
+    disconnect(d->focusConnection);
+    d->cmdFocus->removeEventFilter(this);
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+int ExplorerGroup::State() const { return d->state; }
+void ExplorerGroup::setState(int state) { d->state = state; }
+int ExplorerGroup::Type() const { return d->type; }
+void ExplorerGroup::setType(int type) { d->type = type; }
+int ExplorerGroup::InitialHeight() const { return d->initialHeight; }
+void ExplorerGroup::setInitialHeight(int height) { d->initialHeight = height; }
+QString ExplorerGroup::ImgCollapseHighlighted() const { return d->collapseHighlighted; }
+void ExplorerGroup::setImgCollapseHighlighted(const QString &f) { d->collapseHighlighted = f; }
+QString ExplorerGroup::ImgCollapseNotHighlighted() const { return d->collapseNotHighlighted; }
+void ExplorerGroup::setImgCollapseNotHighlighted(const QString &f) { d->collapseNotHighlighted = f; }
+QString ExplorerGroup::ImgExpandHighlighted() const { return d->expandHighlighted; }
+void ExplorerGroup::setImgExpandHighlighted(const QString &f) { d->expandHighlighted = f; }
+QString ExplorerGroup::ImgExpandNotHighlighted() const { return d->expandNotHighlighted; }
+void ExplorerGroup::setImgExpandNotHighlighted(const QString &f) { d->expandNotHighlighted = f; }
+int ExplorerGroup::lblHighlight() const { return d->highlightColour; }
+void ExplorerGroup::setLblHighlight(int colour) { d->highlightColour = colour; }
+int ExplorerGroup::lblNotHighlight() const { return d->notHighlightColour; }
+void ExplorerGroup::setLblNotHighlight(int colour) { d->notHighlightColour = colour; }
+bool ExplorerGroup::isHighlighted() const { return d->highlighted; }
+
+PictureWidget *ExplorerGroup::imgBackground() const { return d->imgBackground; }
+LineWidget *ExplorerGroup::linBottomBorder() const { return d->linBottomBorder; }
+LineWidget *ExplorerGroup::linLeftBorder() const { return d->linLeftBorder; }
+LineWidget *ExplorerGroup::linRightBorder() const { return d->linRightBorder; }
+Container *ExplorerGroup::cntUserControls() const { return d->cntUserControls; }
+PictureWidget *ExplorerGroup::imgTitle() const { return d->imgTitle; }
+FocusHolder *ExplorerGroup::cmdFocus() const { return d->cmdFocus; }
+QLabel *ExplorerGroup::lblTitle() const { return d->lblTitle; }
+PictureWidget *ExplorerGroup::imgPicture() const { return d->imgPicture; }
+HitArea *ExplorerGroup::shpMouseHandler() const { return d->shpMouseHandler; }
+
+ExplorerGroupHost *ExplorerGroup::host() const { return dynamic_cast<ExplorerGroupHost *>(parentWidget()); }
+
+bool ExplorerGroup::Init()
+{
+    d->initialHeight = height();
+    if (d->imgPicture->Picture().isEmpty()) {
+        const int w = d->imgPicture->width();
+        d->imgPicture->hide();
+        const QRect r = d->lblTitle->geometry();
+        d->lblTitle->setGeometry(r.x() - w, r.y(), r.width() + w, r.height());
+    }
+    d->lblTitle->setAttribute(Qt::WA_TranslucentBackground);
+    d->lblTitle->setAutoFillBackground(false);
+    d->cntUserControls->setBorderWidth(0);
+    d->cntUserControls->setTransparent(true);
+    // The designed size may not have reached the children yet (a hidden group's resize waits).
+    layoutContent();
+    if (d->state == 1)
+        Collapse();
+    InitThemedControl();
+    return true;
+}
+
+void ExplorerGroup::Expand()
+{
+    d->state = 0;
+    resizeNow(this, width(), d->initialHeight);
+    const QPointer<ExplorerGroup> self(this);
+    if (ExplorerGroupHost *h = host())
+        h->Reposition(true);
+    if (!self)
+        return;
+    d->cntUserControls->show();
+    redrawHeader();
+    notifyExplorerGroupToggled(d->cmdFocus);
+}
+
+void ExplorerGroup::Collapse()
+{
+    d->state = 1;
+    resizeNow(this, width(), CollapsedHeight);
+    const QPointer<ExplorerGroup> self(this);
+    if (ExplorerGroupHost *h = host())
+        h->Reposition(true);
+    if (!self)
+        return;
+    d->cntUserControls->hide();
+    redrawHeader();
+    notifyExplorerGroupToggled(d->cmdFocus);
+}
+
+void ExplorerGroup::Clicked()
+{
+    const QPointer<ExplorerGroup> self(this);
+    if (d->state == 0)
+        Collapse();
+    else
+        Expand();
+    if (!self)
+        return;
+    d->cmdFocus->setFocus(Qt::OtherFocusReason);
+    if (!self)
+        return;
+    if (ExplorerGroupHost *h = host())
+        h->Scroll(y(), height());
+    if (!self)
+        return;
+    // The scroll may have moved the header away from the pointer.
+    redrawHeader();
+}
+
+bool ExplorerGroup::pointerOverHeader() const
+{
+    return Pointer::widgetAt(QCursor::pos()) == d->shpMouseHandler;
+}
+
+void ExplorerGroup::redrawHeader() { HighlightHeader(pointerOverHeader()); }
+
+void ExplorerGroup::HighlightHeader(bool highlight)
+{
+    d->highlighted = highlight;
+    setTextColour(d->lblTitle, highlight ? d->highlightColour : d->notHighlightColour);
+    if (d->state == 0)
+        d->imgTitle->setPicture(highlight ? d->collapseHighlighted : d->collapseNotHighlighted);
+    else
+        d->imgTitle->setPicture(highlight ? d->expandHighlighted : d->expandNotHighlighted);
+    d->cmdFocus->refresh();
+}
+
+void ExplorerGroup::ChangeTheme()
+{
+    const bool special = d->type != 0;
+    const int border = themeColour("ExplorerBar.Bordercolor");
+    d->linLeftBorder->setBorderColor(border);
+    d->linRightBorder->setBorderColor(border);
+    d->linBottomBorder->setBorderColor(border);
+    if (special) {
+        d->collapseHighlighted = themePicture("ExplorerBar.SpecialGroupCollapseHighlight.Picture");
+        d->collapseNotHighlighted = themePicture("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture");
+        d->expandHighlighted = themePicture("ExplorerBar.SpecialGroupExpandHighlight.Picture");
+        d->expandNotHighlighted = themePicture("ExplorerBar.SpecialGroupExpandNotHighlight.Picture");
+        d->highlightColour = themeColour("ExplorerBar.SpecialGroupHighlight.Forecolor");
+        d->notHighlightColour = themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor");
+        d->imgBackground->setPicture(themePicture("ExplorerBar.SpecialGroupBackground.Picture"));
+    } else {
+        d->collapseHighlighted = themePicture("ExplorerBar.NormalGroupCollapseHighlight.Picture");
+        d->collapseNotHighlighted = themePicture("ExplorerBar.NormalGroupCollapseNotHighlight.Picture");
+        d->expandHighlighted = themePicture("ExplorerBar.NormalGroupExpandHighlight.Picture");
+        d->expandNotHighlighted = themePicture("ExplorerBar.NormalGroupExpandNotHighlight.Picture");
+        d->highlightColour = themeColour("ExplorerBar.NormalGroupHighlight.Forecolor");
+        d->notHighlightColour = themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor");
+        d->imgBackground->setPicture(themePicture("ExplorerBar.NormalGroupBackground.Picture"));
+    }
+    HighlightHeader(false);
+}
+
+void ExplorerGroup::layoutContent()
+{
+    // The children that span the group follow its width; their places stay as designed.
+    const int dx = width() - d->layoutWidth;
+    if (dx != 0) {
+        for (QWidget *w : {static_cast<QWidget *>(d->imgTitle), static_cast<QWidget *>(d->cmdFocus),
+                           static_cast<QWidget *>(d->lblTitle), static_cast<QWidget *>(d->shpMouseHandler),
+                           static_cast<QWidget *>(d->imgBackground), static_cast<QWidget *>(d->cntUserControls),
+                           static_cast<QWidget *>(d->linBottomBorder)})
+            w->resize(qMax(0, w->width() + dx), w->height());
+        d->linRightBorder->move(d->linRightBorder->x() + dx, d->linRightBorder->y());
+        d->layoutWidth = width();
+    }
+    const int h = qMax(0, height() - d->shpMouseHandler->height() - kGap);
+    for (QWidget *w : {static_cast<QWidget *>(d->linLeftBorder), static_cast<QWidget *>(d->linRightBorder),
+                       static_cast<QWidget *>(d->imgBackground), static_cast<QWidget *>(d->cntUserControls)})
+        w->resize(w->width(), h);
+    d->linBottomBorder->move(d->linBottomBorder->x(), d->imgBackground->y() + h);
+    d->linBottomBorder->setVisible(d->state == 0);
+}
+
+void ExplorerGroup::resizeEvent(QResizeEvent *event)
+{
+    Container::resizeEvent(event);
+    layoutContent();
+}
+
+bool ExplorerGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->cmdFocus && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int k = key->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+            // Holding the key down toggles once.
+            if (!key->isAutoRepeat())
+                Clicked();
+            return true;
+        }
+    }
+    return Container::eventFilter(watched, event);
+}
+
+void ExplorerGroup::onFocusChanged(QWidget *old, QWidget *now)
+{
+    const auto inside = [this](const QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+    if (!inside(now) || inside(old))
+        return;
+    if (ExplorerGroupHost *h = host())
+        h->Scroll(y(), height());
+}
+
+} // namespace corvane

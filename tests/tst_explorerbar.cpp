@@ -1,0 +1,714 @@
+// The explorer bar and its groups: stacking and the scroll model (the worked check over several
+// bar heights), the re-entrant scroll bar, scrolling before the form is shown, focus entering a
+// group, Enter and Space on the header, the header pictures after every kind of toggle, the
+// resize step's focus check, hosts other than the bar, saved state, the wheel and accessibility.
+
+#include "testsupport/NavBarFixture.h"
+
+#include "controls/basics/ThemedForm.h"
+#include "controls/explorerbar/ExplorerBar.h"
+#include "controls/explorerbar/ExplorerBar_p.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
+#include "platform/HitArea_p.h"
+#include "platform/HostWindow.h"
+#include "platform/LineWidget_p.h"
+#include "platform/PictureWidget.h"
+#include "platform/Pointer_p.h"
+#include "theme/ThemesManager.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDataStream>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace corvane;
+using corvane::test::NavBarFixture;
+
+namespace {
+
+// A shown form (or, with show false, an initialised bar on a hidden form) holding a bar of the
+// given height with groups of the given designed heights; the listed groups start collapsed.
+// A line edit outside the bar can take the focus.
+struct Column {
+    NavBarFixture themes;
+    ThemedForm *form = nullptr;
+    ExplorerBar *bar = nullptr;
+    QList<ExplorerGroup *> groups;
+    QLineEdit *outside = nullptr;
+
+    Column(int barHeight, const QList<int> &heights, const QList<int> &collapsed = {}, bool show = true,
+           ExplorerBar *custom = nullptr)
+    {
+        form = new ThemedForm;
+        form->resize(400, 700);
+        outside = new QLineEdit(form);
+        outside->setGeometry(250, 10, 100, 24);
+        bar = custom ? custom : new ThemedExplorerBar;
+        bar->setParent(form);
+        bar->move(10, 10);
+        bar->resize(220, barHeight);
+        for (int i = 0; i < heights.size(); ++i) {
+            auto *g = new ThemedExplorerGroup(bar);
+            g->setObjectName(QStringLiteral("Group%1").arg(i + 1));
+            g->resize(200, heights[i]);
+            g->lblTitle()->setText(QStringLiteral("Group %1").arg(i + 1));
+            if (collapsed.contains(i))
+                g->setState(1);
+            groups.append(g);
+        }
+        if (show) {
+            // The focus starts outside the bar.
+            outside->setFocus();
+            HostWindow::instance()->show();
+            form->Show();
+            HostWindow::instance()->activateWindow();
+            QApplication::setActiveWindow(HostWindow::instance());
+            // The MDI area's activation passes the focus around the form once: start over from
+            // the top, with the focus outside the bar.
+            QCoreApplication::processEvents();
+            outside->setFocus();
+            bar->scrollBar()->setValue(0);
+        } else {
+            initialise(form);
+        }
+    }
+    ~Column() { Pointer::setWidgetAtOverride(nullptr); }
+
+    int value() const { return bar->scrollBar()->value(); }
+    bool needed() const { return !bar->scrollBar()->isHidden(); }
+    int lastPosition() const { return bar->scrollBar()->maximum(); }
+    // Every group at left 4, the first at -value, each one where the previous one ends.
+    void verifyStacked() const
+    {
+        int y = -value();
+        for (QWidget *g : bar->groups()) {
+            QCOMPARE(g->pos(), QPoint(ExplorerBar::GroupLeft, y));
+            y += g->height();
+        }
+    }
+    void pointerOver(QWidget *w)
+    {
+        Pointer::setWidgetAtOverride([w = QPointer<QWidget>(w)](const QPoint &) -> QWidget * { return w; });
+    }
+};
+
+// Counts how deeply Reposition runs inside itself.
+class DepthBar : public ThemedExplorerBar
+{
+public:
+    int depth = 0, deepest = 0, calls = 0;
+    void Reposition(bool move) override
+    {
+        ++calls;
+        deepest = qMax(deepest, ++depth);
+        ExplorerBar::Reposition(move);
+        --depth;
+    }
+};
+
+// A host of groups that is not an explorer bar.
+class RecordingHost : public QWidget, public ExplorerGroupHost
+{
+public:
+    QStringList calls;
+    void Reposition(bool move) override { calls << QStringLiteral("Reposition(%1)").arg(move); }
+    void Scroll(int top, int height) override { calls << QStringLiteral("Scroll(%1,%2)").arg(top).arg(height); }
+};
+
+QString header(const char *normalKey) { return NavBarFixture::picture(normalKey); }
+
+} // namespace
+
+class tst_ExplorerBar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void workedCheck_data();
+    void workedCheck();
+    void reentrantScrollBar();
+    void scrollWorksBeforeTheFormIsShown();
+    void scrollBarStaysOnTop();
+    void stacksEveryWidgetChild();
+    void groupStartingCollapsed();
+    void captionTakesTheMissingIconsPlace();
+    void focusEnteringFromOutsideScrolls();
+    void focusRefreshLeavesTheFocus();
+    void hoverOverFocusedHeaderDoesNotScroll();
+    void keysOnTheHeader_data();
+    void keysOnTheHeader();
+    void tabOrderOfHeaders();
+    void headerAfterToggle_data();
+    void headerAfterToggle();
+    void themeChangeResetsHighlight();
+    void resizeKeepsFocusedHeaderInView();
+    void otherHosts();
+    void stateRoundTrip();
+    void corruptedStateChangesNothing_data();
+    void corruptedStateChangesNothing();
+    void wheelOverGroupsScrolls();
+    void accessibility();
+    void registeredByName();
+};
+
+void tst_ExplorerBar::workedCheck_data()
+{
+    QTest::addColumn<int>("barHeight");
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<QList<int>>("startCollapsed");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("needed");
+    QTest::addColumn<int>("lastPosition");
+    QTest::addColumn<int>("scrolled");      // group given to Scroll
+    QTest::addColumn<int>("valueAfterScroll");
+    QTest::addColumn<int>("collapsed");     // group then collapsed
+    QTest::addColumn<int>("columnAfter");
+    QTest::addColumn<bool>("neededAfter");
+    QTest::addColumn<int>("valueAfter");
+
+    const QList<int> g{120, 120, 200};
+    const QList<int> second{1};
+    // H 300, groups 120, 37, 200: T 357, positions 0..58; group 3 scrolls to 58; collapsing it
+    // gives T 194, the bar hides and the value returns to 0.
+    QTest::newRow("H 300") << 300 << g << second << 357 << true << 58 << 2 << 58 << 2 << 194 << false << 0;
+    QTest::newRow("H 250") << 250 << g << second << 357 << true << 108 << 2 << 108 << 2 << 194 << false << 0;
+    // The column shrinks while the scroll bar stays needed: the value follows the new last position.
+    QTest::newRow("H 150, stale value clamped") << 150 << g << second << 357 << true << 208 << 2 << 208 << 2 << 194
+                                                << true << 45;
+    // A group near the top asks for a value below the minimum.
+    QTest::newRow("H 356, below minimum") << 356 << g << second << 357 << true << 2 << 0 << 0 << 0 << 274 << false << 0;
+    QTest::newRow("H 100, first group") << 100 << g << second << 357 << true << 258 << 0 << 21 << 0 << 274 << true
+                                        << 21;
+    // T must exceed the height.
+    QTest::newRow("H 357, exactly tall enough") << 357 << g << second << 357 << false << 0 << 2 << 0 << 2 << 194
+                                                << false << 0;
+    QTest::newRow("no groups") << 300 << QList<int>{} << QList<int>{} << 0 << false << 0 << -1 << 0 << -1 << 0
+                               << false << 0;
+}
+
+void tst_ExplorerBar::workedCheck()
+{
+    QFETCH(int, barHeight);
+    QFETCH(QList<int>, heights);
+    QFETCH(QList<int>, startCollapsed);
+    QFETCH(int, scrolled);
+    QFETCH(int, collapsed);
+    Column c(barHeight, heights, startCollapsed);
+
+    QTEST(c.bar->columnHeight(), "column");
+    QTEST(c.needed(), "needed");
+    if (c.needed()) {
+        QTEST(c.lastPosition(), "lastPosition");
+        QCOMPARE(qobject_cast<ExplorerScrollBar *>(c.bar->scrollBar())->Maximum(), c.bar->columnHeight());
+        QCOMPARE(c.bar->scrollBar()->pageStep(), barHeight);
+    }
+    QCOMPARE(c.value(), 0);
+    c.verifyStacked();
+
+    if (scrolled >= 0) {
+        ExplorerGroup *g = c.groups[scrolled];
+        c.bar->Scroll(g->y(), g->height());
+        QTEST(c.value(), "valueAfterScroll");
+        c.verifyStacked();
+        // The same group asks for the same value again.
+        c.bar->Scroll(g->y(), g->height());
+        QTEST(c.value(), "valueAfterScroll");
+        const int wanted = barHeight - g->height() - 1;
+        if (c.needed() && c.value() > 0 && c.value() < c.lastPosition())
+            QCOMPARE(g->y(), wanted);
+    }
+    if (collapsed >= 0) {
+        c.groups[collapsed]->Collapse();
+        QTEST(c.bar->columnHeight(), "columnAfter");
+        QTEST(c.needed(), "neededAfter");
+        QTEST(c.value(), "valueAfter");
+        QVERIFY(c.value() >= 0 && c.value() <= qMax(0, c.bar->columnHeight() - barHeight + 1));
+        c.verifyStacked();
+        if (!c.needed()) {
+            // Nothing to scroll: Scroll does nothing.
+            c.bar->Scroll(c.groups.last()->y(), c.groups.last()->height());
+            QCOMPARE(c.value(), 0);
+        }
+    }
+}
+
+void tst_ExplorerBar::reentrantScrollBar()
+{
+    // The scroll bar clamps and reports its value from inside the bar's own settings: the layout
+    // must not run inside itself, and must end laid out for the final value.
+    auto *bar = new DepthBar;
+    Column c(150, {120, 120, 200}, {1}, true, bar);
+    c.bar->Scroll(c.groups[2]->y(), c.groups[2]->height());
+    QCOMPARE(c.value(), 208);
+    bar->deepest = 0;
+    c.groups[2]->Collapse(); // T 194: the range shrinks to 0..45 under the value
+    QCOMPARE(bar->deepest, 1);
+    QCOMPARE(c.value(), 45);
+    c.verifyStacked();
+
+    // Made taller while scrolled, so that all fits: back to the top.
+    bar->deepest = 0;
+    c.bar->resize(220, 400);
+    QCOMPARE(bar->deepest, 1);
+    QVERIFY(!c.needed());
+    QCOMPARE(c.value(), 0);
+    c.verifyStacked();
+
+    // Made smaller so that the groups no longer fit: the scroll bar comes back, nothing moves.
+    c.bar->resize(220, 100);
+    QVERIFY(c.needed());
+    QCOMPARE(c.lastPosition(), 194 - 100 + 1);
+    QCOMPARE(c.bar->scrollBar()->pageStep(), 100);
+    c.verifyStacked();
+
+    // Arrow and page actions of the scroll bar move the groups.
+    c.bar->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(c.value(), 1);
+    c.verifyStacked();
+    c.bar->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(c.value(), 95);
+    c.verifyStacked();
+}
+
+void tst_ExplorerBar::scrollWorksBeforeTheFormIsShown()
+{
+    Column c(300, {120, 120, 200}, {1}, false);
+    QVERIFY(!c.bar->isVisible());
+    QVERIFY(c.needed());
+    c.bar->Scroll(c.groups[2]->y(), c.groups[2]->height());
+    QCOMPARE(c.value(), 58);
+    c.verifyStacked();
+}
+
+void tst_ExplorerBar::scrollBarStaysOnTop()
+{
+    Column c(300, {120, 120});
+    auto *late = new ThemedExplorerGroup(c.bar);
+    initialise(late);
+    late->show();
+    c.bar->Reposition(true);
+    QVERIFY(c.needed());
+    QCOMPARE(c.bar->groups().last(), late);
+    QScrollBar *sb = c.bar->scrollBar();
+    QCOMPARE(c.bar->childAt(sb->geometry().center()), sb);
+    // The bar's right edge lies over a group wide enough to reach under it.
+    late->resize(220, late->height());
+    QCOMPARE(c.bar->childAt(QPoint(sb->x() + 1, late->y() + 5)), sb);
+}
+
+void tst_ExplorerBar::stacksEveryWidgetChild()
+{
+    Column c(300, {120, 60});
+    // A control that is not a group counts, a hidden group too; plain objects do not.
+    auto *label = new QLabel(QStringLiteral("not a group"), c.bar);
+    label->resize(200, 30);
+    new QObject(c.bar);
+    c.groups[0]->hide();
+    c.bar->Reposition(true);
+    QCOMPARE(c.bar->groups().size(), 3);
+    QCOMPARE(c.bar->columnHeight(), 210);
+    QCOMPARE(label->pos(), QPoint(4, 180));
+    // Measuring moves nothing.
+    label->move(4, 500);
+    c.bar->Reposition(false);
+    QCOMPARE(label->pos(), QPoint(4, 500));
+}
+
+void tst_ExplorerBar::groupStartingCollapsed()
+{
+    Column c(400, {120, 150}, {1});
+    ExplorerGroup *g = c.groups[1];
+    QCOMPARE(g->State(), 1);
+    QCOMPARE(g->height(), 37);
+    QCOMPARE(g->InitialHeight(), 150);
+    QVERIFY(g->cntUserControls()->isHidden());
+    QVERIFY(g->linBottomBorder()->isHidden());
+    // max(0, 37 - hit area - 8)
+    QCOMPARE(g->cntUserControls()->height(), 0);
+    QCOMPARE(g->imgTitle()->Picture(), header("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
+    QCOMPARE(g->y(), 120);
+    g->Expand();
+    QCOMPARE(g->height(), 150);
+    QVERIFY(!g->cntUserControls()->isHidden());
+    QVERIFY(!g->linBottomBorder()->isHidden());
+    QCOMPARE(g->cntUserControls()->height(), 150 - 37 - 8);
+    QCOMPARE(g->linBottomBorder()->y(), g->imgBackground()->y() + 150 - 37 - 8);
+    QCOMPARE(g->imgTitle()->Picture(), header("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
+}
+
+void tst_ExplorerBar::captionTakesTheMissingIconsPlace()
+{
+    NavBarFixture themes;
+    auto *withIcon = new ThemedExplorerGroup;
+    withIcon->imgPicture()->setPicture(themes.themes().path(QStringLiteral("icon.png")));
+    const QRect designed = withIcon->lblTitle()->geometry();
+    auto *without = new ThemedExplorerGroup;
+    initialise(withIcon);
+    initialise(without);
+    QCOMPARE(withIcon->lblTitle()->geometry(), designed);
+    QVERIFY(!withIcon->imgPicture()->isHidden());
+    const int w = without->imgPicture()->width();
+    QVERIFY(without->imgPicture()->isHidden());
+    QCOMPARE(without->lblTitle()->geometry(), QRect(designed.x() - w, designed.y(), designed.width() + w, designed.height()));
+    delete withIcon;
+    delete without;
+}
+
+void tst_ExplorerBar::focusEnteringFromOutsideScrolls()
+{
+    Column c(150, {120, 120, 200}, {1});
+    auto *inside = new QLineEdit(c.groups[2]->cntUserControls());
+    auto *inside2 = new QLineEdit(c.groups[2]->cntUserControls());
+    inside->setGeometry(10, 10, 100, 20);
+    inside2->setGeometry(10, 40, 100, 20);
+    inside->show();
+    inside2->show();
+    c.outside->setFocus();
+    QTRY_VERIFY(c.outside->hasFocus());
+    QCOMPARE(c.value(), 0);
+
+    inside->setFocus();
+    QTRY_VERIFY(inside->hasFocus());
+    QCOMPARE(c.value(), 208);
+    c.verifyStacked();
+
+    // Moving the focus inside the same group does not scroll.
+    c.bar->scrollBar()->setValue(100);
+    inside2->setFocus();
+    QTRY_VERIFY(inside2->hasFocus());
+    c.groups[2]->cmdFocus()->setFocus();
+    QTRY_VERIFY(c.groups[2]->cmdFocus()->hasFocus());
+    QCOMPARE(c.value(), 100);
+
+    // From another group's header into this one: it scrolls again.
+    c.groups[0]->cmdFocus()->setFocus();
+    QTRY_VERIFY(c.groups[0]->cmdFocus()->hasFocus());
+    QCOMPARE(c.value(), 0);
+}
+
+void tst_ExplorerBar::focusRefreshLeavesTheFocus()
+{
+    Column c(300, {120});
+    FocusHolder *holder = c.groups[0]->cmdFocus();
+    holder->setFocus();
+    QTRY_VERIFY(holder->hasFocus());
+    QSignalSpy changes(qApp, &QApplication::focusChanged);
+    holder->refresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(holder->hasFocus());
+}
+
+void tst_ExplorerBar::hoverOverFocusedHeaderDoesNotScroll()
+{
+    Column c(150, {120, 120, 200}, {1});
+    c.groups[0]->cmdFocus()->setFocus();
+    QTRY_VERIFY(c.groups[0]->cmdFocus()->hasFocus());
+    c.bar->scrollBar()->setValue(150);
+    Pointer::enter(c.groups[0]->shpMouseHandler());
+    QVERIFY(c.groups[0]->isHighlighted());
+    Pointer::leave(c.groups[0]->shpMouseHandler());
+    QVERIFY(!c.groups[0]->isHighlighted());
+    QCOMPARE(c.value(), 150);
+    QVERIFY(c.groups[0]->cmdFocus()->hasFocus());
+}
+
+void tst_ExplorerBar::keysOnTheHeader_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("A") << int(Qt::Key_A) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void tst_ExplorerBar::keysOnTheHeader()
+{
+    QFETCH(int, key);
+    QFETCH(bool, toggles);
+    Column c(150, {120, 120, 200}, {1});
+    ExplorerGroup *g = c.groups[2];
+    c.pointerOver(nullptr); // nothing under the pointer
+    Pointer::enter(g->shpMouseHandler());
+    g->cmdFocus()->setFocus();
+    QTRY_VERIFY(g->cmdFocus()->hasFocus());
+    QTest::keyClick(g->cmdFocus(), Qt::Key(key));
+    QCOMPARE(g->State(), toggles ? 1 : 0);
+    QVERIFY(g->cmdFocus()->hasFocus());
+    if (toggles) {
+        // Collapsed: T 194 > 150, and the group ends one pixel above the bottom.
+        QCOMPARE(c.value(), 45);
+        QCOMPARE(g->y() + g->height(), 150 - 1);
+        // Nothing under the pointer: drawn not highlighted, in the pictures of the new state.
+        QCOMPARE(g->imgTitle()->Picture(), header("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
+        QVERIFY(!g->isHighlighted());
+        QTest::keyClick(g->cmdFocus(), Qt::Key(key));
+        QCOMPARE(g->State(), 0);
+    }
+}
+
+void tst_ExplorerBar::tabOrderOfHeaders()
+{
+    Column c(400, {120, 120});
+    c.groups[0]->cmdFocus()->setFocus();
+    QTRY_VERIFY(c.groups[0]->cmdFocus()->hasFocus());
+    QTest::keyClick(c.groups[0]->cmdFocus(), Qt::Key_Tab);
+    QTRY_VERIFY(c.groups[1]->cmdFocus()->hasFocus());
+    QCOMPARE(c.groups[0]->State(), 0);
+    // The focus rectangle is painted by the holder that has the focus.
+    const QImage drawn = c.groups[1]->cmdFocus()->grab().toImage();
+    const QImage blank = c.groups[0]->cmdFocus()->grab().toImage();
+    QVERIFY(drawn != blank);
+}
+
+void tst_ExplorerBar::headerAfterToggle_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("under"); // what lies under the pointer afterwards
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("highlighted");
+    // Expand and Collapse called directly redraw the header for the pointer.
+    QTest::newRow("Collapse, pointer on header") << "Collapse" << "hit" << "ExplorerBar.NormalGroupExpandHighlight.Picture" << true;
+    QTest::newRow("Collapse, pointer elsewhere") << "Collapse" << "other" << "ExplorerBar.NormalGroupExpandNotHighlight.Picture" << false;
+    QTest::newRow("Collapse, nothing under pointer") << "Collapse" << "none" << "ExplorerBar.NormalGroupExpandNotHighlight.Picture" << false;
+    // A click leaves the pointer on the hit area: the highlight follows it.
+    QTest::newRow("click") << "click" << "hit" << "ExplorerBar.NormalGroupExpandHighlight.Picture" << true;
+    QTest::newRow("Enter, pointer on header") << "Enter" << "hit" << "ExplorerBar.NormalGroupExpandHighlight.Picture" << true;
+    QTest::newRow("Enter, nothing under pointer") << "Enter" << "none" << "ExplorerBar.NormalGroupExpandNotHighlight.Picture" << false;
+}
+
+void tst_ExplorerBar::headerAfterToggle()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, under);
+    QFETCH(QString, picture);
+    QFETCH(bool, highlighted);
+    Column c(400, {120, 120});
+    ExplorerGroup *g = c.groups[0];
+    // The header shows the highlighted collapse picture before.
+    Pointer::enter(g->shpMouseHandler());
+    QCOMPARE(g->imgTitle()->Picture(), header("ExplorerBar.NormalGroupCollapseHighlight.Picture"));
+    c.pointerOver(under == QLatin1String("hit") ? g->shpMouseHandler()
+                  : under == QLatin1String("other") ? static_cast<QWidget *>(c.outside)
+                                                    : nullptr);
+    if (how == QLatin1String("Collapse")) {
+        g->Collapse();
+    } else if (how == QLatin1String("click")) {
+        QTest::mouseClick(g->shpMouseHandler(), Qt::LeftButton);
+    } else {
+        g->cmdFocus()->setFocus();
+        QTest::keyClick(g->cmdFocus(), Qt::Key_Return);
+    }
+    QCOMPARE(g->State(), 1);
+    QCOMPARE(g->imgTitle()->Picture(), header(picture.toLatin1().constData()));
+    QCOMPARE(g->isHighlighted(), highlighted);
+    const int colour = highlighted ? g->lblHighlight() : g->lblNotHighlight();
+    QCOMPARE(g->lblTitle()->palette().color(QPalette::WindowText), toQColor(colour));
+}
+
+void tst_ExplorerBar::themeChangeResetsHighlight()
+{
+    Column c(400, {120, 120});
+    c.groups[1]->setType(2);
+    Pointer::enter(c.groups[0]->shpMouseHandler());
+    QVERIFY(c.groups[0]->isHighlighted());
+    c.themes.themes().manager()->setThemeNumber(3);
+    QVERIFY(!c.groups[0]->isHighlighted());
+    QVERIFY(header("ExplorerBar.NormalGroupCollapseNotHighlight.Picture").contains(QLatin1String("Gamma_")));
+    QCOMPARE(c.groups[0]->imgTitle()->Picture(), header("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
+    // Any Type other than 0 gives the special look.
+    QCOMPARE(c.groups[1]->imgTitle()->Picture(), header("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture"));
+    QCOMPARE(c.groups[1]->imgBackground()->Picture(), header("ExplorerBar.SpecialGroupBackground.Picture"));
+    QCOMPARE(c.groups[1]->lblNotHighlight(), themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor"));
+    QCOMPARE(c.groups[0]->linLeftBorder()->BorderColor(), themeColour("ExplorerBar.Bordercolor"));
+    QCOMPARE(c.bar->imgBackground()->Picture(), header("ExplorerBar.Background.Picture"));
+}
+
+void tst_ExplorerBar::resizeKeepsFocusedHeaderInView()
+{
+    Column c(400, {120, 120, 200});
+    ExplorerGroup *g = c.groups[2];
+    g->cmdFocus()->setFocus();
+    QTRY_VERIFY(g->cmdFocus()->hasFocus());
+    QSignalSpy changes(qApp, &QApplication::focusChanged);
+    c.bar->resize(220, 300); // T 440
+    QCOMPARE(c.value(), 240 + 200 + 1 - 300);
+    QCOMPARE(g->y() + g->height(), 300 - 1);
+    QCOMPARE(changes.count(), 0);
+
+    // A control named cmdFocus deeper inside a group is not a header of this bar.
+    auto *deeper = new QPushButton(QStringLiteral("inner"), g->cntUserControls());
+    deeper->setObjectName(QStringLiteral("CMDFOCUS"));
+    deeper->show();
+    c.outside->setFocus();
+    QTRY_VERIFY(c.outside->hasFocus());
+    deeper->setFocus(); // enters the group: scrolls it into place
+    QTRY_VERIFY(deeper->hasFocus());
+    c.bar->scrollBar()->setValue(0);
+    c.bar->resize(220, 250);
+    QCOMPARE(c.value(), 0);
+}
+
+void tst_ExplorerBar::otherHosts()
+{
+    NavBarFixture themes;
+    RecordingHost host;
+    auto *g = new ThemedExplorerGroup(&host);
+    g->setState(1);
+    initialise(g);
+    QCOMPARE(host.calls, QStringList{QStringLiteral("Reposition(1)")});
+    host.calls.clear();
+    g->move(0, 50);
+    g->Clicked();
+    QCOMPARE(host.calls, (QStringList{QStringLiteral("Reposition(1)"), QStringLiteral("Scroll(50,120)")}));
+
+    // A parent that offers neither: the group toggles on its own.
+    QWidget plain;
+    auto *alone = new ThemedExplorerGroup(&plain);
+    initialise(alone);
+    alone->Clicked();
+    QCOMPARE(alone->State(), 1);
+    QCOMPARE(alone->height(), 37);
+}
+
+void tst_ExplorerBar::stateRoundTrip()
+{
+    Column c(150, {120, 120, 200}, {1});
+    new QLabel(QStringLiteral("other"), c.bar);
+    c.bar->Reposition(true);
+    c.groups[0]->Collapse();
+    c.groups[1]->Expand();
+    c.bar->scrollBar()->setValue(77);
+    const QByteArray saved = c.bar->saveState();
+
+    c.groups[0]->Expand();
+    c.groups[1]->Collapse();
+    c.groups[2]->Collapse();
+    c.bar->scrollBar()->setValue(0);
+    QVERIFY(c.bar->restoreState(saved));
+    QCOMPARE(c.groups[0]->State(), 1);
+    QCOMPARE(c.groups[1]->State(), 0);
+    QCOMPARE(c.groups[2]->State(), 0);
+    QCOMPARE(c.value(), 77);
+    c.verifyStacked();
+    QCOMPARE(c.bar->saveState(), saved);
+}
+
+void tst_ExplorerBar::corruptedStateChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("blob");
+    const auto blob = [](quint32 magic, quint16 version, quint32 count, const QList<quint8> &kinds, qint32 value,
+                         bool trailing = false) {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << magic << version << count;
+        for (quint8 k : kinds)
+            out << k;
+        out << value;
+        if (trailing)
+            out << quint8(0);
+        return b;
+    };
+    const quint32 magic = 0x43584252;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("not a state at all");
+    QTest::newRow("wrong magic") << blob(0x12345678, 1, 3, {1, 1, 1}, 10);
+    QTest::newRow("future version") << blob(magic, 2, 3, {1, 1, 1}, 10);
+    QTest::newRow("other group count") << blob(magic, 1, 2, {1, 1}, 10);
+    QTest::newRow("unknown kind") << blob(magic, 1, 3, {1, 7, 1}, 10);
+    QTest::newRow("group saved as other control") << blob(magic, 1, 3, {1, 2, 1}, 10);
+    QTest::newRow("negative position") << blob(magic, 1, 3, {1, 1, 1}, -5);
+    QTest::newRow("trailing bytes") << blob(magic, 1, 3, {1, 1, 1}, 10, true);
+    QTest::newRow("truncated") << blob(magic, 1, 3, {1, 1, 1}, 10).left(13);
+}
+
+void tst_ExplorerBar::corruptedStateChangesNothing()
+{
+    QFETCH(QByteArray, blob);
+    Column c(150, {120, 120, 200}, {1});
+    c.bar->scrollBar()->setValue(33);
+    const QByteArray before = c.bar->saveState();
+    QVERIFY(!c.bar->restoreState(blob));
+    QCOMPARE(c.bar->saveState(), before);
+    QCOMPARE(c.groups[1]->State(), 1);
+    QCOMPARE(c.value(), 33);
+}
+
+void tst_ExplorerBar::wheelOverGroupsScrolls()
+{
+    Column c(150, {120, 120, 200}, {1});
+    // The groups leave the wheel to their parent; the bar receives it at a point over a group.
+    const auto wheel = [&c](int angle) {
+        const QPointF at(50, 20);
+        QWheelEvent e(at, c.bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.bar, &e);
+        return e.isAccepted();
+    };
+    QVERIFY(wheel(-120));
+    QCOMPARE(c.value(), QApplication::wheelScrollLines() * 12);
+    c.verifyStacked();
+    wheel(120);
+    QCOMPARE(c.value(), 0);
+    // Past the end it stops at the last position.
+    wheel(-120 * 100);
+    QCOMPARE(c.value(), c.lastPosition());
+    // Nothing to scroll: the wheel is left to the bar's parents.
+    c.bar->resize(220, 500);
+    QVERIFY(!wheel(-120));
+    QCOMPARE(c.value(), 0);
+}
+
+void tst_ExplorerBar::accessibility()
+{
+    Column c(150, {120, 120, 200}, {1});
+    QAccessibleInterface *h = QAccessible::queryAccessibleInterface(c.groups[0]->cmdFocus());
+    QVERIFY(h);
+    QCOMPARE(h->role(), QAccessible::Button);
+    QCOMPARE(h->text(QAccessible::Name), QStringLiteral("Group 1"));
+    QVERIFY(h->state().expandable);
+    QVERIFY(h->state().expanded);
+    QVERIFY(!h->state().collapsed);
+    QAccessibleInterface *h2 = QAccessible::queryAccessibleInterface(c.groups[1]->cmdFocus());
+    QVERIFY(h2->state().collapsed);
+    QVERIFY(!h2->state().expanded);
+
+    QAccessibleActionInterface *action = h->actionInterface();
+    QVERIFY(action);
+    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(c.groups[0]->State(), 1);
+    QVERIFY(h->state().collapsed);
+
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(c.bar);
+    QVERIFY(b);
+    QCOMPARE(b->role(), QAccessible::Pane);
+    bool hasScrollBar = false;
+    for (int i = 0; i < b->childCount(); ++i)
+        hasScrollBar |= b->child(i)->role() == QAccessible::ScrollBar;
+    QVERIFY(hasScrollBar);
+    // Other widgets keep the toolkit's own interfaces.
+    QCOMPARE(QAccessible::queryAccessibleInterface(c.outside)->role(), QAccessible::EditableText);
+}
+
+void tst_ExplorerBar::registeredByName()
+{
+    NavBarFixture themes;
+    for (const char *name : {"ExplorerBar", "ThemedExplorerBar", "ExplorerGroup", "ThemedExplorerGroup"}) {
+        QObject *o = ClassRegistry::construct(QString::fromLatin1(name), nullptr);
+        QVERIFY2(o, name);
+        QCOMPARE(QString::fromLatin1(o->metaObject()->className()), QStringLiteral("corvane::") + QLatin1String(name));
+        delete o;
+    }
+}
+
+QTEST_MAIN(tst_ExplorerBar)
+#include "tst_explorerbar.moc"
