@@ -11,6 +11,8 @@
 #include <QDataStream>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace corvane {
 
@@ -208,6 +210,20 @@ void TitleFocusHolder::focusOutEvent(QFocusEvent *event)
 {
     FocusHolder::focusOutEvent(event);
     update();
+}
+
+void TitleFocusHolder::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus())
+        return;
+    // The rectangle marks the focused title also after a click: styles that draw it only after
+    // keyboard navigation are told that this is such a case.
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
 }
 
 Title::Title(QWidget *parent)
