@@ -2,6 +2,7 @@
 
 #include "LibraryClasses_p.h"
 #include "LibraryState_p.h"
+#include "Logging_p.h"
 
 #include <QHash>
 
@@ -22,9 +23,17 @@ QHash<QString, Entry> &registry()
 }
 } // namespace
 
-void add(const QString &className, Factory factory)
+bool add(const QString &className, Factory factory)
 {
-    registry().insert(className.toLower(), {className, std::move(factory)});
+    QHash<QString, Entry> &classes = registry();
+    const QString key = className.toLower();
+    if (const auto it = classes.constFind(key); it != classes.constEnd()) {
+        qCWarning(lcPlatform) << "class name" << className << "is taken by" << it->name
+                              << "already; the second registration is refused";
+        return false;
+    }
+    classes.insert(key, {className, std::move(factory)});
+    return true;
 }
 
 bool contains(const QString &className) { return registry().contains(className.toLower()); }

@@ -19,7 +19,10 @@ namespace corvane::ClassRegistry {
 
 using Factory = std::function<QObject *(QWidget *parent)>;
 
-CORVANE_EXPORT void add(const QString &className, Factory factory);
+// A name is taken once: a second registration under a name already taken (in any spelling) is
+// refused with a warning and the first class stays, so one class cannot silently replace
+// another that controls create by that name. Returns whether the class was registered.
+CORVANE_EXPORT bool add(const QString &className, Factory factory);
 CORVANE_EXPORT bool contains(const QString &className);
 CORVANE_EXPORT QStringList classNames();
 // Constructs (not yet initialised) an object of the class under the given object name; nullptr
@@ -27,9 +30,9 @@ CORVANE_EXPORT QStringList classNames();
 CORVANE_EXPORT QObject *construct(const QString &className, QWidget *parent, const QString &objectName = {});
 
 template <class T>
-void registerClass(const char *className)
+bool registerClass(const char *className)
 {
-    add(QString::fromLatin1(className), [](QWidget *parent) -> QObject * { return new T(parent); });
+    return add(QString::fromLatin1(className), [](QWidget *parent) -> QObject * { return new T(parent); });
 }
 
 } // namespace corvane::ClassRegistry

@@ -32,6 +32,8 @@ struct LibraryState {
     };
     QHash<QString, RegisteredClass> classes; // by lower-case name
     bool libraryClassesRegistered = false;
+    // The toolbox's accessibility factory goes in once per process (the toolkit keeps a list).
+    bool toolBoxAccessibleInstalled = false;
 
     QPointer<SystemServices> replacedServices; // tests play the system; null: the real one
     QPointer<SystemServices> qtServices;       // made on first use, owned by the application object

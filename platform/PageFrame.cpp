@@ -70,6 +70,8 @@ void PageFrame::setActivePage(int page)
     m_active = page;
     for (int i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i + 1 == page);
+    if (page >= 1)
+        pageActivated(m_pages[page - 1], page);
 }
 
 QWidget *PageFrame::page(int n) const
@@ -87,6 +89,7 @@ void PageFrame::resizeEvent(QResizeEvent *event)
 
 void PageFrame::pageCreated(QWidget *, int) {}
 void PageFrame::pageAboutToBeDestroyed(QWidget *, int) {}
+void PageFrame::pageActivated(QWidget *, int) {}
 void PageFrame::pageRemoved(int) {}
 
 void PageFrame::childEvent(QChildEvent *event)

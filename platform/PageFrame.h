@@ -44,6 +44,9 @@ protected:
     virtual void pageCreated(QWidget *page, int number);
     // Called right before the last page is destroyed.
     virtual void pageAboutToBeDestroyed(QWidget *page, int number);
+    // Called at every assignment of ActivePage that opens a page (page >= 1), after it is shown;
+    // assigning the open page again calls it again.
+    virtual void pageActivated(QWidget *page, int number);
     // Called after page number has left the frame in another way than through PageCount (deleted
     // or given another parent); the pages after it have moved up one place.
     virtual void pageRemoved(int number);

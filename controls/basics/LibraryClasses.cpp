@@ -9,6 +9,8 @@
 #include "controls/navbar/ShrinkMode_p.h"
 #include "controls/navbar/SplitterHorizontal_p.h"
 #include "controls/navbar/ThemedCorvaneNavBarTbr.h"
+#include "controls/toolbox/ThemedToolBoxTbr.h"
+#include "controls/toolbox/ToolBox.h"
 #include "platform/ClassRegistry.h"
 #include "theme/ThemesPanel.h"
 
@@ -41,6 +43,13 @@ void registerLibraryClasses()
     registerClass<ExplorerBar>("ExplorerBar");
     registerClass<ThemedExplorerBar>("ThemedExplorerBar");
     registerClass<ThemesPanel>("ThemesPanel");
+    // The toolbox's own page frame, page and title, under names apart from the navigation bar's.
+    registerClass<ToolBox>("ToolBox");
+    registerClass<ThemedToolBox>("ThemedToolBox");
+    registerClass<ThemedToolBoxTbr>("ThemedToolBoxTbr");
+    registerClass<toolbox::Panes>("ToolBoxPanes");
+    registerClass<toolbox::Pane>("ToolBoxPane");
+    registerClass<toolbox::Title>("ToolBoxTitle");
 }
 
 } // namespace corvane

@@ -1,0 +1,18 @@
+#pragma once
+// The toolbox's toolbar host: the dockable toolbar window "Toolbar1" whose one child is a
+// ThemedToolBox named so. In it a click keeps the focus on the clicked title.
+
+#include "corvane_export.h"
+#include "ToolBox.h"
+#include "controls/basics/ToolbarHost.h"
+
+namespace corvane {
+
+class CORVANE_EXPORT ThemedToolBoxTbr : public ToolbarHost<ThemedToolBox>
+{
+    Q_OBJECT
+public:
+    explicit ThemedToolBoxTbr(QWidget *parent = nullptr);
+};
+
+} // namespace corvane

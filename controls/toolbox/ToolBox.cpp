@@ -1,0 +1,597 @@
+#include "ToolBox.h"
+#include "ToolBox_p.h"
+
+#include "platform/Anchoring_p.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
+#include "platform/Logging_p.h"
+#include "platform/PictureWidget.h"
+#include "platform/RunTimeChildren_p.h"
+
+#include <QDataStream>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace corvane {
+
+struct ToolBox::Private {
+    bool wrap = true;
+    bool tearingDown = false;
+    toolbox::Panes *panes = nullptr;
+};
+
+namespace {
+constexpr int kSignLeft = 6;
+constexpr int kCaptionLeft = 22;
+constexpr quint32 kStateMagic = 0x43565442; // "CVTB"
+constexpr quint16 kStateVersion = 1;
+
+QString titleName(int page) { return QStringLiteral("Title%1").arg(page); }
+
+// The widgets of a page that take the focus with Tab, in the window's current focus order. The
+// inner parts of a compound widget (a spin box's line edit) go with the widget that holds them.
+QList<QWidget *> tabStopsIn(QWidget *page)
+{
+    QList<QWidget *> stops;
+    const auto inCompound = [page](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget())
+            if (p->focusProxy())
+                return true;
+        return false;
+    };
+    QWidget *w = page->nextInFocusChain();
+    while (w && w != page) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !inCompound(w) && !stops.contains(w))
+            stops.append(w);
+        w = w->nextInFocusChain();
+    }
+    return stops;
+}
+} // namespace
+
+namespace toolbox {
+
+// ---- Pane -----------------------------------------------------------------------------------
+
+Pane::Pane(QWidget *parent) : Container(parent)
+{
+    setBorderWidth(0);
+    setTransparent(false);
+    setBackColor(0xFFFFFF); // cleared before the application's controls are drawn
+}
+
+Pane::~Pane() = default;
+
+int Pane::PageOrder() const
+{
+    auto *frame = qobject_cast<PageFrame *>(parentWidget());
+    return frame ? frame->numberOf(this) : 0;
+}
+
+ToolBox *Pane::toolBox() const
+{
+    return parentWidget() ? qobject_cast<ToolBox *>(parentWidget()->parentWidget()) : nullptr;
+}
+
+Title *Pane::title() const
+{
+    if (m_title)
+        return m_title;
+    // A title made before this page knew it (or renamed since) is found by its name.
+    const ToolBox *box = toolBox();
+    return box ? qobject_cast<Title *>(childByName(box, titleName(PageOrder()))) : nullptr;
+}
+
+void Pane::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    if (Title *t = title())
+        t->setCaption(caption);
+}
+
+bool Pane::Init()
+{
+    ToolBox *box = toolBox();
+    const int n = PageOrder();
+    if (!box || n < 1)
+        return true;
+    const QString caption = m_caption;
+    m_title = createRunTimeChild<Title>("ToolBoxTitle", box, titleName(n),
+                                        [n, caption](Title *t) { t->setInitArguments(n, caption); });
+    if (!m_title)
+        qCWarning(lcControls) << "the toolbox could not create the title of page" << n;
+    return true;
+}
+
+void Pane::Destroy()
+{
+    ToolBox *box = toolBox();
+    if (!box || box->tearingDown())
+        return;
+    // The page frame has taken the page out of its list already; it still knows its number.
+    Title *t = m_title ? m_title.data() : qobject_cast<Title *>(childByName(box, titleName(PageOrder())));
+    m_title = nullptr;
+    if (t && t->parentWidget() == box)
+        removeChildLater(t);
+}
+
+// ---- Panes ----------------------------------------------------------------------------------
+
+Panes::Panes(QWidget *parent) : PageFrame(parent)
+{
+    setObjectName(QStringLiteral("Panes"));
+    setBorderWidth(0);
+    setPageFactory([](PageFrame *frame) -> QWidget * {
+        QObject *o = ClassRegistry::construct(QStringLiteral("ToolBoxPane"), frame);
+        if (auto *pane = qobject_cast<Pane *>(o))
+            return pane;
+        delete o;
+        return new Pane(frame);
+    });
+}
+
+bool Panes::Init()
+{
+    m_initialised = true;
+    return true;
+}
+
+void Panes::setPageCount(int count)
+{
+    const int before = ActivePage();
+    const QPointer<Panes> self(this);
+    PageFrame::setPageCount(count);
+    if (!self || !m_initialised)
+        return;
+    const QPointer<ToolBox> box = qobject_cast<ToolBox *>(parentWidget());
+    if (!box || box->tearingDown())
+        return;
+    // The pages there are now: a page's creation or removal may have changed the count again.
+    count = PageCount();
+    if (count == 0)
+        setActivePage(0);
+    else if (before > count || before == 0 || ActivePage() == 0)
+        setActivePage(1); // the first page, also when the first pages arrive
+    if (box)
+        box->ReArrangeTitles();
+}
+
+void Panes::pageActivated(QWidget *, int number)
+{
+    if (auto *box = qobject_cast<ToolBox *>(parentWidget()))
+        box->pageOpened(number);
+}
+
+void Panes::pageRemoved(int number)
+{
+    PageFrame::pageRemoved(number);
+    if (auto *box = qobject_cast<ToolBox *>(parentWidget()))
+        box->pageLeft(number);
+}
+
+// ---- Title ----------------------------------------------------------------------------------
+
+TitleFocusHolder::TitleFocusHolder(Title *title) : FocusHolder(title), m_title(title) {}
+
+void TitleFocusHolder::keyPressEvent(QKeyEvent *event)
+{
+    int key = event->key();
+    if (event->text() == QLatin1String("+"))
+        key = Qt::Key_Plus;
+    else if (event->text() == QLatin1String("-"))
+        key = Qt::Key_Minus;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        if (ToolBox *box = m_title->toolBox())
+            box->titleKey(m_title, key);
+        return;
+    default:
+        FocusHolder::keyPressEvent(event);
+    }
+}
+
+void TitleFocusHolder::focusInEvent(QFocusEvent *event)
+{
+    FocusHolder::focusInEvent(event);
+    update();
+    notifyTitleFocus(m_title);
+}
+
+void TitleFocusHolder::focusOutEvent(QFocusEvent *event)
+{
+    FocusHolder::focusOutEvent(event);
+    update();
+}
+
+void TitleFocusHolder::paintEvent(QPaintEvent *)
+{
+    if (!hasFocus())
+        return;
+    // The rectangle marks the focused title also after a click: styles that draw it only after
+    // keyboard navigation are told that this is such a case.
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+}
+
+Title::Title(QWidget *parent)
+    : Container(parent),
+      m_background(new PictureWidget(this, PictureWidget::Fill)),
+      m_sign(new PictureWidget(this, PictureWidget::Clip)),
+      m_caption(new QLabel(this)),
+      m_focus(new TitleFocusHolder(this)),
+      m_click(new HitArea(this))
+{
+    setObjectName(QStringLiteral("Title"));
+    setBorderWidth(1);
+    setTransparent(true);
+    const int w = 200, h = DefaultHeight;
+    resize(w, h);
+    m_background->setObjectName(QStringLiteral("imgBackground"));
+    m_sign->setObjectName(QStringLiteral("imgPicture"));
+    m_caption->setObjectName(QStringLiteral("lblCaption"));
+    m_focus->setObjectName(QStringLiteral("cmdFocus"));
+    m_click->setObjectName(QStringLiteral("shpClickHandler"));
+
+    m_background->setGeometry(1, 1, w - 2, h - 2);
+    Anchoring::set(m_background, AnchorAll);
+    m_sign->setGeometry(kSignLeft, (h - 9) / 2, 9, 9);
+    Anchoring::set(m_sign, AnchorTop | AnchorLeft);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    m_caption->setFont(font);
+    m_caption->setGeometry(kCaptionLeft, 1, w - kCaptionLeft - 4, h - 2);
+    Anchoring::set(m_caption, AnchorAll);
+    m_focus->setGeometry(2, 2, w - 4, h - 4);
+    Anchoring::set(m_focus, AnchorAll);
+    m_click->setGeometry(0, 0, w, h);
+    Anchoring::set(m_click, AnchorAll);
+    m_click->setCursor(Qt::PointingHandCursor);
+
+    connect(m_click, &HitArea::clicked, this, [this] {
+        if (ToolBox *box = toolBox())
+            box->clickTitle(this);
+    });
+}
+
+QString Title::Caption() const { return m_caption->text(); }
+
+void Title::setCaption(const QString &caption)
+{
+    m_caption->setText(caption);
+    notifyTitleName(this);
+}
+
+void Title::setInitArguments(int pageNumber, const QString &caption)
+{
+    m_initPage = pageNumber;
+    m_initCaption = caption;
+}
+
+ToolBox *Title::toolBox() const { return qobject_cast<ToolBox *>(parentWidget()); }
+
+bool Title::Init()
+{
+    m_titleID = m_initPage;
+    m_caption->setText(m_initCaption);
+    InitThemedControl();
+    show();
+    return true;
+}
+
+void Title::ChangeTheme()
+{
+    setBorderColor(themeColour("Title.BorderColor"));
+    const int left = themePixels("Title.Background.Left");
+    Anchoring::suspend(m_background);
+    setGeometryNow(m_background, left, m_background->y(), width() - left - 1, m_background->height());
+    m_background->setPicture(themePicture("ToolTitle.Background.Picture"));
+    Anchoring::set(m_background, AnchorAll);
+    setTextColour(m_caption, themeColour("ToolTitle.FontColor"));
+}
+
+void Title::setOpen(bool open, const QString &signPicture)
+{
+    const bool changed = open != m_open;
+    m_open = open;
+    m_sign->setPicture(signPicture);
+    // The sign keeps its left edge and is centred on the row at its natural size.
+    QSize size = m_sign->pictureSize();
+    if (size.isEmpty())
+        size = QSize(9, 9);
+    Anchoring::suspend(m_sign);
+    setGeometryNow(m_sign, kSignLeft, (height() - size.height()) / 2, size.width(), size.height());
+    Anchoring::set(m_sign, AnchorTop | AnchorLeft);
+    if (changed)
+        notifyTitleExpanded(this);
+}
+
+} // namespace toolbox
+
+// ---- ToolBox --------------------------------------------------------------------------------
+
+ToolBox::ToolBox(QWidget *parent) : Container(parent), d(new Private)
+{
+    toolbox::installToolBoxAccessibility();
+    setObjectName(QStringLiteral("ToolBox"));
+    setBorderWidth(1);
+    resize(200, 300);
+    d->panes = new toolbox::Panes(this);
+    d->panes->setGeometry(1, 1, width() - 2, height() - 2);
+}
+
+ToolBox::~ToolBox()
+{
+    d->tearingDown = true;
+    // The children go while the toolbox's data is still there: a page's teardown asks for it.
+    const QObjectList kids = children();
+    const QList<QPointer<QObject>> guarded(kids.cbegin(), kids.cend());
+    for (const QPointer<QObject> &child : guarded)
+        delete child.data();
+}
+
+bool ToolBox::Wrap() const { return d->wrap; }
+void ToolBox::setWrap(bool wrap) { d->wrap = wrap; }
+int ToolBox::ActivePage() const { return d->panes ? d->panes->ActivePage() : 0; }
+void ToolBox::setActivePage(int page)
+{
+    if (d->panes)
+        d->panes->setActivePage(page);
+}
+toolbox::Panes *ToolBox::panes() const { return d->panes; }
+bool ToolBox::tearingDown() const { return d->tearingDown; }
+
+QList<toolbox::Title *> ToolBox::titles() const
+{
+    QList<toolbox::Title *> result;
+    for (QObject *c : children())
+        if (auto *t = qobject_cast<toolbox::Title *>(c))
+            result.append(t);
+    return result;
+}
+
+toolbox::Title *ToolBox::title(int n) const
+{
+    if (n < 1)
+        return nullptr;
+    for (toolbox::Title *t : titles())
+        if (t->TitleID() == n)
+            return t;
+    return nullptr;
+}
+
+void ToolBox::ReArrangeTitles()
+{
+    if (!d->panes || d->tearingDown)
+        return;
+    const int W = width();
+    const int H = height();
+    const int a = d->panes->ActivePage();
+    const QList<toolbox::Title *> all = titles();
+    const QString minus = themePicture("Signs.Minus.Picture");
+    const QString plus = themePicture("Signs.Plus.Picture");
+
+    // Only titles count: any other child the application put on the toolbox is left alone.
+    int y = 0;
+    int remaining = int(all.size());
+    int paneTop = d->panes->y();
+    int paneHeight = H;
+    bool below = false;
+    QList<QWidget *> order;
+    for (toolbox::Title *t : all) {
+        const int h = t->height();
+        setGeometryNow(t, 0, y, W, h);
+        order.append(t->cmdFocus());
+        if (t->TitleID() == a) {
+            t->setOpen(true, minus);
+            below = true;
+            paneTop = y + h;
+            order.append(d->panes);
+        } else {
+            t->setOpen(false, plus);
+        }
+        --remaining;
+        if (!below) {
+            y += h - 1;
+        } else {
+            y = H - remaining * (h - 1) - 1;
+            paneHeight = qMin(paneHeight, y - paneTop);
+        }
+    }
+    if (!below)
+        order.prepend(d->panes);
+    // Too short for its titles: the page gets no room rather than a negative height.
+    setGeometryNow(d->panes, 1, paneTop, qMax(0, W - 2), qMax(0, paneHeight));
+
+    // The tab order follows the arrangement: titles down to the open one, the open page's
+    // controls, then the titles below it.
+    QList<QWidget *> chain;
+    for (QWidget *w : std::as_const(order)) {
+        if (w == d->panes) {
+            if (QWidget *page = d->panes->page(a))
+                chain.append(tabStopsIn(page));
+        } else {
+            chain.append(w);
+        }
+    }
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void ToolBox::updateSigns()
+{
+    const int a = ActivePage();
+    const QString minus = themePicture("Signs.Minus.Picture");
+    const QString plus = themePicture("Signs.Plus.Picture");
+    for (toolbox::Title *t : titles())
+        t->setOpen(t->TitleID() == a, t->TitleID() == a ? minus : plus);
+}
+
+void ToolBox::ChangeTheme()
+{
+    setBorderColor(themeColour("Container.BorderColor"));
+    // The signs follow the theme at once, not only at the next arrangement.
+    updateSigns();
+}
+
+bool ToolBox::Init()
+{
+    const QPointer<ToolBox> self(this);
+    d->panes->setActivePage(1); // refused when there is no page: the toolbox starts empty
+    if (!self)
+        return false;
+    InitThemedControl();
+    ReArrangeTitles();
+    return true;
+}
+
+void ToolBox::resizeEvent(QResizeEvent *event)
+{
+    Container::resizeEvent(event);
+    if (!titles().isEmpty())
+        ReArrangeTitles();
+}
+
+void ToolBox::pageOpened(int number)
+{
+    if (d->tearingDown)
+        return;
+    const QPointer<ToolBox> self(this);
+    if (isInitialised(this))
+        ReArrangeTitles();
+    // The name of the page's own title; nothing is sent for a page whose title is missing.
+    const toolbox::Pane *pane = d->panes->pane(number);
+    const toolbox::Title *t = pane ? pane->title() : nullptr;
+    if (!t || t->parentWidget() != this)
+        return;
+    TitleClicked(t->objectName());
+}
+
+void ToolBox::pageLeft(int number)
+{
+    if (d->tearingDown)
+        return;
+    // A page deleted (or taken away) directly: its title goes, and the titles of the pages after
+    // it follow their pages one place up, so that title k stays the title of page k.
+    if (toolbox::Title *t = title(number))
+        removeChildLater(t);
+    for (toolbox::Title *t : titles()) {
+        if (t->TitleID() > number) {
+            t->setTitleID(t->TitleID() - 1);
+            t->setObjectName(titleName(t->TitleID()));
+        }
+    }
+    const QPointer<ToolBox> self(this);
+    if (d->panes->PageCount() > 0 && d->panes->ActivePage() == 0)
+        d->panes->setActivePage(1);
+    if (self && isInitialised(this))
+        ReArrangeTitles();
+}
+
+void ToolBox::clickTitle(toolbox::Title *clicked)
+{
+    if (!clicked || clicked->toolBox() != this || d->tearingDown)
+        return;
+    const int t = clicked->TitleID();
+    const int count = d->panes->PageCount();
+    const int a = d->panes->ActivePage();
+    int next = t;
+    if (a == t)
+        next = t == count ? (d->wrap ? 1 : t - 1) : t + 1;
+    // One page without Wrap has no other page to open: page 1 stays open and the click does
+    // nothing. A title whose page has gone does nothing either.
+    if (next < 1 || next > count)
+        return;
+    const QPointer<ToolBox> self(this);
+    const QPointer<toolbox::Title> guard(clicked);
+    d->panes->setActivePage(next); // arranges, then notifies
+    if (!self)
+        return;
+    // In a toolbar window the focus stays on the clicked title; on a form it goes to the title
+    // of the page that has opened.
+    toolbox::Title *target = inToolbarWindow(this) ? guard.data() : title(d->panes->ActivePage());
+    if (!target || !target->cmdFocus())
+        return;
+    target->cmdFocus()->refresh();
+    target->cmdFocus()->setFocus(Qt::OtherFocusReason);
+}
+
+void ToolBox::titleKey(toolbox::Title *t, int key)
+{
+    const bool open = t->TitleID() == ActivePage();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Plus:
+        if (!open)
+            clickTitle(t);
+        break;
+    case Qt::Key_Minus:
+        if (open)
+            clickTitle(t);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const QList<toolbox::Title *> all = titles();
+        const int i = int(all.indexOf(t)) + (key == Qt::Key_Up ? -1 : 1);
+        if (i >= 0 && i < all.size())
+            all[i]->cmdFocus()->setFocus(Qt::TabFocusReason);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QByteArray ToolBox::saveState() const
+{
+    QByteArray blob;
+    QDataStream out(&blob, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << kStateMagic << kStateVersion << qint32(ActivePage());
+    return blob;
+}
+
+bool ToolBox::restoreState(const QByteArray &state)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint16 version = 0;
+    qint32 page = -1;
+    in >> magic >> version >> page;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kStateMagic) {
+        qCWarning(lcControls) << "toolbox state not restored: not a toolbox state";
+        return false;
+    }
+    if (version != kStateVersion) {
+        qCWarning(lcControls) << "toolbox state not restored: version" << version << "is unknown";
+        return false;
+    }
+    const int count = d->panes->PageCount();
+    if (page < 1 || page > count) {
+        // No page (a state saved while the toolbox was empty) or one that does not exist now.
+        if (page == 0 && count == 0)
+            return true;
+        qCWarning(lcControls) << "toolbox state not restored: page" << page << "of" << count;
+        return false;
+    }
+    d->panes->setActivePage(page);
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,218 @@
+#pragma once
+// ToolBox: an accordion of titled pages. Its page frame (Panes) holds one page (Pane) per entry
+// and the toolbox holds one title row (Title) per page, exactly one page open at a time. The
+// titles down to the open one are stacked from the top, the titles after it upward from the
+// bottom, and the open page fills the space between. A click on a closed title opens its page; a
+// click on the open title opens the next one, and at the last title page 1 (Wrap) or the previous
+// page. Titles take the keyboard focus (Tab, Up and Down move between them; Enter, Space and "+"
+// open a closed title's page; "-" on the open title acts as its click).
+//
+// Use: construct, declare the pages with panes()->setPageCount(n), set their captions and fill
+// them, then initialise (corvane::initialise, or put the toolbox on a ThemedForm that is shown).
+// TitleClicked is virtual and emits titleClicked.
+//
+// The toolbox's Panes, Pane and Title are its own classes, in namespace corvane::toolbox; the
+// navigation bar's classes of the same names are others. They are registered under the names
+// "ToolBoxPanes", "ToolBoxPane" and "ToolBoxTitle".
+
+#include "corvane_export.h"
+#include "corvane_version.h"
+#include "platform/Container.h"
+#include "platform/Initialisation.h"
+#include "platform/PageFrame.h"
+#include "theme/ThemedControl.h"
+
+#include <QByteArray>
+#include <QPointer>
+
+#include <memory>
+
+class QLabel;
+
+namespace corvane {
+
+class FocusHolder;
+class HitArea;
+class PictureWidget;
+class ToolBox;
+
+namespace toolbox {
+
+class Title;
+class TitleFocusHolder;
+
+// One page of the toolbox; it holds the application's controls for that page.
+class CORVANE_EXPORT Pane : public Container, public Component
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int PageOrder READ PageOrder)
+
+public:
+    explicit Pane(QWidget *parent = nullptr);
+    ~Pane() override;
+
+    QString Caption() const { return m_caption; }
+    // Also shows the caption on the page's title.
+    void setCaption(const QString &caption);
+    // Position in the page frame, from 1 (0 outside one).
+    int PageOrder() const;
+
+    ToolBox *toolBox() const;
+    // The page's title; nullptr before the page is initialised or once the title is gone.
+    toolbox::Title *title() const;
+
+    bool Init() override;    // creates the title
+    void Destroy() override; // removes it
+
+private:
+    friend class corvane::ToolBox;
+    QString m_caption = QStringLiteral("Page1");
+    QPointer<toolbox::Title> m_title;
+};
+
+// The toolbox's page frame: no tabs, no border, pages of class Pane, each cleared before it is drawn.
+class CORVANE_EXPORT Panes : public PageFrame, public Component
+{
+    Q_OBJECT
+public:
+    explicit Panes(QWidget *parent = nullptr);
+
+    // Adds or removes pages at the end, then keeps the open page when it is still there, opens
+    // page 1 when it is not (or when the first pages arrive) and lays the titles out again.
+    void setPageCount(int count) override;
+    Pane *pane(int n) const { return qobject_cast<Pane *>(page(n)); }
+    bool Init() override;
+    bool Initialised() const { return m_initialised; }
+
+protected:
+    void pageActivated(QWidget *page, int number) override;
+    void pageRemoved(int number) override;
+
+private:
+    bool m_initialised = false;
+};
+
+// One row of the accordion: background, sign (minus when open, plus when closed), caption, the
+// focus holder and, on top, the hit area that takes its clicks.
+class CORVANE_EXPORT Title : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int TitleID READ TitleID WRITE setTitleID)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+
+public:
+    static constexpr int DefaultHeight = 24;
+
+    explicit Title(QWidget *parent = nullptr);
+
+    int TitleID() const { return m_titleID; }
+    void setTitleID(int id) { m_titleID = id; }
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    // Whether the title's page is the open one (it shows the minus sign).
+    bool isOpen() const { return m_open; }
+
+    // The two initialisation arguments: page number and caption; set before initialising.
+    void setInitArguments(int pageNumber, const QString &caption);
+    bool Init() override;
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+    ToolBox *toolBox() const;
+    PictureWidget *imgBackground() const { return m_background; }
+    PictureWidget *imgPicture() const { return m_sign; }
+    QLabel *lblCaption() const { return m_caption; }
+    FocusHolder *cmdFocus() const { return m_focus; }
+    HitArea *shpClickHandler() const { return m_click; }
+
+private:
+    friend class corvane::ToolBox;
+    void setOpen(bool open, const QString &signPicture);
+
+    int m_titleID = 0;
+    int m_initPage = 0;
+    QString m_initCaption;
+    bool m_open = false;
+    PictureWidget *m_background;
+    PictureWidget *m_sign;
+    QLabel *m_caption;
+    FocusHolder *m_focus;
+    HitArea *m_click;
+};
+
+} // namespace toolbox
+
+class CORVANE_EXPORT ToolBox : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    // What a click on the open last title does: true opens page 1, false the previous page.
+    Q_PROPERTY(bool Wrap READ Wrap WRITE setWrap)
+    // The open page of the page frame (0 only while there is none); every assignment opens again.
+    Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+
+public:
+    explicit ToolBox(QWidget *parent = nullptr);
+    ~ToolBox() override;
+
+    bool Wrap() const;
+    void setWrap(bool wrap);
+    int ActivePage() const;
+    void setActivePage(int page);
+    QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
+
+    toolbox::Panes *panes() const;
+    // The title of page n (by its TitleID); nullptr when there is none.
+    toolbox::Title *title(int n) const;
+    // The titles in child order.
+    QList<toolbox::Title *> titles() const;
+
+    // Lays out the titles and the page frame, sets the signs and the tab order.
+    Q_INVOKABLE void ReArrangeTitles();
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+    bool Init() override;
+
+    // The open page, for an application to keep between runs; restoreState() opens it again when
+    // the blob is one of ours and the page exists, and changes nothing otherwise.
+    QByteArray saveState() const;
+    bool restoreState(const QByteArray &state);
+
+    // Sent with the name of the title of the page that has just opened ("Title2"), whatever
+    // opened it: a click, a key, a change of the page count or an assignment of ActivePage.
+    virtual void TitleClicked(const QString &titleName) { Q_EMIT titleClicked(titleName); }
+
+    // A click on a title, as the user makes it (also what "-" and "+" do).
+    void clickTitle(toolbox::Title *title);
+
+Q_SIGNALS:
+    void titleClicked(const QString &titleName);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class toolbox::Pane;
+    friend class toolbox::Panes;
+    friend class toolbox::Title;
+    friend class toolbox::TitleFocusHolder;
+    void pageOpened(int number);
+    void pageLeft(int number);
+    void titleKey(toolbox::Title *title, int key);
+    void updateSigns();
+    bool tearingDown() const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The themed wrapper under which applications create the toolbox.
+class CORVANE_EXPORT ThemedToolBox : public ToolBox
+{
+    Q_OBJECT
+public:
+    using ToolBox::ToolBox;
+};
+
+} // namespace corvane

@@ -1,0 +1,102 @@
+// The titles are what assistive technology sees of the toolbox: one button each, named by its
+// caption, expandable, and expanded while its page is open. Their inner parts (background, sign,
+// label, focus holder, hit area) are not shown as children; the focus holder's focus is reported
+// as the title's.
+
+#include "ToolBox.h"
+#include "ToolBox_p.h"
+
+#include "platform/LibraryState_p.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace corvane::toolbox {
+
+namespace {
+class TitleAccessible : public QAccessibleWidget
+{
+public:
+    explicit TitleAccessible(Title *title) : QAccessibleWidget(title, QAccessible::Button) {}
+
+    Title *title() const { return static_cast<Title *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return title()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = title()->cmdFocus() && title()->cmdFocus()->hasFocus();
+        s.expandable = true;
+        s.expanded = title()->isOpen();
+        s.collapsed = !title()->isOpen();
+        return s;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            if (ToolBox *box = title()->toolBox())
+                box->clickTitle(title());
+    }
+};
+} // namespace
+
+QAccessibleInterface *toolBoxAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Title::staticMetaObject.className()))
+        if (auto *title = qobject_cast<Title *>(object))
+            return new TitleAccessible(title);
+    return nullptr;
+}
+
+void installToolBoxAccessibility()
+{
+    LibraryState &state = libraryState();
+    if (state.toolBoxAccessibleInstalled)
+        return;
+    state.toolBoxAccessibleInstalled = true;
+    QAccessible::installFactory(toolBoxAccessibleFactory);
+}
+
+void notifyTitleExpanded(Title *title)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(title, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyTitleName(Title *title)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(title, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyTitleFocus(Title *title)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(title, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace corvane::toolbox

@@ -1,0 +1,717 @@
+// The toolbox through its public API and its children's names: the arrangement of titles and the
+// open page, clicks and keys with and without Wrap, the page-count rule, notifications, the focus
+// after a click, teardown, keyboard, saved state, accessibility and the registry's names.
+
+#include "testsupport/NavBarFixture.h"
+
+#include "controls/basics/ThemedForm.h"
+#include "controls/basics/TitleBars.h"
+#include "controls/toolbox/ThemedToolBoxTbr.h"
+#include "controls/toolbox/ToolBox.h"
+#include "controls/toolbox/ToolBox_p.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
+#include "platform/HitArea_p.h"
+#include "platform/HostWindow.h"
+#include "platform/PictureWidget.h"
+#include "theme/ThemesManager.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::NavBarFixture;
+using TBTitle = corvane::toolbox::Title;
+
+namespace {
+
+// A shown form with a toolbox of the given pages at (10, 10), over six complete test themes.
+class BoxFixture
+{
+public:
+    explicit BoxFixture(int pages, QSize size = QSize(200, 300), ToolBox *box = nullptr,
+                        const std::function<void(ToolBox *)> &before = {})
+    {
+        form = new ThemedForm;
+        form->resize(size.width() + 40, size.height() + 40);
+        this->box = box ? box : new ThemedToolBox;
+        this->box->setParent(form);
+        this->box->setGeometry(10, 10, size.width(), size.height());
+        this->box->panes()->setPageCount(pages);
+        for (int n = 1; n <= pages; ++n)
+            this->box->panes()->pane(n)->setCaption(QStringLiteral("Page %1").arg(n));
+        if (before)
+            before(this->box);
+        HostWindow::instance()->show();
+        form->Show();
+    }
+
+    NavBarFixture themes; // before the form: the fixture's teardown takes the windows along
+    ThemedForm *form = nullptr;
+    ToolBox *box = nullptr;
+};
+
+void click(TBTitle *t)
+{
+    QVERIFY(t);
+    QTest::mouseClick(t->shpClickHandler(), Qt::LeftButton);
+}
+
+QList<int> titleIds(ToolBox *box)
+{
+    QList<int> ids;
+    for (TBTitle *t : box->titles())
+        ids.append(t->TitleID());
+    return ids;
+}
+
+// The widgets of the toolbox met along the focus chain from title 1's focus holder.
+QList<QWidget *> focusChain(ToolBox *box)
+{
+    QList<QWidget *> chain;
+    QWidget *start = box->title(1)->cmdFocus();
+    QWidget *w = start;
+    do {
+        if (box->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+        w = w->nextInFocusChain();
+    } while (w && w != start && chain.size() < 100);
+    return chain;
+}
+
+// A component whose release deletes a sibling that comes after it, at once.
+class SiblingKiller : public QObject, public Component
+{
+public:
+    using QObject::QObject;
+    void Destroy() override { delete victim.data(); }
+    QPointer<QObject> victim;
+};
+
+} // namespace
+
+class TestToolBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void arrangement_data();
+    void arrangement();
+    void workedExample();
+    void tooShortGivesThePageNoRoom();
+    void otherChildrenAreNotTitles();
+
+    void clicks_data();
+    void clicks();
+    void onePageWithoutWrapIgnoresTheClick();
+    void keys_data();
+    void keys();
+    void upAndDownMoveBetweenTitles();
+    void focusAfterClick();
+
+    void pageCount_data();
+    void pageCount();
+    void raisingFromNoPagesOpensPageOne();
+    void pageDeletedDirectly();
+    void notifications();
+    void captionAtRunTime();
+    void themeChange();
+
+    void tabOrderFollowsArrangement();
+
+    void releaseWalkSurvivesASiblingDeletedByDestroy();
+    void teardown_data();
+    void teardown();
+
+    void registryRefusesATakenName();
+    void toolbarHost();
+
+    void savedState();
+    void badStateChangesNothing_data();
+    void badStateChangesNothing();
+
+    void accessibility();
+};
+
+void TestToolBox::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestToolBox::arrangement_data()
+{
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("a");
+    for (int N : {1, 2, 3, 5})
+        for (int h : {20, 24, 31})
+            for (int H : {300, 181})
+                for (int a = 0; a <= N; ++a)
+                    QTest::addRow("N%d h%d H%d a%d", N, h, H, a) << N << h << H << a;
+}
+
+// With titles of height h in a toolbox of height H and page a open: titles 1..a at
+// (k-1)(h-1), the page under title a with height H-1-h-(N-1)(h-1), titles after a at
+// H-(N-k+1)(h-1)-1. With no page open every title is stacked from the top.
+void TestToolBox::arrangement()
+{
+    QFETCH(int, N);
+    QFETCH(int, h);
+    QFETCH(int, H);
+    QFETCH(int, a);
+    BoxFixture f(N, QSize(170, H));
+    ToolBox *box = f.box;
+    for (TBTitle *t : box->titles())
+        t->resize(t->width(), h);
+    const int paneTopBefore = box->panes()->y();
+    box->setActivePage(a);
+    box->ReArrangeTitles();
+
+    const QList<TBTitle *> titles = box->titles();
+    QCOMPARE(titles.size(), N);
+    for (int k = 1; k <= N; ++k) {
+        TBTitle *t = box->title(k);
+        QVERIFY(t);
+        QCOMPARE(t->objectName(), QStringLiteral("Title%1").arg(k));
+        const int top = (a == 0 || k <= a) ? (k - 1) * (h - 1) : H - (N - k + 1) * (h - 1) - 1;
+        QCOMPARE(t->geometry(), QRect(0, top, 170, h));
+        QCOMPARE(t->isOpen(), k == a);
+        QCOMPARE(t->imgPicture()->Picture(),
+                 NavBarFixture::picture(k == a ? "Signs.Minus.Picture" : "Signs.Plus.Picture"));
+    }
+    if (a > 0) {
+        QCOMPARE(box->panes()->y(), (a - 1) * (h - 1) + h);
+        QCOMPARE(box->panes()->height(), qMax(0, H - 1 - h - (N - 1) * (h - 1)));
+    } else {
+        QCOMPARE(box->panes()->y(), paneTopBefore);
+        QCOMPARE(box->panes()->height(), H);
+    }
+    QCOMPARE(box->panes()->width(), 168);
+    if (a == N)
+        QCOMPARE(box->panes()->geometry().bottom(), H - 2); // 1 pixel above the bottom edge
+    else if (a > 0)
+        QCOMPARE(box->panes()->geometry().bottom() + 1, box->title(a + 1)->y());
+    QCOMPARE(box->title(N)->geometry().bottom(), a == N || a == 0 ? box->title(N)->y() + h - 1 : H - 1);
+}
+
+void TestToolBox::workedExample()
+{
+    BoxFixture f(3, QSize(200, 300));
+    ToolBox *box = f.box;
+    QCOMPARE(box->title(1)->height(), 24);
+    QCOMPARE(box->ActivePage(), 1);
+    QCOMPARE(box->title(1)->y(), 0);
+    QCOMPARE(box->title(2)->y(), 253);
+    QCOMPARE(box->title(3)->y(), 276);
+    QCOMPARE(box->panes()->y(), 24);
+    QCOMPARE(box->panes()->height(), 229);
+    box->setActivePage(3);
+    QCOMPARE(box->title(1)->y(), 0);
+    QCOMPARE(box->title(2)->y(), 23);
+    QCOMPARE(box->title(3)->y(), 46);
+    QCOMPARE(box->panes()->y(), 70);
+    QCOMPARE(box->panes()->height(), 229); // the same whichever page is open
+    // A resize lays the titles out again.
+    f.box->resize(200, 400);
+    QCOMPARE(box->title(3)->y(), 46);
+    QCOMPARE(box->panes()->height(), 329);
+    box->setActivePage(1);
+    QCOMPARE(box->title(3)->y(), 376);
+}
+
+void TestToolBox::tooShortGivesThePageNoRoom()
+{
+    BoxFixture f(3, QSize(200, 40));
+    QCOMPARE(f.box->panes()->height(), 0);
+    f.box->setActivePage(2);
+    QCOMPARE(f.box->panes()->height(), 0);
+    QVERIFY(f.box->panes()->width() >= 0);
+}
+
+// The application's own child on the toolbox is neither counted as a title nor mistaken for one
+// by the caption setter or the notification.
+void TestToolBox::otherChildrenAreNotTitles()
+{
+    QLabel *stranger = nullptr;
+    BoxFixture f(3, QSize(200, 300), nullptr, [&stranger](ToolBox *box) {
+        stranger = new QLabel(QStringLiteral("mine"), box);
+        stranger->setGeometry(5, 5, 30, 10);
+    });
+    ToolBox *box = f.box;
+    QCOMPARE(box->title(2)->y(), 253);
+    QCOMPARE(box->panes()->height(), 229);
+    QCOMPARE(stranger->geometry(), QRect(5, 5, 30, 10));
+    box->panes()->pane(2)->setCaption(QStringLiteral("Second"));
+    QCOMPARE(box->title(2)->Caption(), QStringLiteral("Second"));
+    QCOMPARE(stranger->text(), QStringLiteral("mine"));
+    QSignalSpy spy(box, &ToolBox::titleClicked);
+    box->setActivePage(2);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toString(), QStringLiteral("Title2"));
+}
+
+void TestToolBox::clicks_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QList<int>>("clickedTitles");
+    QTest::addColumn<QList<int>>("openAfterEach");
+    QTest::newRow("wrap: 1, 3, 3") << 3 << true << QList<int>{1, 3, 3} << QList<int>{2, 3, 1};
+    QTest::newRow("no wrap: 1, 3, 3") << 3 << false << QList<int>{1, 3, 3} << QList<int>{2, 3, 2};
+    QTest::newRow("closed titles") << 4 << true << QList<int>{4, 2, 2, 1} << QList<int>{4, 2, 3, 1};
+    QTest::newRow("one page, wrap") << 1 << true << QList<int>{1, 1} << QList<int>{1, 1};
+}
+
+void TestToolBox::clicks()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, wrap);
+    QFETCH(QList<int>, clickedTitles);
+    QFETCH(QList<int>, openAfterEach);
+    BoxFixture f(pages);
+    f.box->setWrap(wrap);
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    for (int i = 0; i < clickedTitles.size(); ++i) {
+        click(f.box->title(clickedTitles[i]));
+        QCOMPARE(f.box->ActivePage(), openAfterEach[i]);
+        QCOMPARE(spy.size(), i + 1);
+        QCOMPARE(spy.last()[0].toString(), QStringLiteral("Title%1").arg(openAfterEach[i]));
+        for (int k = 1; k <= pages; ++k)
+            QCOMPARE(f.box->title(k)->isOpen(), k == openAfterEach[i]);
+        QVERIFY(f.box->panes()->page(openAfterEach[i])->isVisible());
+    }
+}
+
+void TestToolBox::onePageWithoutWrapIgnoresTheClick()
+{
+    BoxFixture f(1);
+    f.box->setWrap(false);
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    const QRect pane = f.box->panes()->geometry();
+    click(f.box->title(1));
+    QTest::keyClick(f.box->title(1)->cmdFocus(), Qt::Key_Minus);
+    QCOMPARE(f.box->ActivePage(), 1);
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(f.box->title(1)->isOpen());
+    QCOMPARE(f.box->panes()->geometry(), pane);
+}
+
+void TestToolBox::keys_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("open"); // page 1 is open before the key
+    const int none = Qt::NoModifier, pad = Qt::KeypadModifier;
+    QTest::newRow("+ on a closed title") << true << 3 << int(Qt::Key_Plus) << none << 3;
+    QTest::newRow("keypad + on a closed title") << true << 2 << int(Qt::Key_Plus) << pad << 2;
+    QTest::newRow("+ on the open title") << true << 1 << int(Qt::Key_Plus) << none << 1;
+    QTest::newRow("- on the open title") << true << 1 << int(Qt::Key_Minus) << none << 2;
+    QTest::newRow("keypad - on the open title") << true << 1 << int(Qt::Key_Minus) << pad << 2;
+    QTest::newRow("- on a closed title") << true << 3 << int(Qt::Key_Minus) << none << 1;
+    QTest::newRow("Enter on a closed title") << true << 2 << int(Qt::Key_Return) << none << 2;
+    QTest::newRow("keypad Enter on a closed title") << true << 3 << int(Qt::Key_Enter) << pad << 3;
+    QTest::newRow("Enter on the open title") << true << 1 << int(Qt::Key_Return) << none << 1;
+    QTest::newRow("Space on a closed title") << true << 3 << int(Qt::Key_Space) << none << 3;
+    QTest::newRow("Space on the open title") << true << 1 << int(Qt::Key_Space) << none << 1;
+    QTest::newRow("a letter") << true << 2 << int(Qt::Key_A) << none << 1;
+}
+
+void TestToolBox::keys()
+{
+    QFETCH(bool, wrap);
+    QFETCH(int, title);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, open);
+    BoxFixture f(3);
+    f.box->setWrap(wrap);
+    QCOMPARE(f.box->ActivePage(), 1);
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    QTest::keyClick(f.box->title(title)->cmdFocus(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.box->ActivePage(), open);
+    QCOMPARE(spy.size(), open == 1 ? 0 : 1);
+}
+
+void TestToolBox::upAndDownMoveBetweenTitles()
+{
+    BoxFixture f(3);
+    f.form->activateWindow();
+    f.box->title(1)->cmdFocus()->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return f.box->title(1)->cmdFocus()->hasFocus(); }));
+    QTest::keyClick(f.box->title(1)->cmdFocus(), Qt::Key_Down);
+    QVERIFY(f.box->title(2)->cmdFocus()->hasFocus());
+    QTest::keyClick(f.box->title(2)->cmdFocus(), Qt::Key_Down);
+    QVERIFY(f.box->title(3)->cmdFocus()->hasFocus());
+    QTest::keyClick(f.box->title(3)->cmdFocus(), Qt::Key_Down); // no further
+    QVERIFY(f.box->title(3)->cmdFocus()->hasFocus());
+    QTest::keyClick(f.box->title(3)->cmdFocus(), Qt::Key_Up);
+    QVERIFY(f.box->title(2)->cmdFocus()->hasFocus());
+    QCOMPARE(f.box->ActivePage(), 1); // moving does not open
+}
+
+void TestToolBox::focusAfterClick()
+{
+    BoxFixture f(3);
+    f.form->activateWindow();
+    click(f.box->title(1)); // opens page 2: on a form the focus goes to its title
+    QCOMPARE(f.box->ActivePage(), 2);
+    QVERIFY(f.box->title(2)->cmdFocus()->hasFocus());
+    click(f.box->title(3));
+    QVERIFY(f.box->title(3)->cmdFocus()->hasFocus());
+}
+
+void TestToolBox::pageCount_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("open");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("openAfter");
+    QTest::addColumn<int>("notified"); // TitleClicked calls the change makes
+    QTest::newRow("5 to 2, page 4 open") << 5 << 4 << 2 << 1 << 1;
+    QTest::newRow("5 to 3, page 2 open") << 5 << 2 << 3 << 2 << 0;
+    QTest::newRow("5 to 3, page 3 open") << 5 << 3 << 3 << 3 << 0;
+    QTest::newRow("5 to 0") << 5 << 2 << 0 << 0 << 0;
+    QTest::newRow("3 to 6, page 2 open") << 3 << 2 << 6 << 2 << 0;
+}
+
+void TestToolBox::pageCount()
+{
+    QFETCH(int, from);
+    QFETCH(int, open);
+    QFETCH(int, to);
+    QFETCH(int, openAfter);
+    QFETCH(int, notified);
+    BoxFixture f(from);
+    f.box->setActivePage(open);
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    f.box->panes()->setPageCount(to);
+    QCOMPARE(f.box->ActivePage(), openAfter);
+    QCOMPARE(spy.size(), notified);
+    QList<int> expected;
+    for (int k = 1; k <= to; ++k)
+        expected.append(k);
+    QCOMPARE(titleIds(f.box), expected);
+    for (int k = 1; k <= to; ++k) {
+        QCOMPARE(f.box->title(k)->objectName(), QStringLiteral("Title%1").arg(k));
+        QCOMPARE(f.box->title(k)->isOpen(), k == openAfter);
+        QVERIFY(f.box->title(k)->isVisible());
+    }
+    if (to > 0) {
+        // New titles join the stack at the bottom; the last ends flush with the bottom edge.
+        QCOMPARE(f.box->title(to)->geometry().bottom(), openAfter == to ? f.box->title(to)->y() + 23 : 299);
+        QCOMPARE(f.box->panes()->height(), 300 - 1 - 24 - (to - 1) * 23);
+    }
+}
+
+void TestToolBox::raisingFromNoPagesOpensPageOne()
+{
+    BoxFixture f(0);
+    QCOMPARE(f.box->ActivePage(), 0);
+    QVERIFY(f.box->titles().isEmpty());
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    f.box->panes()->setPageCount(2);
+    QCOMPARE(f.box->ActivePage(), 1);
+    QCOMPARE(titleIds(f.box), (QList<int>{1, 2}));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toString(), QStringLiteral("Title1"));
+    QVERIFY(f.box->title(1)->isOpen());
+    QCOMPARE(f.box->title(2)->geometry().bottom(), 299);
+}
+
+// A page deleted by the application takes its title along; the titles of the pages after it
+// follow their pages.
+void TestToolBox::pageDeletedDirectly()
+{
+    BoxFixture f(4);
+    f.box->setActivePage(3);
+    f.box->panes()->pane(3)->setCaption(QStringLiteral("Third"));
+    f.box->panes()->pane(4)->setCaption(QStringLiteral("Fourth"));
+    delete f.box->panes()->pane(2);
+    QCOMPARE(f.box->panes()->PageCount(), 3);
+    QCOMPARE(titleIds(f.box), (QList<int>{1, 2, 3}));
+    QCOMPARE(f.box->title(2)->Caption(), QStringLiteral("Third"));
+    QCOMPARE(f.box->title(3)->Caption(), QStringLiteral("Fourth"));
+    QCOMPARE(f.box->title(3)->objectName(), QStringLiteral("Title3"));
+    QCOMPARE(f.box->ActivePage(), 2);
+    QVERIFY(f.box->title(2)->isOpen());
+    delete f.box->panes()->pane(2); // the open one: page 1 opens
+    QCOMPARE(f.box->ActivePage(), 1);
+    QCOMPARE(titleIds(f.box), (QList<int>{1, 2}));
+    QCOMPARE(f.box->title(2)->Caption(), QStringLiteral("Fourth"));
+}
+
+void TestToolBox::notifications()
+{
+    struct Recording : ThemedToolBox {
+        QStringList names;
+        void TitleClicked(const QString &name) override
+        {
+            names.append(name);
+            ThemedToolBox::TitleClicked(name);
+        }
+    };
+    auto *recording = new Recording;
+    BoxFixture f(3, QSize(200, 300), recording);
+    QCOMPARE(recording->names, QStringList{QStringLiteral("Title1")}); // the start-up opens page 1
+    recording->names.clear();
+    click(f.box->title(3));
+    QTest::keyClick(f.box->title(2)->cmdFocus(), Qt::Key_Plus);
+    f.box->setActivePage(1);
+    f.box->panes()->setActivePage(3);
+    f.box->setActivePage(3); // again: every assignment opens again
+    f.box->panes()->setPageCount(2);
+    QCOMPARE(recording->names, (QStringList{QStringLiteral("Title3"), QStringLiteral("Title2"), QStringLiteral("Title1"),
+                                            QStringLiteral("Title3"), QStringLiteral("Title3"), QStringLiteral("Title1")}));
+    // A receiver that deletes the toolbox ends the work.
+    QPointer<ToolBox> guard(f.box);
+    QObject::connect(f.box, &ToolBox::titleClicked, f.box, [&f] { delete f.box; });
+    click(f.box->title(2));
+    QVERIFY(!guard);
+}
+
+void TestToolBox::captionAtRunTime()
+{
+    BoxFixture f(3);
+    QCOMPARE(f.box->title(2)->Caption(), QStringLiteral("Page 2"));
+    f.box->panes()->pane(2)->setCaption(QStringLiteral("Contacts"));
+    QCOMPARE(f.box->title(2)->Caption(), QStringLiteral("Contacts"));
+    QCOMPARE(f.box->panes()->pane(2)->Caption(), QStringLiteral("Contacts"));
+    f.box->panes()->setPageCount(4);
+    QCOMPARE(f.box->title(4)->Caption(), QStringLiteral("Page1")); // the default caption
+    delete f.box->title(4);
+    f.box->panes()->pane(4)->setCaption(QStringLiteral("no title")); // missing title: ignored
+    QCOMPARE(f.box->panes()->pane(4)->Caption(), QStringLiteral("no title"));
+}
+
+void TestToolBox::themeChange()
+{
+    BoxFixture f(3);
+    auto *manager = ThemesManager::ensure();
+    for (int theme : {2, 6}) {
+        manager->setThemeNumber(theme);
+        QCOMPARE(f.box->BorderColor(), themeColour("Container.BorderColor"));
+        for (TBTitle *t : f.box->titles()) {
+            QCOMPARE(t->BorderColor(), themeColour("Title.BorderColor"));
+            QCOMPARE(t->imgBackground()->Picture(), themePicture("ToolTitle.Background.Picture"));
+            QCOMPARE(t->lblCaption()->palette().color(QPalette::WindowText), toQColor(themeColour("ToolTitle.FontColor")));
+            QCOMPARE(t->imgPicture()->Picture(), themePicture(t->isOpen() ? "Signs.Minus.Picture" : "Signs.Plus.Picture"));
+        }
+    }
+}
+
+void TestToolBox::tabOrderFollowsArrangement()
+{
+    BoxFixture f(3, QSize(200, 300), nullptr, [](ToolBox *box) {
+        for (int n = 1; n <= 3; ++n) {
+            auto *edit = new QLineEdit(box->panes()->pane(n));
+            edit->setObjectName(QStringLiteral("edit%1").arg(n));
+            edit->setGeometry(5, 5, 100, 20);
+            auto *check = new QCheckBox(QStringLiteral("check"), box->panes()->pane(n));
+            check->setObjectName(QStringLiteral("check%1").arg(n));
+            check->setGeometry(5, 30, 100, 20);
+        }
+    });
+    const auto names = [&f] {
+        QStringList result;
+        for (QWidget *w : focusChain(f.box))
+            result.append(w->objectName() == QLatin1String("cmdFocus") ? w->parentWidget()->objectName() : w->objectName());
+        return result;
+    };
+    const auto expected = [](int open) {
+        QStringList result;
+        for (int k = 1; k <= 3; ++k) {
+            result.append(QStringLiteral("Title%1").arg(k));
+            if (k == open)
+                result << QStringLiteral("edit%1").arg(k) << QStringLiteral("check%1").arg(k);
+        }
+        return result;
+    };
+    for (int open : {1, 2, 3, 2}) {
+        f.box->setActivePage(open);
+        const QStringList chain = names();
+        // Controls of closed pages are hidden: Tab skips them, so only their order matters less.
+        QStringList reachable;
+        for (const QString &n : chain)
+            if (!n.endsWith(QString::number(open)) && (n.startsWith(QLatin1String("edit")) || n.startsWith(QLatin1String("check"))))
+                continue;
+            else
+                reachable.append(n);
+        QCOMPARE(reachable, expected(open));
+    }
+}
+
+// Destroy() callbacks of a release may delete a sibling that the walk has not reached yet.
+void TestToolBox::releaseWalkSurvivesASiblingDeletedByDestroy()
+{
+    auto *root = new QObject;
+    auto *killer = new SiblingKiller(root);
+    auto *victim = new QObject(root);
+    auto *grandChild = new QObject(victim);
+    Q_UNUSED(grandChild);
+    killer->victim = victim;
+    QPointer<QObject> guard(victim);
+    release(root);
+    QVERIFY(!guard);
+}
+
+void TestToolBox::teardown_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("release the toolbox") << 0;
+    QTest::newRow("delete the toolbox") << 1;
+    QTest::newRow("release the form") << 2;
+    QTest::newRow("delete the form") << 3;
+    QTest::newRow("page count to 0, then delete") << 4;
+}
+
+void TestToolBox::teardown()
+{
+    QFETCH(int, how);
+    BoxFixture f(4);
+    QPointer<ToolBox> box(f.box);
+    QPointer<ThemedForm> form(f.form);
+    QPointer<TBTitle> last(f.box->title(4));
+    switch (how) {
+    case 0: release(f.box); break;
+    case 1: delete f.box; break;
+    case 2: release(f.form); break;
+    case 3: delete f.form; break;
+    case 4:
+        f.box->panes()->setPageCount(0);
+        QVERIFY(f.box->titles().isEmpty());
+        delete f.box;
+        break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!box);
+    QVERIFY(!last);
+}
+
+void TestToolBox::registryRefusesATakenName()
+{
+    QWidget parent;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("taken")));
+    QVERIFY(!ClassRegistry::add(QStringLiteral("TITLE"), [](QWidget *p) -> QObject * { return new TBTitle(p); }));
+    // The navigation bar's classes keep their names; the toolbox's have their own.
+    QVERIFY(qobject_cast<corvane::Title *>(ClassRegistry::construct(QStringLiteral("Title"), &parent)));
+    QVERIFY(qobject_cast<corvane::Pane *>(ClassRegistry::construct(QStringLiteral("Pane"), &parent)));
+    QVERIFY(qobject_cast<corvane::Panes *>(ClassRegistry::construct(QStringLiteral("Panes"), &parent)));
+    QVERIFY(qobject_cast<toolbox::Title *>(ClassRegistry::construct(QStringLiteral("ToolBoxTitle"), &parent)));
+    QVERIFY(qobject_cast<toolbox::Pane *>(ClassRegistry::construct(QStringLiteral("toolboxpane"), &parent)));
+    QVERIFY(qobject_cast<toolbox::Panes *>(ClassRegistry::construct(QStringLiteral("ToolBoxPanes"), &parent)));
+    QVERIFY(qobject_cast<ThemedToolBox *>(ClassRegistry::construct(QStringLiteral("ThemedToolBox"), &parent)));
+    QVERIFY(ClassRegistry::add(QStringLiteral("ToolBoxTestOnly"), [](QWidget *p) -> QObject * { return new QWidget(p); }));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("taken")));
+    QVERIFY(!ClassRegistry::registerClass<ThemedToolBox>("toolboxtestonly"));
+    QVERIFY(!qobject_cast<ToolBox *>(ClassRegistry::construct(QStringLiteral("ToolBoxTestOnly"), &parent)));
+}
+
+// In the toolbar host the toolbox lives in a dockable toolbar window: the focus stays on the
+// clicked title.
+void TestToolBox::toolbarHost()
+{
+    NavBarFixture themes;
+    HostWindow::instance()->show();
+    auto *host = new ThemedToolBoxTbr;
+    QCOMPARE(host->windowTitle(), QStringLiteral("Toolbar1"));
+    ThemedToolBox *box = host->control();
+    QCOMPARE(box->objectName(), QStringLiteral("ThemedToolBox"));
+    box->resize(200, 300);
+    box->panes()->setPageCount(3);
+    host->Show();
+    QVERIFY(isInitialised(box));
+    QCOMPARE(titleIds(box), (QList<int>{1, 2, 3}));
+    HostWindow::instance()->activateWindow();
+    click(box->title(1));
+    QCOMPARE(box->ActivePage(), 2);
+    QVERIFY(box->title(1)->cmdFocus()->hasFocus());
+    delete host;
+}
+
+void TestToolBox::savedState()
+{
+    BoxFixture f(4);
+    f.box->setActivePage(3);
+    const QByteArray state = f.box->saveState();
+    f.box->setActivePage(1);
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    QVERIFY(f.box->restoreState(state));
+    QCOMPARE(f.box->ActivePage(), 3);
+    QVERIFY(f.box->title(3)->isOpen());
+    QCOMPARE(spy.size(), 1);
+}
+
+void TestToolBox::badStateChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("blob");
+    const auto blob = [](quint32 magic, quint16 version, qint32 page, bool extra = false) {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << magic << version << page;
+        if (extra)
+            out << qint32(0);
+        return b;
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("not a toolbox state");
+    QTest::newRow("cut short") << blob(0x43565442, 1, 2).left(7);
+    QTest::newRow("other magic") << blob(0x12345678, 1, 2);
+    QTest::newRow("future version") << blob(0x43565442, 2, 2);
+    QTest::newRow("page beyond the count") << blob(0x43565442, 1, 9);
+    QTest::newRow("page 0") << blob(0x43565442, 1, 0);
+    QTest::newRow("negative page") << blob(0x43565442, 1, -1);
+    QTest::newRow("trailing bytes") << blob(0x43565442, 1, 2, true);
+}
+
+void TestToolBox::badStateChangesNothing()
+{
+    QFETCH(QByteArray, blob);
+    BoxFixture f(4);
+    f.box->setActivePage(3);
+    const QRect pane = f.box->panes()->geometry();
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not restored")));
+    QVERIFY(!f.box->restoreState(blob));
+    QCOMPARE(f.box->ActivePage(), 3);
+    QCOMPARE(f.box->panes()->geometry(), pane);
+    QCOMPARE(spy.size(), 0);
+}
+
+void TestToolBox::accessibility()
+{
+    BoxFixture f(3);
+    f.box->panes()->pane(2)->setCaption(QStringLiteral("Contacts"));
+    for (int k = 1; k <= 3; ++k) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.box->title(k));
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), f.box->title(k)->Caption());
+        QVERIFY(iface->state().expandable);
+        QCOMPARE(bool(iface->state().expanded), k == 1);
+        QCOMPARE(bool(iface->state().collapsed), k != 1);
+        QCOMPARE(iface->childCount(), 0);
+    }
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(f.box->title(2));
+    QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Contacts"));
+    QAccessibleActionInterface *action = second->actionInterface();
+    QVERIFY(action);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.box->ActivePage(), 2);
+    QVERIFY(second->state().expanded);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.box->title(1))->state().expanded);
+}
+
+QTEST_MAIN(TestToolBox)
+#include "tst_toolbox.moc"
