@@ -314,14 +314,16 @@ bool ItemFocus::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::ShortcutOverride:
-        // The control's keys reach it before the application's shortcuts of the same keys.
-        if (keyPress(static_cast<QKeyEvent *>(event), true)) {
+    case QEvent::KeyPress:
+        // Keys that a control on a page left unused come up to the control: they are not its own.
+        if (!m_control->hasFocus())
+            break;
+        if (event->type() == QEvent::KeyPress && keyPress(static_cast<QKeyEvent *>(event))) {
             event->accept();
             return true;
         }
-        break;
-    case QEvent::KeyPress:
-        if (keyPress(static_cast<QKeyEvent *>(event))) {
+        // The control's keys reach it before the application's shortcuts of the same keys.
+        if (event->type() == QEvent::ShortcutOverride && keyPress(static_cast<QKeyEvent *>(event), true)) {
             event->accept();
             return true;
         }

@@ -183,6 +183,8 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void tabPassesThrough();
+    void keysOfAControlOnAPaneStayThere_data();
+    void keysOfAControlOnAPaneStayThere();
     void focusRectangle_data();
     void focusRectangle();
     void focusRectangleOnlyForTheKeyboard();
@@ -290,6 +292,39 @@ void tst_NavBarAccess::tabPassesThrough()
     QTest::keyClick(edit, Qt::Key_Backtab);
     QVERIFY(bar->hasFocus());
     QCOMPARE(marked(bar), QStringLiteral("Pane 1")); // entering marks the selected pane again
+}
+
+void tst_NavBarAccess::keysOfAControlOnAPaneStayThere_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Return, which a line edit leaves unused") << "Down Return";
+    QTest::newRow("Up and Return") << "Up Up Return";
+    QTest::newRow("Ctrl+Shift+Down") << "Ctrl+Shift+Down";
+    QTest::newRow("Alt+Down") << "Alt+Down";
+}
+
+void tst_NavBarAccess::keysOfAControlOnAPaneStayThere()
+{
+    // Keys a control on a page does not use travel up to the bar; they are not the bar's.
+    QFETCH(QString, keys);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(kPanes);
+    auto *edit = new QLineEdit(bar->panes()->pane(1));
+    edit->show();
+    QVERIFY(giveFocus(bar));
+    edit->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit->hasFocus());
+    QSignalSpy clicked(bar, &CorvaneNavBar::buttonClicked);
+    MenuAnswer menu(false);
+    for (const QString &token : keys.split(QLatin1Char(' '))) {
+        const QKeyCombination k = QKeySequence::fromString(token)[0];
+        QTest::keyClick(edit, k.key(), k.keyboardModifiers());
+    }
+    QVERIFY(clicked.isEmpty());
+    QCOMPARE(bar->ShowedButtons(), 5);
+    QVERIFY(!bar->isShrunk());
+    QCOMPARE(menu.entries, 0);
+    QVERIFY(!focusFrame(bar) || !focusFrame(bar)->isVisible());
 }
 
 void tst_NavBarAccess::focusRectangle_data()
