@@ -23,6 +23,7 @@ void LibraryState::reset()
     QPixmapCache::clear();
     widgetAtOverride = nullptr;
     messageHandler = nullptr;
+    accessibleEventHook = nullptr;
 }
 
 QStringList LibraryState::summary() const
@@ -34,6 +35,7 @@ QStringList LibraryState::summary() const
         QStringLiteral("decoded pictures: %1").arg(pictures.size()),
         QStringLiteral("pointer lookup: %1").arg(widgetAtOverride ? QStringLiteral("replaced") : QStringLiteral("the real one")),
         QStringLiteral("message box: %1").arg(messageHandler ? QStringLiteral("replaced") : QStringLiteral("the real one")),
+        QStringLiteral("controls with keyboard access: %1").arg(itemFocus.size()),
     };
 }
 

@@ -2,7 +2,7 @@
 // What the library holds for the whole process, in one owner. The design gives one main window and
 // one theme manager (the main window keeps both); everything else the platform layer keeps lives
 // here: the class registry, the system services, the search path, the decoded pictures, the
-// pointer lookup, the message box hook and the anchoring engine. A test fixture resets one thing
+// pointer lookup, the message box hook, the anchoring engine and the controls with keyboard access. A test fixture resets one thing
 // (reset()), and a program can see what is held (summary()).
 
 #include "ClassRegistry.h"
@@ -16,10 +16,12 @@
 #include <functional>
 #include <memory>
 
+class QAccessibleEvent;
 class QPoint;
 
 namespace corvane {
 
+class ItemFocus;
 class SystemServices;
 
 struct LibraryState {
@@ -44,12 +46,21 @@ struct LibraryState {
     std::function<QWidget *(const QPoint &)> widgetAtOverride;
     MessageBox::Handler messageHandler;
 
+    // The controls with keyboard access (platform/ControlItems_p.h), for the accessibility factory,
+    // which is installed once for the process. Live controls depend on both: not reset.
+    QHash<const QObject *, ItemFocus *> itemFocus;
+    bool accessibleFactoryInstalled = false;
+    // Sees every accessibility event the library raises, whether or not assistive technology
+    // listens (tests; the offscreen platform has none).
+    std::function<void(QAccessibleEvent *)> accessibleEventHook;
+
     // The anchoring engine (platform/Anchoring.cpp), made on first use and kept for the life of
     // the process: widgets that outlive the application object may still be anchored. Not reset.
     QObject *anchoring = nullptr;
 
     // Back to a fresh start for everything a test may have set or filled: replaced services, the
-    // pointer override, the message box hook, the search path and the decoded pictures. Registered
+    // pointer override, the message box hook, the accessibility event hook, the search path and the
+    // decoded pictures. Registered
     // classes and anchors stay, since live objects depend on them.
     void reset();
     // One line per holding, for a program's diagnostics.

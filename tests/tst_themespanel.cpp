@@ -224,6 +224,7 @@ void TestThemesPanel::puttingAway_data()
     QTest::newRow("Apply keeps the last selection") << "cmdApply" << 4 << 0;
     QTest::newRow("Ok keeps the last selection") << "cmdOk" << 4 << 0;
     QTest::newRow("Cancel goes back once") << "cmdCancel" << 5 << 1;
+    QTest::newRow("Escape is Cancel") << "escape" << 5 << 1;
     QTest::newRow("close box keeps the last selection") << "close" << 4 << 0;
     QTest::newRow("double-click applies and hides") << "double-click" << 2 << 2;
 }
@@ -244,6 +245,8 @@ void TestThemesPanel::puttingAway()
 
     if (how == QLatin1String("close"))
         panel->close();
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(panel->lstThemes(), Qt::Key_Escape); // the list has the focus
     else if (how == QLatin1String("double-click"))
         clickRow(panel->lstThemes(), 1, true);
     else

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -167,6 +168,16 @@ void ThemesPanel::onCancel()
     if (ThemesManager *manager = ThemesManager::current(); manager && manager->ThemeNumber() != d->oldTheme)
         manager->setThemeNumber(d->oldTheme);
     reject();
+}
+
+void ThemesPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        onCancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ThemesPanel::showEvent(QShowEvent *event)

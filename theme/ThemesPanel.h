@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -53,6 +54,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape is "Cancel": the theme goes back (the close box keeps the theme, as it does).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onSelectionChanged();

@@ -1,5 +1,6 @@
 #include "CorvaneNavBar.h"
 
+#include "NavBarAccess_p.h"
 #include "PaneButtons_p.h"
 #include "ShrinkMode_p.h"
 #include "SplitterHorizontal_p.h"
@@ -28,6 +29,7 @@ struct CorvaneNavBar::Private {
     bool tearingDown = false;
     quint64 selectionSerial = 0;
     QList<QPointer<OverflowPanelButton>> stripShown; // small buttons ReArrangeButtons showed
+    std::unique_ptr<NavBarAccess> access;             // keyboard and accessibility; made last, gone first
 
     PanelVertical *panelVertical = nullptr;
     corvane::Title *title = nullptr;
@@ -211,11 +213,13 @@ CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent), d(new Private
     d->splitter->setObjectBelow(QStringLiteral("Panel"));
     connect(d->splitter, &SplitterHorizontal::splitterMoved, this, &CorvaneNavBar::onSplitterMoved);
     connect(d->shrinkButton, &ShrinkButton::buttonClicked, this, &CorvaneNavBar::onShrinkButtonClicked);
+    d->access = std::make_unique<NavBarAccess>(this);
 }
 
 CorvaneNavBar::~CorvaneNavBar()
 {
     d->tearingDown = true;
+    d->access.reset(); // it reads the children
     // The children go while the bar's data is still there: a pane's teardown asks the bar.
     const QObjectList kids = children();
     const QList<QPointer<QObject>> guarded(kids.cbegin(), kids.cend());
@@ -397,6 +401,8 @@ void CorvaneNavBar::setSelectedButton(int v)
     d->title->setCaption(caption);
     d->panelVertical->setCaption(caption);
     d->panes->setActivePage(v);
+    if (d->access)
+        d->access->selected(v);
     ButtonClicked(v, caption, picture);
 }
 
@@ -418,6 +424,8 @@ void CorvaneNavBar::UpdatePane(int n, const QString &caption, const QString &pic
         b->shpTransparent()->setToolTip(caption);
         b->imgPicture()->setPicture(picture16);
     }
+    if (d->access)
+        d->access->paneRenamed(n);
     if (n == d->selected)
         setSelectedButton(n);
 }
@@ -456,6 +464,8 @@ void CorvaneNavBar::ReArrangeButtons()
         if (button && button->parentWidget() == d->overflowPanel && !shown.contains(button))
             button->setVisible(false);
     d->stripShown = shown;
+    if (d->access)
+        d->access->layoutChanged();
 }
 
 void CorvaneNavBar::onSplitterMoved()
@@ -491,10 +501,17 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
     }
     updateGeometry();
     ReArrangeButtons();
+    if (d->access)
+        d->access->shrinkChanged();
     ViewModeChanged(shrunk);
 }
 
-void CorvaneNavBar::ChangeTheme() { setBorderColor(themeColour("CorvaneNavBar.BorderColor")); }
+void CorvaneNavBar::ChangeTheme()
+{
+    setBorderColor(themeColour("CorvaneNavBar.BorderColor"));
+    if (d->access)
+        d->access->layoutChanged(); // the focus rectangle's colour
+}
 
 bool CorvaneNavBar::Init()
 {

@@ -4,12 +4,12 @@
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
+#include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 
 #include <QChildEvent>
-#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -691,7 +691,8 @@ void OverflowPanelButton::ChangeSelectedButton()
     QMenu *menu = createMenu();
     if (!menu)
         return;
-    menu->exec(QCursor::pos());
+    // At the button, whether the mouse or the keyboard opened it.
+    menu->exec(popupPosition(this, menu->sizeHint()));
     menu->deleteLater();
 }
 

@@ -1,12 +1,17 @@
 // Renders the navigation bar for review: seven panes (five large buttons in view, one selected,
-// one hovered, the rest in the overflow strip), in the given themes, at full width and shrunk.
+// one hovered, the rest in the overflow strip), in the given themes, at full width and shrunk;
+// and a second sheet with the keyboard's focus rectangle on each kind of item (the selected and
+// an idle large button, a small button, the menu button, the shrink button, and a large button
+// of the shrunk bar).
 // Usage: navbar_gallery <Themes.xml> <out-folder> [theme numbers...]
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/NavBarAccess_p.h"
 #include "controls/navbar/PaneButtons_p.h"
 #include "platform/Anchoring_p.h"
+#include "platform/ControlItems_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Pointer_p.h"
 #include "platform/HitArea_p.h"
@@ -66,6 +71,16 @@ int main(int argc, char **argv)
     shrunk->setSelectedButton(3);
     shrunk->ChangeViewMode();
     const int dpr = qRound(app.devicePixelRatio());
+    QApplication::setActiveWindow(HostWindow::instance());
+    // The bar with the keyboard's focus on one item: entered by Tab, then marked.
+    const auto grabFocused = [](CorvaneNavBar *b, int item) {
+        b->clearFocus();
+        b->setFocus(Qt::TabFocusReason);
+        ItemFocus::of(b)->setMarked(item);
+        const QPixmap shot = b->grab();
+        b->clearFocus();
+        return shot;
+    };
     for (int theme : themes) {
         manager->setThemeNumber(theme);
         // After the theme change, which paints every button as not hovered.
@@ -93,6 +108,31 @@ int main(int argc, char **argv)
             Pointer::leave(hovered->shpTransparent());
         if (hoveredSmall)
             Pointer::leave(hoveredSmall->shpTransparent());
+
+        auto *items = static_cast<NavBarAccess *>(ItemFocus::of(bar)->items());
+        const QList<QPixmap> focused{
+            grabFocused(bar, items->paneItem(2)),  grabFocused(bar, items->paneItem(3)),
+            grabFocused(bar, items->paneItem(6)),  grabFocused(bar, items->menuItem()),
+            grabFocused(bar, NavBarAccess::ShrinkItem), grabFocused(shrunk, items->paneItem(3)),
+        };
+        int width = 10, height = 0;
+        for (const QPixmap &shot : focused) {
+            width += shot.deviceIndependentSize().toSize().width() + 10;
+            height = qMax(height, shot.deviceIndependentSize().toSize().height());
+        }
+        QPixmap focusSheet(QSize(width, height + 20) * dpr);
+        focusSheet.setDevicePixelRatio(dpr);
+        focusSheet.fill(QColor(90, 90, 90));
+        QPainter fp(&focusSheet);
+        int x = 10;
+        for (const QPixmap &shot : focused) {
+            fp.drawPixmap(x, 10, shot);
+            x += shot.deviceIndependentSize().toSize().width() + 10;
+        }
+        fp.end();
+        const QString focusFile = QStringLiteral("%1/navbar-focus-theme%2@%3x.png").arg(out).arg(theme).arg(dpr);
+        focusSheet.save(focusFile);
+        printf("%s\n", qPrintable(focusFile));
     }
     return 0;
 }

@@ -1,0 +1,360 @@
+#include "ControlItems_p.h"
+
+#include "Colour.h"
+#include "LibraryState_p.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+namespace corvane {
+
+// The focus rectangle: drawn over the marked item by a child of the control that lies above its
+// other children and takes no input.
+class FocusFrame : public QWidget
+{
+public:
+    explicit FocusFrame(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("FocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour)
+    {
+        if (colour == m_colour)
+            return;
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(m_colour, 1));
+        // Inside the item, clear of its edge, which neighbours and borders share.
+        const int inset = qMin(width(), height()) >= 24 ? 2 : 1;
+        p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+
+private:
+    QColor m_colour;
+};
+
+ControlItems::~ControlItems() = default;
+
+int ControlItems::itemOfWidget(const QWidget *widget) const
+{
+    for (int i = 0, n = itemCount(); i < n; ++i)
+        if (const QWidget *w = item(i).widget; w && (w == widget || w->isAncestorOf(widget)))
+            return i;
+    return -1;
+}
+
+ItemFocus::ItemFocus(QWidget *control, ControlItems *items) : m_control(control), m_items(items)
+{
+    // A Tab stop, not a click target: the mouse works as it did.
+    if (control->focusPolicy() == Qt::NoFocus)
+        control->setFocusPolicy(Qt::TabFocus);
+    control->installEventFilter(this);
+    libraryState().itemFocus.insert(control, this);
+    installAccessibleFactory();
+}
+
+ItemFocus::~ItemFocus()
+{
+    libraryState().itemFocus.remove(m_control);
+    m_control->removeEventFilter(this);
+    delete m_frame.data();
+}
+
+ItemFocus *ItemFocus::of(const QObject *control) { return libraryState().itemFocus.value(control); }
+
+bool ItemFocus::frameShown() const { return m_frame && m_frame->isVisible(); }
+
+QAccessible::State ItemFocus::stateOf(int index, const ControlItem &item) const
+{
+    QAccessible::State s = item.state;
+    s.focusable = item.inRing;
+    s.focused = item.inRing && index == m_marked && m_control->hasFocus();
+    if (item.rect.isEmpty())
+        s.invisible = s.offscreen = true;
+    if (!m_control->isVisible() || (item.widget && !item.widget->isVisible()))
+        s.invisible = true;
+    return s;
+}
+
+int ItemFocus::step(int from, int direction) const
+{
+    const int count = m_items->itemCount();
+    if (from < 0 || from >= count)
+        from = direction > 0 ? -1 : count;
+    for (int i = from + direction; i >= 0 && i < count; i += direction)
+        if (m_items->item(i).inRing)
+            return i;
+    return -1;
+}
+
+int ItemFocus::ringEnd(bool first) const
+{
+    // The selectable items when there are any (the tabs of a tab list), else the whole ring.
+    const int count = m_items->itemCount();
+    int any = -1;
+    for (int k = 0; k < count; ++k) {
+        const int i = first ? k : count - 1 - k;
+        const ControlItem item = m_items->item(i);
+        if (!item.inRing)
+            continue;
+        if (item.state.selectable)
+            return i;
+        if (any < 0)
+            any = i;
+    }
+    return any;
+}
+
+int ItemFocus::firstMark() const
+{
+    // Entering the control marks the selected item, as a tab bar focuses its current tab.
+    int first = -1;
+    for (int i = 0, n = m_items->itemCount(); i < n; ++i) {
+        const ControlItem item = m_items->item(i);
+        if (!item.inRing)
+            continue;
+        if (item.state.selected)
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+void ItemFocus::setMarked(int index)
+{
+    if (index < 0 || index >= m_items->itemCount() || !m_items->item(index).inRing)
+        return;
+    const bool moved = index != m_marked;
+    m_marked = index;
+    updateFrame();
+    if (moved && m_control->hasFocus())
+        raise(QAccessible::Focus, index);
+}
+
+void ItemFocus::itemsChanged()
+{
+    if (!m_focused)
+        return;
+    const int count = m_items->itemCount();
+    if (m_marked >= count || (m_marked >= 0 && !m_items->item(m_marked).inRing)) {
+        // The nearest item of the ring, the one before first.
+        int next = step(qMin(m_marked, count), -1);
+        if (next < 0)
+            next = step(qMin(m_marked, count), 1);
+        m_marked = next;
+        if (m_control->hasFocus())
+            raise(QAccessible::Focus, m_marked);
+    }
+    updateFrame();
+}
+
+void ItemFocus::itemSelected(int index)
+{
+    if (index >= 0 && index < m_items->itemCount() && m_items->item(index).inRing && index != m_marked) {
+        m_marked = index;
+        updateFrame();
+    }
+    if (!accessibleListening())
+        return;
+    if (m_control->hasFocus())
+        raise(QAccessible::Focus, m_marked);
+    raise(QAccessible::Selection, index);
+}
+
+void ItemFocus::itemStateChanged(int index, QAccessible::State changed)
+{
+    if (!accessibleListening() || index < 0)
+        return;
+    QAccessibleStateChangeEvent event(m_control, changed);
+    event.setChild(index);
+    raiseAccessible(&event);
+}
+
+void ItemFocus::itemNameChanged(int index) { raise(QAccessible::NameChanged, index); }
+
+void ItemFocus::raise(QAccessible::Event type, int index)
+{
+    if (!accessibleListening() || index < 0)
+        return;
+    QAccessibleEvent event(m_control, type);
+    event.setChild(index);
+    raiseAccessible(&event);
+}
+
+void ItemFocus::updateFrame()
+{
+    ControlItem item;
+    const bool valid = m_marked >= 0 && m_marked < m_items->itemCount();
+    if (valid)
+        item = m_items->item(m_marked);
+    if (!m_focused || !m_keyboardSeen || !valid || !item.inRing || item.rect.isEmpty()) {
+        if (m_frame)
+            m_frame->hide();
+        return;
+    }
+    if (!m_frame)
+        m_frame = new FocusFrame(m_control);
+    m_frame->setColour(item.focusColour >= 0 ? toQColor(item.focusColour)
+                                             : m_control->palette().color(QPalette::Highlight));
+    m_frame->setGeometry(item.rect);
+    m_frame->raise();
+    m_frame->show();
+}
+
+bool ItemFocus::keyPress(const QKeyEvent *event, bool dryRun)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const int count = m_items->itemCount();
+    const bool valid = m_marked >= 0 && m_marked < count;
+    const ControlItem item = valid ? m_items->item(m_marked) : ControlItem();
+    // Only a key that is used shows the rectangle: Tab and the application's keys pass.
+    const auto used = [&](int target) {
+        m_keyboardSeen = true;
+        if (target >= 0 && target != m_marked)
+            setMarked(target);
+        else
+            updateFrame();
+        return true;
+    };
+    const auto run = [&](const QString &action) {
+        if (dryRun)
+            return true;
+        used(-1);
+        const QPointer<ItemFocus> self(this);
+        m_items->itemAction(m_marked, action); // may delete the control, and this with it
+        if (self)
+            updateFrame();
+        return true;
+    };
+
+    if (mods == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return dryRun || used(step(m_marked, key == Qt::Key_Down ? 1 : -1));
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return dryRun || used(ringEnd(key == Qt::Key_Home));
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!valid || !item.inRing)
+                break;
+            if (event->isAutoRepeat())
+                return true; // a held key runs the action once
+            for (const QString &action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
+                                          QAccessibleActionInterface::showMenuAction()})
+                if (item.actions.contains(action))
+                    return run(action);
+            break;
+        default:
+            break;
+        }
+    } else if (mods == Qt::AltModifier && key == Qt::Key_Down && valid && item.inRing
+               && item.actions.contains(QAccessibleActionInterface::showMenuAction())) {
+        return run(QAccessibleActionInterface::showMenuAction());
+    }
+
+    if (!m_items->itemKey(m_marked, event, true))
+        return false;
+    if (dryRun)
+        return true;
+    used(-1);
+    const QPointer<ItemFocus> self(this);
+    m_items->itemKey(m_marked, event, false);
+    if (self)
+        updateFrame();
+    return true;
+}
+
+bool ItemFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_control)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool entering =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        m_focused = true;
+        if (entering)
+            m_keyboardSeen = true;
+        // Back from a popup or another window, the mark stays where it was.
+        if (entering || m_marked < 0 || m_marked >= m_items->itemCount() || !m_items->item(m_marked).inRing)
+            m_marked = firstMark();
+        updateFrame();
+        raise(QAccessible::Focus, m_marked);
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // A menu opened from the control keeps the rectangle on the item it came from.
+        if (reason != Qt::PopupFocusReason) {
+            m_focused = false;
+            if (reason != Qt::ActiveWindowFocusReason)
+                m_keyboardSeen = false;
+        }
+        updateFrame();
+        break;
+    }
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        // Keys that a control on a page left unused come up to the control: they are not its own.
+        if (!m_control->hasFocus())
+            break;
+        if (event->type() == QEvent::KeyPress && keyPress(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        // The control's keys reach it before the application's shortcuts of the same keys.
+        if (event->type() == QEvent::ShortcutOverride && keyPress(static_cast<QKeyEvent *>(event), true)) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool accessibleListening() { return QAccessible::isActive() || libraryState().accessibleEventHook; }
+
+void raiseAccessible(QAccessibleEvent *event)
+{
+    if (const auto &hook = libraryState().accessibleEventHook)
+        hook(event);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(event);
+}
+
+QPoint popupPosition(const QWidget *anchor, const QSize &popupSize)
+{
+    const QPoint below = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    const QScreen *screen = anchor->screen();
+    if (!screen)
+        return below;
+    const QRect available = screen->availableGeometry();
+    if (below.y() + popupSize.height() <= available.bottom() + 1)
+        return below;
+    const QPoint above = anchor->mapToGlobal(QPoint(0, -popupSize.height()));
+    return above.y() >= available.top() ? above : below;
+}
+
+} // namespace corvane

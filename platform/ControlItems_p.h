@@ -1,0 +1,142 @@
+#pragma once
+// Keyboard access and accessibility of the composite controls, one mechanism for all of them.
+//
+// A composite control (the navigation bar, later the explorer bar, the toolbox, the zoom bar) is
+// one Tab stop, like a tab bar. It describes its parts as items (ControlItems): role, name, place,
+// state and actions, looked up afresh at every use. ItemFocus, one per control, does the rest:
+// - the focus mark: arrows move it over the items of the focus ring (those with inRing), Home and
+//   End jump to the first and last selectable ones, Enter or Space run the marked item's press
+//   action (or its toggle or menu action), Alt+Down its menu action; the control takes other keys
+//   first (ControlItems::itemKey);
+// - the focus rectangle over the marked item, in the colour the item names (a theme colour), shown
+//   while the control has the focus and the focus came from the keyboard or a key was pressed;
+// - the accessibility events (focus, selection, state, name), raised only while assistive
+//   technology listens;
+// - the registration that lets the library's one accessibility factory (platform/AccessibleItems.cpp)
+//   make the control a QAccessibleInterface whose children are the items.
+// Nothing of this changes what the mouse does: the control takes the focus by Tab only.
+
+#include <QAccessible>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+class QKeyEvent;
+class QWidget;
+
+namespace corvane {
+
+class FocusFrame;
+
+// One part of a control as the keyboard and assistive technology see it.
+struct ControlItem {
+    // QAccessible::NoRole together with a widget: that widget speaks for itself (a pane area whose
+    // contents belong to the application).
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+    // The child widget that this item is, if any; the item's interface is then that widget's.
+    QWidget *widget = nullptr;
+    // Where the item shows, in the control's coordinates; null when it is not on screen.
+    QRect rect;
+    // The focus mark can rest on it.
+    bool inRing = false;
+    // Selected, checked, expanded and the like; focus, visibility and the focus ring's own states
+    // are added by ItemFocus.
+    QAccessible::State state;
+    // Names of QAccessibleActionInterface (pressAction() ...).
+    QStringList actions;
+    // Colour of the focus rectangle (blue * 65536 + green * 256 + red); -1: the palette's highlight.
+    int focusColour = -1;
+};
+
+// What a control tells about its items. Items are numbered from 0 in reading order, which is also
+// the order of the focus ring; item(i) is asked often and should cost little.
+class ControlItems
+{
+public:
+    virtual ~ControlItems();
+    virtual int itemCount() const = 0;
+    virtual ControlItem item(int index) const = 0;
+    // Runs one of the item's actions.
+    virtual void itemAction(int index, const QString &action) = 0;
+    // Keys the control handles itself, whatever is marked (marked may be -1); true when handled.
+    // With dryRun nothing is done: the answer says whether the key would be handled.
+    virtual bool itemKey(int marked, const QKeyEvent *event, bool dryRun) = 0;
+    // The item that is the given child widget (or holds it), -1 if none.
+    virtual int itemOfWidget(const QWidget *widget) const;
+    // The control itself.
+    virtual QAccessible::Role controlRole() const = 0;
+    virtual QString controlName() const = 0;
+};
+
+class ItemFocus : public QObject
+{
+    Q_OBJECT
+public:
+    // Makes control a Tab stop and watches its focus and keys. Neither is owned; control must
+    // outlive the ItemFocus (a control keeps it among its own data).
+    ItemFocus(QWidget *control, ControlItems *items);
+    ~ItemFocus() override;
+
+    // The ItemFocus of a control, if it has one.
+    static ItemFocus *of(const QObject *control);
+
+    QWidget *control() const { return m_control; }
+    ControlItems *items() const { return m_items; }
+
+    // The marked item, -1 when none.
+    int marked() const { return m_marked; }
+    // Marks an item of the ring (others are refused); raises the focus event while focused.
+    void setMarked(int index);
+    // Whether the focus rectangle shows.
+    bool frameShown() const;
+    // The item's state with the focus ring's part: focusable, focused, invisible, offscreen.
+    QAccessible::State stateOf(int index, const ControlItem &item) const;
+
+    // The control's items have moved, come or gone: the mark keeps to the ring, the rectangle
+    // follows. Costs nothing while the control has no focus.
+    void itemsChanged();
+    // Item index has become the selected one: the mark follows when the item is in the ring, and
+    // assistive technology hears of the selection (and of the focus).
+    void itemSelected(int index);
+    // The named states of an item have changed.
+    void itemStateChanged(int index, QAccessible::State changed);
+    // The item's name has changed.
+    void itemNameChanged(int index);
+
+    // The key handling for a key press on the control: true when the key was used.
+    bool keyPress(const QKeyEvent *event, bool dryRun = false);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int step(int from, int direction) const;
+    int ringEnd(bool first) const;
+    int firstMark() const;
+    void updateFrame();
+    void raise(QAccessible::Event type, int index);
+
+    QWidget *m_control;
+    ControlItems *m_items;
+    QPointer<FocusFrame> m_frame;
+    int m_marked = -1;
+    bool m_focused = false;      // the control has the focus, or a popup it opened has
+    bool m_keyboardSeen = false; // the rectangle shows only once the keyboard is in use
+};
+
+// Where a popup of the given size opens at an anchor widget: below it, left edges aligned, or
+// above it when there is no room below on the anchor's screen. Global coordinates.
+QPoint popupPosition(const QWidget *anchor, const QSize &popupSize);
+
+// The library's accessibility factory, installed once for the process (ItemFocus does it).
+void installAccessibleFactory();
+
+// Every accessibility event of the library goes out here: to assistive technology while it
+// listens, and to LibraryState::accessibleEventHook when one is set.
+bool accessibleListening();
+void raiseAccessible(QAccessibleEvent *event);
+
+} // namespace corvane
