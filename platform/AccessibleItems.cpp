@@ -307,6 +307,9 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     const QHash<const QObject *, ItemFocus *> &controls = libraryState().itemFocus;
+    for (QAccessible::InterfaceFactory factory : std::as_const(libraryState().accessibleFactories))
+        if (QAccessibleInterface *iface = factory(className, object))
+            return iface;
     if (controls.isEmpty())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -338,6 +341,14 @@ void installAccessibleFactory()
         return;
     state.accessibleFactoryInstalled = true;
     QAccessible::installFactory(accessibleFactory);
+}
+
+void addAccessibleFactory(QAccessible::InterfaceFactory factory)
+{
+    QList<QAccessible::InterfaceFactory> &factories = libraryState().accessibleFactories;
+    if (!factories.contains(factory))
+        factories.append(factory);
+    installAccessibleFactory();
 }
 
 } // namespace corvane

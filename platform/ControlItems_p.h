@@ -133,6 +133,10 @@ QPoint popupPosition(const QWidget *anchor, const QSize &popupSize);
 
 // The library's accessibility factory, installed once for the process (ItemFocus does it).
 void installAccessibleFactory();
+// A control whose parts are widgets that speak for themselves (an explorer group's header, a
+// toolbox title) adds its factory here instead of installing one of its own: the library's one
+// factory asks it after the controls with items. Adding the same factory again changes nothing.
+void addAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 // Every accessibility event of the library goes out here: to assistive technology while it
 // listens, and to LibraryState::accessibleEventHook when one is set.

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QAccessibleEvent;
+class QAccessibleInterface;
 class QPoint;
 
 namespace corvane {
@@ -34,8 +35,6 @@ struct LibraryState {
     };
     QHash<QString, RegisteredClass> classes; // by lower-case name
     bool libraryClassesRegistered = false;
-    // The toolbox's accessibility factory goes in once per process (the toolkit keeps a list).
-    bool toolBoxAccessibleInstalled = false;
 
     QPointer<SystemServices> replacedServices; // tests play the system; null: the real one
     QPointer<SystemServices> qtServices;       // made on first use, owned by the application object
@@ -50,6 +49,9 @@ struct LibraryState {
     // which is installed once for the process. Live controls depend on both: not reset.
     QHash<const QObject *, ItemFocus *> itemFocus;
     bool accessibleFactoryInstalled = false;
+    // Factories of controls whose parts speak for themselves (explorer headers, toolbox titles),
+    // asked by the one installed factory after the controls with items.
+    QList<QAccessibleInterface *(*)(const QString &, QObject *)> accessibleFactories;
     // Sees every accessibility event the library raises, whether or not assistive technology
     // listens (tests; the offscreen platform has none).
     std::function<void(QAccessibleEvent *)> accessibleEventHook;

@@ -3,6 +3,7 @@
 // is the toolkit's own.
 
 #include "ExplorerBar.h"
+#include "platform/ControlItems_p.h"
 #include "ExplorerBar_p.h"
 #include "platform/HitArea_p.h"
 
@@ -94,22 +95,18 @@ QAccessibleInterface *explorerBarAccessibleFactory(const QString &, QObject *obj
 
 void installExplorerBarAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(explorerBarAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    addAccessibleFactory(explorerBarAccessibleFactory);
 }
 
 void notifyExplorerGroupToggled(QObject *header)
 {
-    if (!QAccessible::isActive())
+    if (!accessibleListening())
         return;
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
     QAccessibleStateChangeEvent event(header, changed);
-    QAccessible::updateAccessibility(&event);
+    raiseAccessible(&event);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 // as the title's.
 
 #include "ToolBox.h"
+#include "platform/ControlItems_p.h"
 #include "ToolBox_p.h"
 
 #include "platform/LibraryState_p.h"
@@ -65,38 +66,34 @@ QAccessibleInterface *toolBoxAccessibleFactory(const QString &className, QObject
 
 void installToolBoxAccessibility()
 {
-    LibraryState &state = libraryState();
-    if (state.toolBoxAccessibleInstalled)
-        return;
-    state.toolBoxAccessibleInstalled = true;
-    QAccessible::installFactory(toolBoxAccessibleFactory);
+    addAccessibleFactory(toolBoxAccessibleFactory);
 }
 
 void notifyTitleExpanded(Title *title)
 {
-    if (!QAccessible::isActive())
+    if (!accessibleListening())
         return;
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
     QAccessibleStateChangeEvent event(title, changed);
-    QAccessible::updateAccessibility(&event);
+    raiseAccessible(&event);
 }
 
 void notifyTitleName(Title *title)
 {
-    if (!QAccessible::isActive())
+    if (!accessibleListening())
         return;
     QAccessibleEvent event(title, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    raiseAccessible(&event);
 }
 
 void notifyTitleFocus(Title *title)
 {
-    if (!QAccessible::isActive())
+    if (!accessibleListening())
         return;
     QAccessibleEvent event(title, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    raiseAccessible(&event);
 }
 
 } // namespace corvane::toolbox
