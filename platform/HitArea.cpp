@@ -1,7 +1,10 @@
 #include "HitArea_p.h"
 
+#include "Colour.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QStyleOptionFocusRect>
 
 namespace corvane {
@@ -48,13 +51,28 @@ void FocusHolder::refresh()
     update();
 }
 
+void FocusHolder::setFocusColour(int bgr)
+{
+    m_focusColour = bgr;
+    if (hasFocus())
+        update();
+}
+
 void FocusHolder::paintEvent(QPaintEvent *)
 {
     if (!hasFocus())
         return;
     QPainter p(this);
+    if (m_focusColour >= 0) {
+        // Solid, as the navigation bar's: a style's dotted rectangle vanishes on header art.
+        p.setPen(QPen(toQColor(m_focusColour), 1));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        return;
+    }
     QStyleOptionFocusRect option;
     option.initFrom(this);
+    if (m_showAfterClick)
+        option.state |= QStyle::State_KeyboardFocusChange;
     option.rect = rect().adjusted(1, 1, -1, -1);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
 }

@@ -42,9 +42,19 @@ class FocusHolder : public QWidget
 public:
     explicit FocusHolder(QWidget *parent = nullptr);
     void refresh();
+    // The rectangle's colour (blue * 65536 + green * 256 + red), as the navigation bar draws its
+    // focus rectangle; -1 (the default) leaves it to the style, which may draw it faintly.
+    void setFocusColour(int bgr);
+    int focusColour() const { return m_focusColour; }
+    // Draws the rectangle also after a click, not only after keyboard navigation.
+    void setShowAfterClick(bool on) { m_showAfterClick = on; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_focusColour = -1;
+    bool m_showAfterClick = false;
 };
 
 } // namespace corvane

@@ -272,6 +272,8 @@ void ExplorerGroup::ChangeTheme()
         d->notHighlightColour = themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor");
         d->imgBackground->setPicture(themePicture("ExplorerBar.NormalGroupBackground.Picture"));
     }
+    // The focus rectangle in the caption's colour, as the navigation bar draws its own.
+    d->cmdFocus->setFocusColour(d->notHighlightColour);
     HighlightHeader(false);
 }
 

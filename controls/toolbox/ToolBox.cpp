@@ -173,7 +173,7 @@ void Panes::pageRemoved(int number)
 
 // ---- Title ----------------------------------------------------------------------------------
 
-TitleFocusHolder::TitleFocusHolder(Title *title) : FocusHolder(title), m_title(title) {}
+TitleFocusHolder::TitleFocusHolder(Title *title) : FocusHolder(title), m_title(title) { setShowAfterClick(true); }
 
 void TitleFocusHolder::keyPressEvent(QKeyEvent *event)
 {
@@ -212,18 +212,10 @@ void TitleFocusHolder::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-void TitleFocusHolder::paintEvent(QPaintEvent *)
+void TitleFocusHolder::paintEvent(QPaintEvent *event)
 {
-    if (!hasFocus())
-        return;
-    // The rectangle marks the focused title also after a click: styles that draw it only after
-    // keyboard navigation are told that this is such a case.
-    QPainter p(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    // The rectangle marks the focused title also after a click (set in the constructor).
+    FocusHolder::paintEvent(event);
 }
 
 Title::Title(QWidget *parent)
@@ -301,6 +293,7 @@ void Title::ChangeTheme()
     m_background->setPicture(themePicture("ToolTitle.Background.Picture"));
     Anchoring::set(m_background, AnchorAll);
     setTextColour(m_caption, themeColour("ToolTitle.FontColor"));
+    m_focus->setFocusColour(themeColour("ToolTitle.FontColor"));
 }
 
 void Title::setOpen(bool open, const QString &signPicture)
