@@ -89,6 +89,7 @@ private slots:
     void changeTheme_data();
     void changeTheme();
     void launcherTwiceLeavesOneToolbar();
+    void toolbarKeepsItsWidthAfterShrinking();
     void startUpReplacesAnOldManager();
     void startUpOrder_data();
     void startUpOrder();
@@ -397,6 +398,27 @@ void TestSample::launcherTwiceLeavesOneToolbar()
     QCOMPARE(bar->objectName(), QStringLiteral("ThemedCorvaneNavBar"));
     QVERIFY(bar->inToolbarWindow());
     QVERIFY(isInitialised(bar));
+}
+
+void TestSample::toolbarKeepsItsWidthAfterShrinking()
+{
+    // The dock shrinks with the bar, down to what its title needs, and grows back when the bar
+    // expands (a dock does not follow its content's width by itself).
+    HostWindow *host = HostWindow::instance();
+    RunCorvaneNavBarToolbar();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    auto *toolbar = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));
+    QVERIFY(toolbar);
+    CorvaneNavBar *bar = toolbar->control();
+    QTRY_COMPARE(bar->width(), 220);
+    const int dockWidth = toolbar->width();
+    bar->ChangeViewMode();
+    QTRY_VERIFY(toolbar->width() < 100);
+    QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
+    bar->ChangeViewMode();
+    QTRY_COMPARE(toolbar->width(), dockWidth);
+    QTRY_COMPARE(bar->width(), 220);
 }
 
 // ---- start-up and shutdown --------------------------------------------------------------------
