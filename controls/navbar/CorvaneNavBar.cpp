@@ -69,10 +69,6 @@ void placeRightAnchored(QWidget *button, int x)
     Anchoring::set(button, AnchorTop | AnchorRight);
 }
 
-// The left edge that centres a width within another; an odd pixel goes to the left gap, as the
-// pictures on these buttons sit a little left of their own centres.
-int centred(int outer, int inner) { return (outer - inner + 1) / 2; }
-
 // Plain containers are entered when the pane's controls are hidden and shown; the toolkit's own
 // composite widgets keep their inner parts as they are.
 bool isPlainContainer(const QWidget *w)
@@ -574,11 +570,11 @@ void CorvaneNavBar::placeShrunkButtons(bool shrunk)
     // strip they are centred, like the large buttons' pictures.
     OverflowPanelButton *menu = d->overflowPanel->MenuButton();
     const int shrinkWidth = d->shrinkButton->width();
-    placeRightAnchored(d->shrinkButton, shrunk ? centred(width(), shrinkWidth)
+    placeRightAnchored(d->shrinkButton, shrunk ? centredLeft(width(), shrinkWidth)
                                                : width() - kBorder - kShrinkButtonInset - shrinkWidth);
     if (menu) {
         const int stripWidth = d->overflowPanel->width();
-        placeRightAnchored(menu, shrunk ? centred(stripWidth, menu->width()) : stripWidth - menu->width());
+        placeRightAnchored(menu, shrunk ? centredLeft(stripWidth, menu->width()) : stripWidth - menu->width());
     }
 }
 
