@@ -1,6 +1,7 @@
 #include "CorvaneNavBarExample.h"
 
 #include "ExampleMain.h"
+#include "SampleSettings.h"
 #include "controls/basics/ThemedButton.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
@@ -85,6 +86,13 @@ CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &CorvaneNavBarExample::onClose);
 }
 
+CorvaneNavBarExample::~CorvaneNavBarExample()
+{
+    // The children are still there: they go after this.
+    if (m_shown)
+        rememberState(m_bar);
+}
+
 bool CorvaneNavBarExample::Init()
 {
     m_title->setCaption(tr("Sample Form"));
@@ -105,6 +113,11 @@ QMdiSubWindow *CorvaneNavBarExample::Show()
     QRect frame = sub->frameGeometry();
     frame.moveCenter(area.center());
     sub->move(qMax(0, frame.left()), qMax(0, frame.top()));
+    // Now that the form is open, a theme change reaches it too.
+    if (!m_shown) {
+        m_shown = true;
+        restoreRememberedState(m_bar);
+    }
     return sub;
 }
 
@@ -118,6 +131,7 @@ void CorvaneNavBarExample::onChangeTheme()
     manager->ShowPanel();
     // A new chooser next time: it lists the themes afresh and remembers the theme of that moment.
     HostWindow::instance()->emptySlot(QStringLiteral("ThemesPanel"));
+    rememberState(m_bar);
 }
 
 void CorvaneNavBarExample::onClose()

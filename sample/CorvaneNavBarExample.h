@@ -21,11 +21,14 @@ class CorvaneNavBarExample : public QWidget, public Component
     Q_OBJECT
 public:
     explicit CorvaneNavBarExample(QWidget *parent = nullptr);
+    // A form that has been shown remembers its bar's state for the next run.
+    ~CorvaneNavBarExample() override;
 
     bool Init() override;
     // The size the form is laid out for; the main window opens it at that size.
     QSize sizeHint() const override { return m_designSize; }
-    // Initialises the form if needed and opens it centred in the main window.
+    // Initialises the form if needed and opens it centred in the main window, with the theme
+    // and the bar's state of the last run.
     QMdiSubWindow *Show();
 
     ThemedCorvaneNavBar *ctrThemedCorvaneNavBar() const { return m_bar; }
@@ -38,6 +41,7 @@ private:
     void onClose();
 
     QSize m_designSize;
+    bool m_shown = false;
     ThemedCorvaneNavBar *m_bar;
     corvane::Title *m_title;
     QPushButton *m_changeTheme;

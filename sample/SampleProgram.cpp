@@ -2,6 +2,7 @@
 
 #include "CorvaneNavBarExample.h"
 #include "ExampleMain.h"
+#include "SampleSettings.h"
 #include "ToolbarLauncher.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "platform/HostWindow.h"
@@ -84,16 +85,6 @@ void saveScreenshot(const QString &path)
     std::fflush(stdout);
 }
 
-void applyStartOptions(const SampleOptions &options, CorvaneNavBar *bar)
-{
-    if (options.theme >= 0) {
-        if (ThemesManager *manager = ThemesManager::current())
-            manager->setThemeNumber(options.theme);
-    }
-    if (options.shrink && bar)
-        bar->ChangeViewMode();
-}
-
 // Runs once the event loop of ExampleMain has started.
 void exampleScript(const SampleOptions &options)
 {
@@ -147,6 +138,16 @@ int runToolbarOnly(const SampleOptions &options)
 }
 } // namespace
 
+void applyStartOptions(const SampleOptions &options, CorvaneNavBar *bar)
+{
+    if (options.theme >= 0) {
+        if (ThemesManager *manager = ThemesManager::current())
+            manager->setThemeNumber(options.theme);
+    }
+    if (options.shrink && bar && !bar->isShrunk()) // a toggle would expand a bar the last run left shrunk
+        bar->ChangeViewMode();
+}
+
 SampleOptions SampleOptions::parse(const QStringList &arguments, QStringList *errors)
 {
     SampleOptions o;
@@ -193,6 +194,7 @@ QString SampleOptions::usage()
         "  --show-chooser        open the theme chooser at once\n"
         "  --shrink              shrink the navigation bar at once\n"
         "  --screenshot=<png>    render the main window to a PNG, print its path and end\n"
+        "                        (without the theme and bar state remembered from earlier runs)\n"
         "  --dev                 run as inside the development environment\n"
         "  --project=<folder>    ... with that project open (its Images and lib folders)\n");
 }
@@ -233,6 +235,8 @@ int RunSampleProgram(const QStringList &arguments)
         std::fputs(qPrintable(SampleOptions::usage()), stdout);
         return EXIT_SUCCESS;
     }
+    // A screenshot shows the sample as it starts, whatever earlier runs left behind.
+    setRememberingState(options.remembersState());
     if (options.toolbar)
         return runToolbarOnly(options);
 

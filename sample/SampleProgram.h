@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvane {
+class CorvaneNavBar;
+}
+
 namespace corvane::sample {
 
 struct SampleOptions {
@@ -19,7 +23,13 @@ struct SampleOptions {
     // Unknown or malformed options are reported in *errors and otherwise ignored.
     static SampleOptions parse(const QStringList &arguments, QStringList *errors = nullptr);
     static QString usage();
+    // Whether the run uses and keeps what earlier runs remembered (not when it renders a screenshot).
+    bool remembersState() const { return screenshot.isEmpty(); }
 };
+
+// Applies the options that change the running sample: the theme, and the bar shrunk (also when
+// it comes back shrunk from the last run).
+void applyStartOptions(const SampleOptions &options, CorvaneNavBar *bar);
 
 // The main window as it stands, with the theme chooser over it when that is open.
 QImage grabMainWindow();

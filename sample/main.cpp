@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
             return EXIT_SUCCESS;
         }
     QApplication app(argc, argv);
+    // Where QSettings keeps what the sample remembers between runs.
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Corvane Controls sample"));
     return corvane::sample::RunSampleProgram(QApplication::arguments());
 }

@@ -5,6 +5,8 @@
 #include "testsupport/ThemeFixture.h"
 #include "CorvaneNavBarExample.h"
 #include "ExampleMain.h"
+#include "SampleProgram.h"
+#include "SampleSettings.h"
 #include "ToolbarLauncher.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
@@ -24,6 +26,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,6 +94,12 @@ private slots:
     void changeTheme_data();
     void changeTheme();
     void launcherTwiceLeavesOneToolbar();
+    void toolbarKeepsItsWidthAfterShrinking();
+    void remembersThemeAndBarBetweenRuns();
+    void damagedMemoryIsLeftAside_data();
+    void damagedMemoryIsLeftAside();
+    void screenshotRunsLeaveMemoryAlone();
+    void shrinkOptionOverARememberedShrink();
     void startUpReplacesAnOldManager();
     void startUpOrder_data();
     void startUpOrder();
@@ -104,6 +115,7 @@ private:
     void runExampleMain(const std::function<void(CorvaneNavBarExample *)> &inLoop);
 
     std::unique_ptr<ThemeFixture> m_fixture;
+    QTemporaryDir m_settingsHome; // what the sample remembers, never in the user's own settings
     QList<Snapshot> m_steps;
     QList<bool> m_terminations; // for each termination: whether it came from inside the event loop
     QByteArray m_savedDevEnv, m_savedProjectHome;
@@ -114,6 +126,12 @@ void TestSample::initTestCase()
 {
     // The test themes carry one member; the lookups of all the others are reported, and are no news.
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.theme.warning=false"));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settingsHome.isValid());
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, m_settingsHome.path());
+    QVERIFY(QSettings().fileName().startsWith(m_settingsHome.path()));
 }
 
 void TestSample::init()
@@ -123,6 +141,8 @@ void TestSample::init()
     m_savedDevEnv = qgetenv("CORVANE_DEV_ENV");
     m_savedProjectHome = qgetenv("CORVANE_PROJECT_HOME");
     setStartMode(false, {});
+    QSettings().clear();
+    setRememberingState(true);
 
     m_fixture = std::make_unique<ThemeFixture>();
     QVERIFY(m_fixture->isValid());
@@ -353,6 +373,7 @@ void TestSample::changeTheme()
     QCOMPARE(manager->ThemeNumber(), theme);
     QCOMPARE(host->slotContent(kSlot), nullptr);
     QTRY_VERIFY(!chooser);
+    QCOMPARE(QSettings().value(QLatin1String(kRememberedThemeKey)).toInt(), theme); // for the next run
 
     // The next chooser is a new one that remembers the theme of its own opening.
     {
@@ -397,6 +418,139 @@ void TestSample::launcherTwiceLeavesOneToolbar()
     QCOMPARE(bar->objectName(), QStringLiteral("ThemedCorvaneNavBar"));
     QVERIFY(bar->inToolbarWindow());
     QVERIFY(isInitialised(bar));
+}
+
+void TestSample::toolbarKeepsItsWidthAfterShrinking()
+{
+    // The dock shrinks with the bar, down to what its title needs, and grows back when the bar
+    // expands (a dock does not follow its content's width by itself).
+    HostWindow *host = HostWindow::instance();
+    RunCorvaneNavBarToolbar();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    auto *toolbar = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));
+    QVERIFY(toolbar);
+    CorvaneNavBar *bar = toolbar->control();
+    QTRY_COMPARE(bar->width(), 220);
+    const int dockWidth = toolbar->width();
+    bar->ChangeViewMode();
+    QTRY_VERIFY(toolbar->width() < 100);
+    QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
+    bar->ChangeViewMode();
+    QTRY_COMPARE(toolbar->width(), dockWidth);
+    QTRY_COMPARE(bar->width(), 220);
+}
+
+// ---- what the sample remembers ----------------------------------------------------------------
+
+namespace {
+struct BarLook {
+    int selected, showed;
+    bool shrunk;
+    int theme;
+    static BarLook of(CorvaneNavBarExample *form)
+    {
+        const ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
+        return {bar->SelectedButton(), bar->ShowedButtons(), bar->isShrunk(), ThemesManager::current()->ThemeNumber()};
+    }
+    bool operator==(const BarLook &o) const
+    {
+        return selected == o.selected && showed == o.showed && shrunk == o.shrunk && theme == o.theme;
+    }
+};
+const BarLook kFreshStart{1, 3, false, 5};
+
+void closeForm(CorvaneNavBarExample *form) { delete form->parentWidget(); }
+} // namespace
+
+void TestSample::remembersThemeAndBarBetweenRuns()
+{
+    ThemesManager *manager = m_fixture->manager();
+    CorvaneNavBarExample *form = openSampleForm();
+    QVERIFY(BarLook::of(form) == kFreshStart);
+    ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
+    bar->setSelectedButton(3);
+    bar->ShowLess();
+    bar->ChangeViewMode();
+    manager->setThemeNumber(2);
+    closeForm(form); // remembers
+    QVERIFY(QSettings().contains(QLatin1String(kRememberedBarKey)));
+
+    // The next run starts with theme 5 and the bar as designed, then takes what was remembered.
+    manager->setThemeNumber(5);
+    form = openSampleForm();
+    QVERIFY(BarLook::of(form) == (BarLook{3, 2, true, 2}));
+    QCOMPARE(form->ctrThemedCorvaneNavBar()->title()->Caption(), QStringLiteral("Help"));
+    closeForm(form);
+}
+
+void TestSample::damagedMemoryIsLeftAside_data()
+{
+    QTest::addColumn<QVariant>("barState");
+    QTest::addColumn<QVariant>("theme");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("bar state of another kind") << QVariant(QByteArray("CVNB and then nothing")) << QVariant(2)
+                                               << "saved state is not used";
+    QTest::newRow("theme not a number") << QVariant() << QVariant(QStringLiteral("blue")) << "not a theme number";
+    QTest::newRow("theme out of range") << QVariant() << QVariant(9) << "not a theme number";
+}
+
+void TestSample::damagedMemoryIsLeftAside()
+{
+    QFETCH(QVariant, barState);
+    QFETCH(QVariant, theme);
+    QFETCH(QString, warning);
+    m_fixture->manager();
+    {
+        QSettings settings;
+        if (barState.isValid())
+            settings.setValue(QLatin1String(kRememberedBarKey), barState);
+        settings.setValue(QLatin1String(kRememberedThemeKey), theme);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    CorvaneNavBarExample *form = openSampleForm();
+    BarLook expected = kFreshStart;
+    if (theme.toInt() == 2)
+        expected.theme = 2; // the part that is sound is used
+    QVERIFY(BarLook::of(form) == expected);
+    closeForm(form); // and replaced by what this run leaves
+    CorvaneNavBarExample *again = openSampleForm();
+    QVERIFY(BarLook::of(again) == expected);
+    closeForm(again);
+}
+
+void TestSample::screenshotRunsLeaveMemoryAlone()
+{
+    QVERIFY(SampleOptions::parse({QStringLiteral("sample")}).remembersState());
+    QVERIFY(!SampleOptions::parse({QStringLiteral("sample"), QStringLiteral("--screenshot=x.png")}).remembersState());
+
+    m_fixture->manager();
+    CorvaneNavBarExample *form = openSampleForm();
+    form->ctrThemedCorvaneNavBar()->ChangeViewMode();
+    closeForm(form);
+    const QByteArray remembered = QSettings().value(QLatin1String(kRememberedBarKey)).toByteArray();
+    QVERIFY(!remembered.isEmpty());
+
+    setRememberingState(false);
+    form = openSampleForm();
+    QVERIFY(BarLook::of(form) == kFreshStart);
+    form->ctrThemedCorvaneNavBar()->setSelectedButton(2);
+    closeForm(form);
+    QCOMPARE(QSettings().value(QLatin1String(kRememberedBarKey)).toByteArray(), remembered);
+}
+
+void TestSample::shrinkOptionOverARememberedShrink()
+{
+    // --shrink leaves a bar shrunk, also one that the last run left shrunk.
+    m_fixture->manager();
+    CorvaneNavBarExample *form = openSampleForm();
+    ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
+    const SampleOptions shrink = SampleOptions::parse({QStringLiteral("sample"), QStringLiteral("--shrink")});
+    for (int round = 0; round < 2; ++round) {
+        applyStartOptions(shrink, bar);
+        QVERIFY(bar->isShrunk());
+    }
+    closeForm(form);
 }
 
 // ---- start-up and shutdown --------------------------------------------------------------------

@@ -9,11 +9,16 @@
 #include "platform/ClassRegistry.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
+#include "platform/Logging_p.h"
 #include "platform/PictureWidget.h"
 
+#include <QDataStream>
 #include <QDockWidget>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -29,6 +34,7 @@ struct CorvaneNavBar::Private {
     bool tearingDown = false;
     quint64 selectionSerial = 0;
     QList<QPointer<OverflowPanelButton>> stripShown; // small buttons ReArrangeButtons showed
+    int oldWindowWidth = 0; // the toolbar window's width before the bar shrank
     std::unique_ptr<NavBarAccess> access;             // keyboard and accessibility; made last, gone first
 
     PanelVertical *panelVertical = nullptr;
@@ -47,6 +53,23 @@ constexpr int kTitleHeight = 28;
 constexpr int kSplitterHeight = 7;
 constexpr int kBorder = 1;
 constexpr int kSplitterEdges = AnchorLeft | AnchorBottom | AnchorRight;
+constexpr int kShrinkButtonInset = 3; // from the bar's top and right edges, inside the border
+
+// The saved state: magic, format version, the selected pane's number and caption, the number of
+// large buttons shown, the shrink mode. Written in one stream version, so that every Qt reads it.
+constexpr quint32 kStateMagic = 0x43564E42; // "CVNB"
+constexpr quint32 kStateVersion = 1;
+constexpr QDataStream::Version kStateStreamVersion = QDataStream::Qt_6_0;
+
+// Brings a button to x within its container and anchors it to the top and right edges there.
+void placeRightAnchored(QWidget *button, int x)
+{
+    if (button->x() == x && Anchoring::edges(button) == (AnchorTop | AnchorRight))
+        return;
+    Anchoring::suspend(button);
+    moveNow(button, x, button->y());
+    Anchoring::set(button, AnchorTop | AnchorRight);
+}
 
 // Plain containers are entered when the pane's controls are hidden and shown; the toolkit's own
 // composite widgets keep their inner parts as they are.
@@ -213,6 +236,7 @@ CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent), d(new Private
     d->splitter->setObjectBelow(QStringLiteral("Panel"));
     connect(d->splitter, &SplitterHorizontal::splitterMoved, this, &CorvaneNavBar::onSplitterMoved);
     connect(d->shrinkButton, &ShrinkButton::buttonClicked, this, &CorvaneNavBar::onShrinkButtonClicked);
+    retranslate();
     d->access = std::make_unique<NavBarAccess>(this);
 }
 
@@ -483,6 +507,7 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
     if (shrunk) {
         d->shrinkButton->setOldWidth(width());
         d->shrinkButton->setOldAnchor(Anchoring::edges(this));
+        rememberWindowWidth();
         Anchoring::suspend(this);
         setMaximumWidth(ShrunkWidth); // a dock's layout must not widen the strip again
         resizeNow(this, ShrunkWidth, height());
@@ -499,7 +524,10 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
             setVisibleDeep(page, true);
         d->panes->show();
     }
+    placeShrunkButtons(shrunk);
     updateGeometry();
+    if (!shrunk)
+        restoreWindowWidth();
     ReArrangeButtons();
     if (d->access)
         d->access->shrinkChanged();
@@ -549,6 +577,141 @@ bool CorvaneNavBar::Init()
     d->splitter->raise();
     setSelectedButton(1);
     return resumeUpdates();
+}
+
+// ---- Shrink mode details --------------------------------------------------------------------
+
+void CorvaneNavBar::placeShrunkButtons(bool shrunk)
+{
+    // At full width the shrink button and the menu button keep to the right edge; in the narrow
+    // strip they are centred, like the large buttons' pictures.
+    OverflowPanelButton *menu = d->overflowPanel->MenuButton();
+    const int shrinkWidth = d->shrinkButton->width();
+    placeRightAnchored(d->shrinkButton, shrunk ? centredLeft(width(), shrinkWidth)
+                                               : width() - kBorder - kShrinkButtonInset - shrinkWidth);
+    if (menu) {
+        const int stripWidth = d->overflowPanel->width();
+        placeRightAnchored(menu, shrunk ? centredLeft(stripWidth, menu->width()) : stripWidth - menu->width());
+    }
+}
+
+void CorvaneNavBar::rememberWindowWidth()
+{
+    const auto *dock = qobject_cast<const QDockWidget *>(holdingWindow());
+    d->oldWindowWidth = dock ? dock->width() : 0;
+}
+
+void CorvaneNavBar::restoreWindowWidth()
+{
+    // A dock does not grow back with its content: it keeps the width the shrunk strip left it,
+    // too narrow for its own title. It gets back the width it had before.
+    auto *dock = qobject_cast<QDockWidget *>(holdingWindow());
+    const int w = d->oldWindowWidth;
+    d->oldWindowWidth = 0;
+    if (!dock || w <= 0)
+        return;
+    if (dock->isFloating()) {
+        // Its layout first lets go of the shrunk strip's maximum width.
+        if (QLayout *layout = dock->layout())
+            layout->activate();
+        dock->resize(w, dock->height());
+        return;
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(dock->parentWidget()))
+        main->resizeDocks({dock}, {w}, Qt::Horizontal);
+}
+
+void CorvaneNavBar::retranslate()
+{
+    d->splitter->setToolTip(tr("Drag to show more or fewer buttons"));
+    if (OverflowPanelButton *menu = d->overflowPanel->MenuButton())
+        menu->setToolTip(tr("Choose a pane; show more or fewer buttons"));
+    d->shrinkButton->updateToolTip();
+}
+
+void CorvaneNavBar::changeEvent(QEvent *event)
+{
+    Container::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// ---- Saved state ----------------------------------------------------------------------------
+
+QByteArray CorvaneNavBar::saveState() const
+{
+    // With no panes left the bar still holds the number of the last selected one: not saved.
+    const Pane *pane = d->panes->pane(d->selected);
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out.setVersion(kStateStreamVersion);
+    out << kStateMagic << kStateVersion << qint32(pane ? d->selected : 0) << (pane ? pane->Caption() : QString())
+        << qint32(d->showed) << quint8(isShrunk() ? 1 : 0);
+    return state;
+}
+
+bool CorvaneNavBar::restoreState(const QByteArray &state)
+{
+    const auto refuse = [](const char *why) {
+        qCWarning(lcControls, "navigation bar: the saved state is not used: %s", why);
+        return false;
+    };
+    if (!d->panes->Initialised())
+        return refuse("the bar is not initialised yet");
+    QDataStream in(state);
+    in.setVersion(kStateStreamVersion);
+    quint32 magic = 0, version = 0;
+    in >> magic >> version;
+    if (in.status() != QDataStream::Ok || magic != kStateMagic)
+        return refuse("it is not a navigation bar state");
+    if (version != kStateVersion)
+        return refuse("it has another format version");
+    qint32 number = 0, showed = 0;
+    QString caption;
+    quint8 shrunk = 0;
+    in >> number >> caption >> showed >> shrunk;
+    if (in.status() != QDataStream::Ok || shrunk > 1)
+        return refuse("it is cut short or damaged");
+    if (!in.atEnd())
+        return refuse("it carries more than a state");
+
+    // Everything is checked before anything changes.
+    const int count = paneCount();
+    int target = 0;
+    if (number < 0 || (number == 0 && !caption.isEmpty()))
+        return refuse("its pane number is not one");
+    if (number > 0) {
+        // The pane of that caption, even when panes have been added or removed since; the saved
+        // number decides between panes of the same caption.
+        const Pane *atNumber = d->panes->pane(number);
+        if (atNumber && atNumber->Caption() == caption)
+            target = number;
+        for (int n = 1; n <= count && target == 0; ++n)
+            if (d->panes->pane(n)->Caption() == caption)
+                target = n;
+        if (target == 0 && number <= count)
+            target = number;
+        if (target == 0)
+            return refuse("its pane is not among the bar's panes");
+    }
+    if (showed < 0 || showed > qMin(d->maxShowed, count))
+        return refuse("its number of shown buttons does not fit the bar");
+    const int steps = showed - d->showed;
+    if (steps > 0 && qint64(steps) * d->splitter->Steps() > d->panes->height())
+        return refuse("the bar has no room for its shown buttons");
+
+    const QPointer<CorvaneNavBar> self(this);
+    for (int i = 0; i < qAbs(steps) && self; ++i) {
+        if (steps > 0)
+            ShowMore();
+        else
+            ShowLess();
+    }
+    if (self && bool(shrunk) != isShrunk())
+        ChangeViewMode();
+    if (self && target > 0)
+        setSelectedButton(target);
+    return true;
 }
 
 } // namespace corvane

@@ -29,6 +29,7 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QPointer>
 
 namespace corvane {
@@ -172,6 +173,16 @@ public:
     // Sent after the bar has shrunk or expanded.
     virtual void ViewModeChanged(bool shrunk) { Q_EMIT viewModeChanged(shrunk); }
 
+    // The bar's state as an application keeps it between runs (QMainWindow::saveState does the
+    // same for docks and toolbars): the selected pane, by number and caption, the number of large
+    // buttons shown and the shrink mode.
+    Q_INVOKABLE QByteArray saveState() const;
+    // Brings back a state from saveState: the pane of the saved caption if there is one, else the
+    // one of the saved number; the shown buttons through ShowMore and ShowLess; the shrink mode
+    // through ChangeViewMode. A state that is not one of ours, or does not fit the panes there are
+    // now, is refused as a whole: false, and the bar is left as it was.
+    Q_INVOKABLE bool restoreState(const QByteArray &state);
+
     // Children, by their names.
     PanelVertical *panelVertical() const;
     corvane::Title *title() const;
@@ -187,6 +198,9 @@ public:
     QWidget *holdingWindow() const;
     bool inToolbarWindow() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 Q_SIGNALS:
     void beforeChangeSelectedButton(int oldNumber, int newNumber);
     void buttonClicked(int number, const QString &caption, const QString &picture24);
@@ -201,6 +215,10 @@ private:
     void addPaneButtons(Pane *pane);
     void removePaneButtons(int n);
     void keepSplitterAnchored();
+    void rememberWindowWidth();
+    void restoreWindowWidth();
+    void placeShrunkButtons(bool shrunk);
+    void retranslate();
     void paneLeft(int n); // pane n was deleted or taken away directly
     PanelButton *largeButton(int n) const;
     OverflowPanelButton *smallButton(int n) const;

@@ -12,14 +12,21 @@
 #include <QChildEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 namespace corvane {
 
 
 namespace {
 constexpr int kSmallButtonWidth = 28;
+constexpr int kLargePictureLeft = 7;
+constexpr int kLargePictureTop = 4;
+constexpr int kLargePictureSize = 24;
+constexpr int kSmallPictureSize = 16;
 constexpr int kCaptionLeft = 38;
 constexpr int kCaptionRightGap = 4;
 constexpr int kIdle = buttonState(false, false);
@@ -73,14 +80,25 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton)
+        if (event->button() == Qt::LeftButton) {
             m_leftDown = true;
+            showPressed(true);
+        }
         HitArea::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        // Pressed while the pointer stays over the button, as a push button does.
+        if (m_leftDown)
+            showPressed(rect().contains(event->position().toPoint()));
+        HitArea::mouseMoveEvent(event);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         const bool click =
             m_leftDown && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        if (event->button() == Qt::LeftButton)
+            showPressed(false);
         m_leftDown = false;
         if (click) {
             // The click may remove the pane, the bar or its form.
@@ -95,6 +113,11 @@ protected:
 
 private:
     PaneButtonBase *owner() const { return qobject_cast<PaneButtonBase *>(parentWidget()); }
+    void showPressed(bool pressed)
+    {
+        if (PaneButtonBase *b = owner())
+            b->setPressed(pressed);
+    }
     bool m_leftDown = false;
 };
 } // namespace
@@ -242,6 +265,32 @@ int PaneButtonBase::State() const
 
 HitArea *PaneButtonBase::makeHitArea() { return new PaneHitArea(this); }
 
+void PaneButtonBase::setPressed(bool pressed)
+{
+    if (m_pressed == pressed)
+        return;
+    m_pressed = pressed;
+    placeParts();
+    update();
+}
+
+void PaneButtonBase::paintEvent(QPaintEvent *event)
+{
+    Container::paintEvent(event);
+    if (m_pressed) {
+        // Over the hover picture (or the panel, when the theme has none): the same picture, darker.
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 40));
+    }
+}
+
+void PaneButtonBase::hideEvent(QHideEvent *event)
+{
+    // A hidden button gets no release; it does not come back pressed.
+    Container::hideEvent(event);
+    setPressed(false);
+}
+
 void PaneButtonBase::setThemePictures(const QString &focusedSelected, const QString &focusedNotSelected,
                                       const QString &notFocusedSelected)
 {
@@ -343,7 +392,7 @@ PanelButton::PanelButton(QWidget *parent)
 
     const int w = parent ? parent->width() : 218;
     resize(w, CorvaneNavBar::RowHeight);
-    m_picture->setGeometry(7, 4, 24, 24);
+    m_picture->setGeometry(kLargePictureLeft, kLargePictureTop, kLargePictureSize, kLargePictureSize);
     // The caption and the hit area follow the button's width (resizeEvent).
     m_caption->setGeometry(kCaptionLeft, 0, qMax(0, w - kCaptionLeft - kCaptionRightGap), CorvaneNavBar::RowHeight);
     m_hit->setGeometry(rect());
@@ -384,8 +433,29 @@ void PanelButton::setUp(const QString &caption, const QString &picture, int numb
 void PanelButton::resizeEvent(QResizeEvent *event)
 {
     PaneButtonBase::resizeEvent(event);
-    setGeometryNow(m_caption, kCaptionLeft, 0, qMax(0, width() - kCaptionLeft - kCaptionRightGap), m_caption->height());
+    placeParts();
     setGeometryNow(m_hit, rect());
+}
+
+bool PanelButton::captionHasRoom() const { return width() - kCaptionLeft - kCaptionRightGap > 0; }
+
+void PanelButton::placeParts()
+{
+    // Without room for the caption (the shrunk bar) the picture stands alone, centred.
+    const int o = pressOffset();
+    const int pictureLeft = captionHasRoom() ? kLargePictureLeft : centredLeft(width(), kLargePictureSize);
+    setGeometryNow(m_picture, pictureLeft + o, kLargePictureTop + o, kLargePictureSize, kLargePictureSize);
+    setGeometryNow(m_caption, kCaptionLeft + o, o, qMax(0, width() - kCaptionLeft - kCaptionRightGap), m_caption->height());
+}
+
+bool PanelButton::event(QEvent *event)
+{
+    // A button that cannot show its caption names its pane in its tooltip.
+    if (event->type() == QEvent::ToolTip && !captionHasRoom() && !captionText().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), captionText(), this);
+        return true;
+    }
+    return PaneButtonBase::event(event);
 }
 
 void PanelButton::moveEvent(QMoveEvent *event)
@@ -557,7 +627,8 @@ OverflowPanelButton::OverflowPanelButton(QWidget *parent)
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
     resize(kSmallButtonWidth, CorvaneNavBar::RowHeight);
-    m_picture->setGeometry((kSmallButtonWidth - 16) / 2, (CorvaneNavBar::RowHeight - 16) / 2, 16, 16);
+    m_picture->setGeometry((kSmallButtonWidth - kSmallPictureSize) / 2, (CorvaneNavBar::RowHeight - kSmallPictureSize) / 2,
+                           kSmallPictureSize, kSmallPictureSize);
     m_hit->setGeometry(rect()); // and follows the button's size (resizeEvent)
 }
 
@@ -565,6 +636,13 @@ void OverflowPanelButton::resizeEvent(QResizeEvent *event)
 {
     PaneButtonBase::resizeEvent(event);
     setGeometryNow(m_hit, rect());
+}
+
+void OverflowPanelButton::placeParts()
+{
+    const int o = pressOffset();
+    setGeometryNow(m_picture, (width() - kSmallPictureSize) / 2 + o, (height() - kSmallPictureSize) / 2 + o,
+                   kSmallPictureSize, kSmallPictureSize);
 }
 
 void OverflowPanelButton::showEvent(QShowEvent *event)

@@ -40,6 +40,13 @@ constexpr int buttonState(bool hovered, bool selected)
     return (hovered ? 8 : 16) + (selected ? 32 : 64);
 }
 
+// The left edge that centres a width within another; an odd pixel goes to the left gap (the
+// pictures drawn on these buttons sit a little left of their own centres).
+constexpr int centredLeft(int outer, int inner)
+{
+    return (outer - inner + 1) / 2;
+}
+
 // What the panel and the strip share: buttons found by position, and what a theme switch needs
 // to reach at once.
 class PaneButtonPanel : public Container
@@ -102,6 +109,12 @@ public:
     virtual void hitHovered(bool hovered) = 0;
     virtual void hitClicked() = 0;
 
+    // While the left button is down on the button and the pointer over it, the button looks
+    // pressed: darker, its picture (and caption) one pixel down and to the right. Looks only: the
+    // click still comes with the release.
+    bool isPressed() const { return m_pressed; }
+    void setPressed(bool pressed);
+
 protected:
     // The bar: a pane button's parent is the panel or the strip, whose parent is the bar.
     CorvaneNavBar *bar() const;
@@ -117,10 +130,17 @@ protected:
                           const QString &notFocusedSelected);
     // shpTransparent: covers the button and takes its pointer input.
     HitArea *makeHitArea();
+    // Puts the picture (and caption) in place for the button's size and pressed look.
+    virtual void placeParts() {}
+    // How far the parts move while the button is pressed.
+    int pressOffset() const { return m_pressed ? 1 : 0; }
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QString m_focusedSelected, m_focusedNotSelected, m_notFocusedSelected;
     int m_state = 0;
+    bool m_pressed = false;
     mutable quint64 m_themeSeen = 0;
 };
 
@@ -209,10 +229,15 @@ public:
     void hitHovered(bool hovered) override { ChangeBackground(hovered); }
     void hitClicked() override { ChangeSelectedButton(); }
 
+    // Whether the caption has room beside the picture (not so in the shrunk bar).
+    bool captionHasRoom() const;
+
 protected:
     void pullTheme() override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void placeParts() override;
+    bool event(QEvent *event) override;
 
 private:
     void applyTheme(const PanelButtonTheme &theme);
@@ -294,6 +319,7 @@ public:
 protected:
     void pullTheme() override;
     void resizeEvent(QResizeEvent *event) override;
+    void placeParts() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

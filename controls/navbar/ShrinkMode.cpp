@@ -18,11 +18,18 @@ ShrinkButton::ShrinkButton(QWidget *parent) : Container(parent)
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("ShrinkButton"));
     resize(22, 22);
+    updateToolTip();
+}
+
+void ShrinkButton::updateToolTip()
+{
+    setToolTip(m_shrunk ? tr("Expand the navigation bar") : tr("Shrink the navigation bar"));
 }
 
 void ShrinkButton::setShrunk(bool shrunk)
 {
     m_shrunk = shrunk;
+    updateToolTip();
     ChangeBackground(false);
     ButtonClicked(shrunk);
 }
@@ -86,7 +93,12 @@ PanelVertical::PanelVertical(QWidget *parent) : Container(parent), m_label(new R
 }
 
 QString PanelVertical::Caption() const { return m_label->Caption(); }
-void PanelVertical::setCaption(const QString &caption) { m_label->setCaption(caption); }
+void PanelVertical::setCaption(const QString &caption)
+{
+    m_label->setCaption(caption);
+    // A caption longer than the strip is cut off; the tooltip shows it whole.
+    setToolTip(caption);
+}
 
 bool PanelVertical::Init()
 {

@@ -46,6 +46,8 @@ public:
     int State() const { return m_state; }
 
     Q_INVOKABLE void ChangeViewMode() { setShrunk(!m_shrunk); }
+    // The tooltip says what a click does in the current mode.
+    void updateToolTip();
     Q_INVOKABLE void ChangeBackground(bool hovered = false);
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
