@@ -11,6 +11,7 @@
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
 #include "platform/PictureWidget.h"
+#include "platform/RunTimeChildren_p.h"
 
 #include <QDataStream>
 #include <QDockWidget>
@@ -87,17 +88,6 @@ void setVisibleDeep(QWidget *parent, bool visible)
         if (isPlainContainer(w))
             setVisibleDeep(w, visible);
     }
-}
-
-// Removes a run-time child at once from its parent's children; deletion waits, since the child
-// may be on the call stack (a click that removes panes).
-void removeChildLater(QWidget *child)
-{
-    if (!child)
-        return;
-    child->hide();
-    child->setParent(nullptr);
-    child->deleteLater();
 }
 } // namespace
 
@@ -280,20 +270,9 @@ int CorvaneNavBar::paneCount() const { return d->panes ? d->panes->PageCount() :
 
 bool CorvaneNavBar::isShrunk() const { return d->shrinkButton && d->shrinkButton->Shrunk(); }
 
-QWidget *CorvaneNavBar::holdingWindow() const
-{
-    QWidget *w = const_cast<CorvaneNavBar *>(this);
-    while (QWidget *p = w->parentWidget()) {
-        if (qobject_cast<QDockWidget *>(p))
-            return p;
-        if (qobject_cast<QMdiSubWindow *>(p))
-            return w;
-        w = p;
-    }
-    return w;
-}
+QWidget *CorvaneNavBar::holdingWindow() const { return corvane::holdingWindow(this); }
 
-bool CorvaneNavBar::inToolbarWindow() const { return qobject_cast<QDockWidget *>(holdingWindow()) != nullptr; }
+bool CorvaneNavBar::inToolbarWindow() const { return corvane::inToolbarWindow(this); }
 
 void CorvaneNavBar::growForPane()
 {

@@ -3,6 +3,7 @@
 #include "CorvaneNavBar.h"
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
+#include "platform/RunTimeChildren_p.h"
 #include "platform/Colour.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
@@ -30,22 +31,6 @@ constexpr int kSmallPictureSize = 16;
 constexpr int kCaptionLeft = 38;
 constexpr int kCaptionRightGap = 4;
 constexpr int kIdle = buttonState(false, false);
-
-// Children created at run time are constructed by class name and initialised at once.
-template <class T>
-T *createChild(const char *className, QWidget *parent, const QString &name, const std::function<void(T *)> &setUp)
-{
-    auto *o = qobject_cast<T *>(ClassRegistry::construct(QString::fromLatin1(className), parent, name));
-    if (!o)
-        return nullptr;
-    o->hide(); // run-time children start hidden
-    setUp(o);
-    if (!initialise(o)) {
-        delete o;
-        return nullptr;
-    }
-    return o;
-}
 
 // The caption font of the large buttons; the panel holds it for all their labels.
 QFont captionFont()
@@ -329,7 +314,7 @@ Panel::Panel(QWidget *parent) : PaneButtonPanel(parent)
 QWidget *Panel::AddButton(const QString &caption, const QString &picture)
 {
     const int number = buttonCount() + 1;
-    return createChild<PanelButton>("PanelButton", this, QStringLiteral("Button%1").arg(number),
+    return createRunTimeChild<PanelButton>("PanelButton", this, QStringLiteral("Button%1").arg(number),
                                     [&](PanelButton *b) { b->setUp(caption, picture, number); });
 }
 
@@ -582,7 +567,7 @@ OverflowPanel::OverflowPanel(QWidget *parent) : PaneButtonPanel(parent), m_menuB
 QWidget *OverflowPanel::AddButton(const QString &caption, const QString &picture)
 {
     const int order = buttonCount();
-    return createChild<OverflowPanelButton>("OverflowPanelButton", this, QStringLiteral("Button%1").arg(order),
+    return createRunTimeChild<OverflowPanelButton>("OverflowPanelButton", this, QStringLiteral("Button%1").arg(order),
                                             [&](OverflowPanelButton *b) { b->setUp(caption, picture, order); });
 }
 
