@@ -8,6 +8,7 @@
 //   bench_explorerbar [groups=N]
 
 #include "BenchSupport.h"
+#include "BenchThemes.h"
 #include "controls/basics/ThemedForm.h"
 #include "controls/explorerbar/ExplorerBar.h"
 #include "platform/HostWindow.h"
@@ -31,41 +32,6 @@ using namespace corvane;
 
 namespace {
 
-QByteArray png(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(c);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
-
-void writeThemes(const QString &path)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ThemesData>\n";
-    for (int t = 1; t <= 6; ++t)
-        xml += "<ThemesHeader><ThemeID>" + QByteArray::number(t) + "</ThemeID><ThemeName>T" + QByteArray::number(t)
-            + "</ThemeName></ThemesHeader>\n";
-    for (int t = 1; t <= 6; ++t)
-        for (int i = 0; i < themeKeyCount(); ++i) {
-            const ThemeKey &k = themeKeys()[i];
-            QByteArray image, value = "0";
-            if (k.kind == MemberKind::Picture)
-                image = png(200, 37, QColor::fromHsv((t * 50 + i * 5) % 360, 120, 220)).toBase64();
-            else if (k.kind == MemberKind::Colour)
-                value = QByteArray::number(t * 1000 + i);
-            xml += "<ThemesDetails><ThemeID>" + QByteArray::number(t) + "</ThemeID><MemberName>" + k.member
-                + "</MemberName><MemberValue>" + value + "</MemberValue><MemberImage>" + image
-                + "</MemberImage></ThemesDetails>\n";
-        }
-    xml += "</ThemesData>\n";
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(xml);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,7 +41,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false\nqt.qpa.*=false"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    writeThemes(dir.filePath(QStringLiteral("Themes.xml")));
+    bench::writeFile(dir.filePath(QStringLiteral("Themes.xml")), bench::simpleThemesFile(QSize(200, 37), bench::Fill::Flat));
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
 

@@ -7,6 +7,8 @@
 // file of many themes whose names share a long prefix (the duplicate-name check), and a file of far
 // more themes than the loader accepts (refused as a whole; timed once, against reading the file).
 
+#include "BenchSupport.h"
+#include "BenchThemes.h"
 #include "platform/HostWindow.h"
 #include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
@@ -28,19 +30,8 @@ using namespace corvane;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double median(int runs, const std::function<void()> &work)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        t.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
+using bench::median;
+using bench::writeFile;
 
 volatile long long g_sink = 0;
 
@@ -63,13 +54,6 @@ QByteArray manyThemes(int count)
         rows += "<ThemesDetails><ThemeID>" + QByteArray::number(i)
             + "</ThemeID><MemberName>TITLE_FONTCOLOR</MemberName><MemberValue>1</MemberValue></ThemesDetails>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ThemesData>\n" + rows + "</ThemesData>\n";
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 //
 //   bench_soak [scale=1]   (scale multiplies every count)
 
+#include "BenchThemes.h"
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
@@ -44,41 +45,6 @@ constexpr int kThemes = 6;
 constexpr int kPanes = 6;
 // Bytes per operation that still count as flat: allocator and page rounding, not a leak.
 constexpr double kFlatBytesPerOp = 8.0;
-
-QByteArray onePng(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(c);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
-
-void writeThemes(const QString &path)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ThemesData>\n";
-    for (int t = 1; t <= kThemes; ++t)
-        xml += "<ThemesHeader><ThemeID>" + QByteArray::number(t) + "</ThemeID><ThemeName>T" + QByteArray::number(t)
-            + "</ThemeName></ThemesHeader>\n";
-    for (int t = 1; t <= kThemes; ++t)
-        for (int i = 0; i < themeKeyCount(); ++i) {
-            const ThemeKey &k = themeKeys()[i];
-            QByteArray image, value = "0";
-            if (k.kind == MemberKind::Picture)
-                image = onePng(16, 32, QColor::fromHsv((t * 50 + i * 5) % 360, 120, 220)).toBase64();
-            else if (k.kind == MemberKind::Colour)
-                value = QByteArray::number(t * 1000 + i);
-            xml += "<ThemesDetails><ThemeID>" + QByteArray::number(t) + "</ThemeID><MemberName>" + k.member
-                + "</MemberName><MemberValue>" + value + "</MemberValue><MemberImage>" + image
-                + "</MemberImage></ThemesDetails>\n";
-        }
-    xml += "</ThemesData>\n";
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(xml);
-}
 
 long rssBytes()
 {
@@ -150,7 +116,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    writeThemes(dir.filePath(QStringLiteral("Themes.xml")));
+    bench::writeFile(dir.filePath(QStringLiteral("Themes.xml")), bench::simpleThemesFile(QSize(16, 32), bench::Fill::Flat));
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
     manager->setThemeNumber(1);

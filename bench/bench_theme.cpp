@@ -9,6 +9,7 @@
 // Instructions per lookup: valgrind --tool=callgrind --toggle-collect='*lookupLoop*' bench_theme 200000 0
 
 #include "BenchSupport.h"
+#include "BenchThemes.h"
 
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
@@ -63,70 +64,6 @@ Q_NEVER_INLINE long long lookupLoopHash(const QHash<QString, QVariant> &hash, co
     return s;
 }
 
-QSize pictureSize(const QString &member)
-{
-    if (member == QLatin1String("FORM_BACKGROUND"))
-        return {1024, 768};
-    if (member == QLatin1String("EXPLORERBAR_BACKGROUND"))
-        return {256, 1024};
-    if (member == QLatin1String("ZOOMNAVBAR_BAR"))
-        return {800, 48};
-    if (member.startsWith(QLatin1String("SIGNS_")))
-        return {9, 9};
-    if (member.startsWith(QLatin1String("SHRINKBUTTON_")))
-        return {22, 22};
-    if (member.contains(QLatin1String("HIGHLIGHT")))
-        return {24, 24};
-    if (member == QLatin1String("OVERFLOWPANEL_MENUBUTTON"))
-        return {16, 16};
-    if (member == QLatin1String("SPLITTER_GRIPPER"))
-        return {36, 5};
-    return {200, 32};
-}
-
-QByteArray gradientPng(QSize size, int theme, int member)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter p(&image);
-    // Diagonal, so rows differ as in real button art; a highlight line on top.
-    QLinearGradient g(0, 0, size.width() / 3.0, size.height());
-    g.setColorAt(0, QColor::fromHsv((theme * 60 + member * 5) % 360, 90, 250));
-    g.setColorAt(0.45, QColor::fromHsv((theme * 60 + member * 5) % 360, 160, 210));
-    g.setColorAt(1, QColor::fromHsv((theme * 60 + member * 5 + 20) % 360, 200, 150));
-    p.fillRect(image.rect(), g);
-    p.setPen(QColor(255, 255, 255, 80));
-    p.drawLine(0, 0, size.width(), 0);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Six themes with every member of the key table, in the dataset layout.
-QByteArray themesFile()
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<ThemesData>\n";
-    for (int t = 1; t <= 6; ++t)
-        xml += "  <ThemesHeader><ThemeID>" + QByteArray::number(t) + "</ThemeID><ThemeName>Theme " + QByteArray::number(t)
-            + "</ThemeName></ThemesHeader>\n";
-    for (int t = 1; t <= 6; ++t) {
-        for (int i = 0; i < themeKeyCount(); ++i) {
-            const ThemeKey &k = themeKeys()[i];
-            xml += "  <ThemesDetails><ThemeID>" + QByteArray::number(t) + "</ThemeID><MemberName>" + k.member
-                + "</MemberName>";
-            if (k.kind == MemberKind::Picture)
-                xml += "<MemberValue>0</MemberValue><MemberImage>"
-                    + gradientPng(pictureSize(QString::fromLatin1(k.member)), t, i).toBase64() + "</MemberImage>";
-            else
-                xml += "<MemberValue>" + QByteArray::number(t * 100000 + i) + "</MemberValue><MemberImage></MemberImage>";
-            xml += "</ThemesDetails>\n";
-        }
-    }
-    return xml + "</ThemesData>\n";
-}
-
 class BenchBox : public Container, public ThemedControl
 {
 public:
@@ -163,12 +100,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    const QByteArray xml = themesFile();
-    {
-        QFile f(QStringLiteral("Themes.xml"));
-        f.open(QIODevice::WriteOnly);
-        f.write(xml);
-    }
+    const QByteArray xml = bench::artThemesFile();
+    bench::writeFile(QStringLiteral("Themes.xml"), xml);
     std::printf("themes file: 6 themes x %d members, %.1f MiB\n", themeKeyCount(), xml.size() / 1048576.0);
 
     ThemesManager *manager = ThemesManager::ensure();

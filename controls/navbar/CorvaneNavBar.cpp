@@ -321,14 +321,22 @@ void CorvaneNavBar::removePaneButtons(int n)
     };
     removeChildLater(named(largeButton(n), d->panel));
     removeChildLater(named(smallButton(n), d->overflowPanel));
+    closeButtonGap(n);
+}
+
+// Pane n's buttons have gone: one large button fewer when it was in view, else the strip is laid
+// out again. False when a notification of that deleted the bar.
+bool CorvaneNavBar::closeButtonGap(int n)
+{
     const QPointer<CorvaneNavBar> self(this);
     if (n <= d->showed)
         ShowLess();
     else
         ReArrangeButtons();
     if (!self)
-        return;
+        return false;
     keepSplitterAnchored();
+    return true;
 }
 
 void CorvaneNavBar::paneLeft(int n)
@@ -338,7 +346,6 @@ void CorvaneNavBar::paneLeft(int n)
     if (d->tearingDown || !d->splitter || !d->panel || !d->overflowPanel || n < 1
         || d->panel->buttonCount() != paneCount() + 1)
         return;
-    const QPointer<CorvaneNavBar> self(this);
     removeChildLater(largeButton(n));
     removeChildLater(smallButton(n));
     // The panes after it have moved up one place, and their buttons follow.
@@ -349,13 +356,8 @@ void CorvaneNavBar::paneLeft(int n)
         if (OverflowPanelButton *b = smallButton(k))
             b->renumber(k);
     }
-    if (n <= d->showed)
-        ShowLess();
-    else
-        ReArrangeButtons();
-    if (!self)
+    if (!closeButtonGap(n))
         return;
-    keepSplitterAnchored();
     // The selection follows its pane, as after a change of PageCount: pane 1 when the selected
     // pane has gone, the same pane under its new number otherwise.
     int selected = d->selected;

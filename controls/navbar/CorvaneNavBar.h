@@ -215,6 +215,7 @@ private:
     void addPaneButtons(Pane *pane);
     void removePaneButtons(int n);
     void keepSplitterAnchored();
+    bool closeButtonGap(int n);
     void rememberWindowWidth();
     void restoreWindowWidth();
     void placeShrunkButtons(bool shrunk);

@@ -11,6 +11,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
 #include "theme/ThemesManager.h"
+#include "GallerySupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,25 +76,13 @@ ExplorerBar *makeBar(QWidget *form, int x, const QString &images)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        fprintf(stderr, "usage: explorerbar_gallery <Themes.xml> <out-folder> [themes...]\n");
+    const std::optional<gallery::Arguments> args = gallery::Arguments::parse(app.arguments(), "explorerbar_gallery");
+    if (!args)
         return 2;
-    }
-    const QString out = QFileInfo(args[2]).absoluteFilePath();
-    QDir().mkpath(out);
-    QList<int> themes;
-    for (int i = 3; i < args.size(); ++i)
-        themes << args[i].toInt();
-    if (themes.isEmpty())
-        themes = {1, 2, 3, 4, 5, 6};
     // The sample's pictures lie beside the themes file in the build tree.
-    const QString images = QFileInfo(args[1]).absolutePath() + QStringLiteral("/Images");
+    const QString images = QFileInfo(args->themesFile).absolutePath() + QStringLiteral("/Images");
 
-    HostWindow::instance()->show();
-    auto *manager = ThemesManager::ensure();
-    manager->setThemesXMLFile(QFileInfo(args[1]).absoluteFilePath());
-    manager->LoadThemes();
+    ThemesManager *manager = gallery::loadThemes(*args);
 
     auto *form = new ThemedForm;
     form->resize(480, 360);
@@ -106,7 +95,7 @@ int main(int argc, char **argv)
     const QList<QWidget *> groups = bar->groups();
     auto *first = qobject_cast<ExplorerGroup *>(groups.value(0));
     const int dpr = qRound(app.devicePixelRatio());
-    for (int theme : themes) {
+    for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         // After the theme change, which draws every header not highlighted.
         if (first)
@@ -120,17 +109,7 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         const QPixmap a = bar->grab();
         const QPixmap b = scrolled->grab();
-        const QSize la = a.deviceIndependentSize().toSize(), lb = b.deviceIndependentSize().toSize();
-        QPixmap sheet(QSize(la.width() + lb.width() + 30, qMax(la.height(), lb.height()) + 20) * dpr);
-        sheet.setDevicePixelRatio(dpr);
-        sheet.fill(QColor(90, 90, 90));
-        QPainter p(&sheet);
-        p.drawPixmap(10, 10, a);
-        p.drawPixmap(la.width() + 20, 10, b);
-        p.end();
-        const QString file = QStringLiteral("%1/explorerbar-theme%2@%3x.png").arg(out).arg(theme).arg(dpr);
-        sheet.save(file);
-        printf("%s\n", qPrintable(file));
+        gallery::saveSheet({a, b}, *args, "explorerbar", theme, dpr);
         if (first)
             Pointer::leave(first->shpMouseHandler());
     }

@@ -16,6 +16,7 @@
 #include "platform/Pointer_p.h"
 #include "platform/HitArea_p.h"
 #include "theme/ThemesManager.h"
+#include "GallerySupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,23 +29,11 @@ using namespace corvane;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        fprintf(stderr, "usage: navbar_gallery <Themes.xml> <out-folder> [themes...]\n");
+    const std::optional<gallery::Arguments> args = gallery::Arguments::parse(app.arguments(), "navbar_gallery");
+    if (!args)
         return 2;
-    }
-    const QString out = QFileInfo(args[2]).absoluteFilePath();
-    QDir().mkpath(out);
-    QList<int> themes;
-    for (int i = 3; i < args.size(); ++i)
-        themes << args[i].toInt();
-    if (themes.isEmpty())
-        themes = {1, 2, 3, 4, 5, 6};
 
-    HostWindow::instance()->show();
-    auto *manager = ThemesManager::ensure();
-    manager->setThemesXMLFile(QFileInfo(args[1]).absoluteFilePath());
-    manager->LoadThemes();
+    ThemesManager *manager = gallery::loadThemes(*args);
 
     auto *form = new ThemedForm;
     form->resize(520, 560);
@@ -81,7 +70,7 @@ int main(int argc, char **argv)
         b->clearFocus();
         return shot;
     };
-    for (int theme : themes) {
+    for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         // After the theme change, which paints every button as not hovered.
         auto *hovered = qobject_cast<PanelButton *>(childByName(bar->panel(), QStringLiteral("Button4")));
@@ -92,18 +81,7 @@ int main(int argc, char **argv)
             Pointer::enter(hoveredSmall->shpTransparent());
         const QPixmap a = bar->grab();
         const QPixmap b = shrunk->grab();
-        // Logical coordinates: the grabs carry the device pixel ratio.
-        const QSize la = a.deviceIndependentSize().toSize(), lb = b.deviceIndependentSize().toSize();
-        QPixmap sheet(QSize(la.width() + lb.width() + 30, qMax(la.height(), lb.height()) + 20) * dpr);
-        sheet.setDevicePixelRatio(dpr);
-        sheet.fill(QColor(90, 90, 90));
-        QPainter p(&sheet);
-        p.drawPixmap(10, 10, a);
-        p.drawPixmap(la.width() + 20, 10, b);
-        p.end();
-        const QString file = QStringLiteral("%1/navbar-theme%2@%3x.png").arg(out).arg(theme).arg(dpr);
-        sheet.save(file);
-        printf("%s\n", qPrintable(file));
+        gallery::saveSheet({a, b}, *args, "navbar", theme, dpr);
         if (hovered)
             Pointer::leave(hovered->shpTransparent());
         if (hoveredSmall)
@@ -115,24 +93,7 @@ int main(int argc, char **argv)
             grabFocused(bar, items->paneItem(6)),  grabFocused(bar, items->menuItem()),
             grabFocused(bar, NavBarAccess::ShrinkItem), grabFocused(shrunk, items->paneItem(3)),
         };
-        int width = 10, height = 0;
-        for (const QPixmap &shot : focused) {
-            width += shot.deviceIndependentSize().toSize().width() + 10;
-            height = qMax(height, shot.deviceIndependentSize().toSize().height());
-        }
-        QPixmap focusSheet(QSize(width, height + 20) * dpr);
-        focusSheet.setDevicePixelRatio(dpr);
-        focusSheet.fill(QColor(90, 90, 90));
-        QPainter fp(&focusSheet);
-        int x = 10;
-        for (const QPixmap &shot : focused) {
-            fp.drawPixmap(x, 10, shot);
-            x += shot.deviceIndependentSize().toSize().width() + 10;
-        }
-        fp.end();
-        const QString focusFile = QStringLiteral("%1/navbar-focus-theme%2@%3x.png").arg(out).arg(theme).arg(dpr);
-        focusSheet.save(focusFile);
-        printf("%s\n", qPrintable(focusFile));
+        gallery::saveSheet(focused, *args, "navbar-focus", theme, dpr);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "theme/ThemesManager.h"
+#include "GallerySupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,23 +65,11 @@ ToolBox *makeBox(QWidget *form, int x)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        fprintf(stderr, "usage: toolbox_gallery <Themes.xml> <out-folder> [themes...]\n");
+    const std::optional<gallery::Arguments> args = gallery::Arguments::parse(app.arguments(), "toolbox_gallery");
+    if (!args)
         return 2;
-    }
-    const QString out = QFileInfo(args[2]).absoluteFilePath();
-    QDir().mkpath(out);
-    QList<int> themes;
-    for (int i = 3; i < args.size(); ++i)
-        themes << args[i].toInt();
-    if (themes.isEmpty())
-        themes = {1, 2, 3, 4, 5, 6};
 
-    HostWindow::instance()->show();
-    auto *manager = ThemesManager::ensure();
-    manager->setThemesXMLFile(QFileInfo(args[1]).absoluteFilePath());
-    manager->LoadThemes();
+    ThemesManager *manager = gallery::loadThemes(*args);
 
     auto *form = new ThemedForm;
     form->resize(480, 360);
@@ -93,22 +82,12 @@ int main(int argc, char **argv)
     filters->title(2)->cmdFocus()->setFocus();
     app.processEvents();
     const int dpr = qRound(app.devicePixelRatio());
-    for (int theme : themes) {
+    for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         app.processEvents();
         const QPixmap a = filters->grab();
         const QPixmap b = display->grab();
-        const QSize la = a.deviceIndependentSize().toSize(), lb = b.deviceIndependentSize().toSize();
-        QPixmap sheet(QSize(la.width() + lb.width() + 30, qMax(la.height(), lb.height()) + 20) * dpr);
-        sheet.setDevicePixelRatio(dpr);
-        sheet.fill(QColor(90, 90, 90));
-        QPainter p(&sheet);
-        p.drawPixmap(10, 10, a);
-        p.drawPixmap(la.width() + 20, 10, b);
-        p.end();
-        const QString file = QStringLiteral("%1/toolbox-theme%2@%3x.png").arg(out).arg(theme).arg(dpr);
-        sheet.save(file);
-        printf("%s\n", qPrintable(file));
+        gallery::saveSheet({a, b}, *args, "toolbox", theme, dpr);
     }
     return 0;
 }

@@ -1,0 +1,77 @@
+#pragma once
+// What the review galleries share: their command line, loading the themes file to review, and a
+// sheet of renderings side by side on a grey ground, saved and its path printed.
+//   <gallery> <Themes.xml> <out-folder> [theme numbers...]   (QT_SCALE_FACTOR=2 for high density)
+
+#include "platform/HostWindow.h"
+#include "theme/ThemesManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+namespace corvane::gallery {
+
+struct Arguments {
+    QString themesFile; // absolute
+    QString out;        // absolute, made if missing
+    QList<int> themes;  // all six when none are named
+
+    static std::optional<Arguments> parse(const QStringList &args, const char *program)
+    {
+        if (args.size() < 3) {
+            std::fprintf(stderr, "usage: %s <Themes.xml> <out-folder> [themes...]\n", program);
+            return std::nullopt;
+        }
+        Arguments a{QFileInfo(args[1]).absoluteFilePath(), QFileInfo(args[2]).absoluteFilePath(), {}};
+        QDir().mkpath(a.out);
+        for (int i = 3; i < args.size(); ++i)
+            a.themes << args[i].toInt();
+        if (a.themes.isEmpty())
+            a.themes = {1, 2, 3, 4, 5, 6};
+        return a;
+    }
+};
+
+// Shows the main window and loads the themes file under review into its theme manager.
+inline ThemesManager *loadThemes(const Arguments &args)
+{
+    HostWindow::instance()->show();
+    ThemesManager *manager = ThemesManager::ensure();
+    manager->setThemesXMLFile(args.themesFile);
+    manager->LoadThemes();
+    return manager;
+}
+
+// The shots in a row, 10 logical pixels apart and from the edges, at the device pixel ratio dpr;
+// saved under <out>/<name>-theme<theme>@<dpr>x.png, whose path is printed.
+inline void saveSheet(const QList<QPixmap> &shots, const Arguments &args, const char *name, int theme, int dpr)
+{
+    int width = 10, height = 0;
+    for (const QPixmap &shot : shots) {
+        const QSize logical = shot.deviceIndependentSize().toSize(); // the grabs carry the ratio
+        width += logical.width() + 10;
+        height = qMax(height, logical.height());
+    }
+    QPixmap sheet(QSize(width, height + 20) * dpr);
+    sheet.setDevicePixelRatio(dpr);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    int x = 10;
+    for (const QPixmap &shot : shots) {
+        p.drawPixmap(x, 10, shot);
+        x += shot.deviceIndependentSize().toSize().width() + 10;
+    }
+    p.end();
+    const QString file = QStringLiteral("%1/%2-theme%3@%4x.png").arg(args.out, QString::fromLatin1(name)).arg(theme).arg(dpr);
+    sheet.save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+} // namespace corvane::gallery
