@@ -212,12 +212,6 @@ void TitleFocusHolder::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-void TitleFocusHolder::paintEvent(QPaintEvent *event)
-{
-    // The rectangle marks the focused title also after a click (set in the constructor).
-    FocusHolder::paintEvent(event);
-}
-
 Title::Title(QWidget *parent)
     : Container(parent),
       m_background(new PictureWidget(this, PictureWidget::Fill)),
