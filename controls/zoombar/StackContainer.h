@@ -1,0 +1,96 @@
+#pragma once
+// An icon stack of the zoom bar: a pop-up column of captioned entries, each with a small picture
+// at its right end, that opens above the bar when its icon is clicked. The stack is a child of the
+// form, not of the bar, so it can stand outside the bar; it lives as long as the form. One hit
+// area in front of the entries takes the stack's pointer leave and its clicks.
+//
+// The bar drives it: forIcon() finds or makes an icon's stack, addEntry() adds an entry, open()
+// joins the stack to its icon and bar and shows it, release() undoes the joining.
+
+#include "corvane_export.h"
+#include "platform/Container.h"
+#include "platform/Initialisation.h"
+#include "theme/ThemedControl.h"
+
+#include <QPointer>
+
+class QLabel;
+
+namespace corvane {
+
+class HitArea;
+class PictureWidget;
+class ZoomImage;
+class ZoomNavBar;
+
+// One entry of a stack: themed background, caption, picture at the right end.
+class CORVANE_EXPORT StackButton : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption)
+    Q_PROPERTY(QString Picture READ Picture)
+
+public:
+    // Entries are this tall and follow one another at this step.
+    static constexpr int Height = 36;
+
+    StackButton(const QString &caption, const QString &picture, int top, QWidget *parent = nullptr);
+
+    QString Caption() const;
+    QString Picture() const;
+
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+    PictureWidget *imgBackground() const { return m_background; }
+    QLabel *lblCaption() const { return m_caption; }
+    PictureWidget *imgPicture() const { return m_picture; }
+
+private:
+    PictureWidget *m_background;
+    QLabel *m_caption;
+    PictureWidget *m_picture;
+};
+
+class CORVANE_EXPORT StackContainer : public Container, public Component
+{
+    Q_OBJECT
+public:
+    explicit StackContainer(QWidget *parent = nullptr);
+    ~StackContainer() override;
+
+    // The icon's stack, made on first use as a hidden child of the form that holds the bar, named
+    // "Stack_" + the icon's name, and set as the icon's Stack.
+    static StackContainer *forIcon(ZoomNavBar *bar, ZoomImage *icon);
+
+    // Appends an entry below the earlier ones, right-aligns all of them and fits the stack.
+    StackButton *addEntry(const QString &name, const QString &caption, const QString &picture);
+    QList<StackButton *> entries() const;
+
+    // Places the stack with its right edge at right and its bottom edge at bottom (form
+    // coordinates), brings the hit area to the front and shows the stack.
+    Q_INVOKABLE void RePosition(int right, int bottom);
+
+    // Joins the stack to its icon and bar (the bar's StackButtonClicked after the stack's
+    // ButtonClicked, the icon's leave handling after the hit area's leave; each at most once)
+    // and places and shows it above the icon.
+    void open(ZoomNavBar *bar, ZoomImage *icon);
+    // Removes both joinings again.
+    void release(ZoomNavBar *bar, ZoomImage *icon);
+
+    HitArea *shpMouseHandler() const { return m_hitArea; }
+
+public Q_SLOTS:
+    // Notification: an entry was picked. Emits buttonClicked.
+    virtual void ButtonClicked(const QString &name);
+
+Q_SIGNALS:
+    void buttonClicked(const QString &name);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    HitArea *m_hitArea;
+};
+
+} // namespace corvane
