@@ -1,14 +1,406 @@
 #include "BalloonTip_p.h"
 
+#include "ControlItems_p.h"
+#include "Logging_p.h"
+#include "Pointer_p.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLibrary>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPoint>
+#include <QPolygonF>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTextLayout>
+#include <QTimer>
+#include <QVariant>
+#include <QToolTip>
 #include <QWidget>
 
-// Settings only for now: the tip window itself comes next.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#define CORVANE_PROBE_X11_COMPOSITOR 1
+#endif
 
 namespace corvane {
 
+namespace {
+
+// The look, in device-independent pixels.
+constexpr int kPadX = 8, kPadY = 6;      // between the outline and the content
+constexpr int kRadius = 6;               // the balloon's corners
+constexpr int kStemLength = 12;          // from the body's edge to the stem's tip
+constexpr int kStemBase = 16;            // the stem's width where it leaves the body
+constexpr int kStemInset = kRadius + 8;  // stem's tip from the body's end, for the corner placements
+constexpr int kMinBalloonWidth = 2 * kStemInset + kStemBase + 8;
+constexpr int kIconSize = 16, kCloseSize = 14, kSpacing = 4;
+constexpr int kFadeInMs = 120, kFadeOutMs = 200;
+
+// Whether a window may have transparent parts. Under X11 that needs a compositing manager (one
+// owns the selection _NET_WM_CM_S<screen>); the other platforms we know compose windows themselves.
+// Where we cannot tell, the window is shaped by a mask instead, which works everywhere.
+bool x11CompositorRunning()
+{
+#ifdef CORVANE_PROBE_X11_COMPOSITOR
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return false;
+    // libxcb is in the process already (Qt's platform plugin uses it); the library need not link it.
+    using InternAtom = xcb_intern_atom_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *);
+    using InternAtomReply = xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_intern_atom_cookie_t,
+                                                         xcb_generic_error_t **);
+    using GetOwner = xcb_get_selection_owner_cookie_t (*)(xcb_connection_t *, xcb_atom_t);
+    using GetOwnerReply = xcb_get_selection_owner_reply_t *(*)(xcb_connection_t *, xcb_get_selection_owner_cookie_t,
+                                                               xcb_generic_error_t **);
+    const QString lib = QStringLiteral("xcb");
+    const auto internAtom = reinterpret_cast<InternAtom>(QLibrary::resolve(lib, 1, "xcb_intern_atom"));
+    const auto internAtomReply = reinterpret_cast<InternAtomReply>(QLibrary::resolve(lib, 1, "xcb_intern_atom_reply"));
+    const auto getOwner = reinterpret_cast<GetOwner>(QLibrary::resolve(lib, 1, "xcb_get_selection_owner"));
+    const auto getOwnerReply =
+        reinterpret_cast<GetOwnerReply>(QLibrary::resolve(lib, 1, "xcb_get_selection_owner_reply"));
+    if (!internAtom || !internAtomReply || !getOwner || !getOwnerReply)
+        return false;
+    // DISPLAY is host:display.screen; the screen is 0 when it is not given.
+    const QByteArray display = qgetenv("DISPLAY");
+    const int colon = display.lastIndexOf(':');
+    const int dot = display.indexOf('.', colon < 0 ? 0 : colon);
+    const int screen = dot < 0 ? 0 : display.mid(dot + 1).toInt();
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t *atom =
+        internAtomReply(c, internAtom(c, 1, uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *owner = getOwnerReply(c, getOwner(c, selection), nullptr);
+    const bool running = owner && owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return running;
+#else
+    return false;
+#endif
+}
+
+bool translucencyAvailable()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        return x11CompositorRunning();
+    return platform == QLatin1String("offscreen") || platform.startsWith(QLatin1String("wayland"))
+        || platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
+}
+
+QColor mixed(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+// Plain text, laid out in lines no wider than width; a word wider than that is broken.
+std::unique_ptr<QTextLayout> layoutLines(const QString &source, const QFont &font, int width, QSizeF *used)
+{
+    QString text = source;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    qreal y = 0, widest = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout->endLayout();
+    *used = QSizeF(widest, y);
+    return layout;
+}
+
+QStringList linesOf(const QTextLayout &layout)
+{
+    QStringList lines;
+    const QString text = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && (piece.back() == QChar::LineSeparator || piece.back().isSpace()))
+            piece.chop(1);
+        lines.append(piece);
+    }
+    return lines;
+}
+
+// The point of a control's rectangle (global, pixels inside the control) that a placement names.
+QPoint pointOf(const QRect &r, int placement)
+{
+    const int cx = r.x() + r.width() / 2, cy = r.y() + r.height() / 2;
+    switch (placement) {
+    case BalloonTip::TopLeft: return r.topLeft();
+    case BalloonTip::TopRight: return r.topRight();
+    case BalloonTip::BottomLeft: return r.bottomLeft();
+    case BalloonTip::BottomCentre: return QPoint(cx, r.bottom());
+    case BalloonTip::TopCentre: return QPoint(cx, r.top());
+    case BalloonTip::LeftCentre: return QPoint(r.left(), cy);
+    case BalloonTip::RightCentre: return QPoint(r.right(), cy);
+    case BalloonTip::BottomRight:
+    default: return r.bottomRight();
+    }
+}
+
+QRect globalRectOf(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+struct Geometry {
+    QRect window;       // global
+    QRect body;         // window coordinates
+    QPolygonF stem;     // window coordinates, on pixel centres; empty for a rectangle
+    QPoint tip;         // global
+};
+
+QPoint swapped(QPoint p) { return QPoint(p.y(), p.x()); }
+QRect swapped(const QRect &r) { return QRect(r.y(), r.x(), r.height(), r.width()); }
+
+// The balloon above (up) or below the point, its stem on the bottom or top edge; along says where
+// the balloon stands along the edge: -1 before the point (the stem near the body's far end),
+// 0 centred on it, +1 after it. Keeps to the screen: flips to the other side when only that one
+// has room, slides along the edge (the stem follows the point within the straight part of the
+// edge), and as a last resort moves the whole window.
+Geometry placeAcross(QSize size, bool up, int along, QPoint p, int gap, bool balloon, const QRect &screen)
+{
+    const int w = size.width(), h = size.height();
+    const int stem = balloon ? kStemLength : 0;
+    const int inset = balloon ? kStemInset : 0;
+    const auto tipYFor = [&](bool u) { return u ? p.y() - gap : p.y() + gap; };
+    const auto windowTop = [&](bool u) { return u ? tipYFor(u) - stem - h + 1 : tipYFor(u); };
+    const auto fits = [&](bool u) {
+        const int top = windowTop(u);
+        return top >= screen.top() && top + h + stem - 1 <= screen.bottom();
+    };
+    if (!fits(up) && fits(!up))
+        up = !up;
+
+    const int tipY = tipYFor(up);
+    const int top = up ? tipY - stem - h + 1 : tipY + stem;
+    int left = along == 0 ? p.x() - w / 2 : along < 0 ? p.x() - (w - 1 - inset) : p.x() - inset;
+    left = qMax(qMin(left, screen.right() - w + 1), screen.left());
+    const QRect body(left, top, w, h);
+
+    Geometry g;
+    if (balloon) {
+        g.tip = QPoint(p.x(), tipY);
+        int base = along == 0 ? p.x() - kStemBase / 2 : along < 0 ? p.x() - kStemBase : p.x();
+        base = qMax(qMin(base, body.right() - kRadius - kStemBase), body.left() + kRadius);
+        g.window = body.united(QRect(g.tip, QSize(1, 1)));
+        const QPoint o = g.window.topLeft();
+        // The base lies a little inside the body, so that the outline of the union joins cleanly.
+        const qreal edge = up ? body.bottom() - o.y() - 1.5 : body.top() - o.y() + 2.5;
+        g.stem << QPointF(base - o.x() + 0.5, edge) << QPointF(g.tip.x() - o.x() + 0.5, g.tip.y() - o.y() + 0.5)
+               << QPointF(base + kStemBase - o.x() + 0.5, edge);
+    } else {
+        g.tip = QPoint(qMax(qMin(p.x(), body.right()), body.left()), tipY);
+        g.window = body;
+    }
+    g.body = body.translated(-g.window.topLeft());
+
+    // Neither side has room: the window stays on the screen, the stem misses the point.
+    int dy = 0;
+    if (g.window.top() < screen.top())
+        dy = screen.top() - g.window.top();
+    else if (g.window.bottom() > screen.bottom())
+        dy = qMax(screen.bottom() - g.window.bottom(), screen.top() - g.window.top());
+    g.window.translate(0, dy);
+    g.tip.ry() += dy;
+    return g;
+}
+
+Geometry place(QSize size, int alignment, QPoint p, double factor, bool balloon, const QRect &screen)
+{
+    const int gap = qRound((1.0 - qBound(0.0, factor, 1.0)) * kStemLength);
+    bool sideways = false, up = true;
+    int along = 0;
+    switch (alignment) {
+    case BalloonTip::TopLeft: along = -1; break;
+    case BalloonTip::TopRight: along = 1; break;
+    case BalloonTip::BottomRight: up = false; along = 1; break;
+    case BalloonTip::BottomLeft: up = false; along = -1; break;
+    case BalloonTip::BottomCentre: up = false; break;
+    case BalloonTip::TopCentre: break;
+    case BalloonTip::LeftCentre: sideways = true; break;
+    case BalloonTip::RightCentre: sideways = true; up = false; break;
+    }
+    if (!sideways)
+        return placeAcross(size, up, along, p, gap, balloon, screen);
+    // Beside the point: the same layout with x and y exchanged.
+    Geometry g = placeAcross(size.transposed(), up, along, swapped(p), gap, balloon, swapped(screen));
+    g.window = swapped(g.window);
+    g.body = swapped(g.body);
+    g.tip = swapped(g.tip);
+    for (QPointF &q : g.stem)
+        q = QPointF(q.y(), q.x());
+    return g;
+}
+
+// What the window draws, in its own coordinates.
+struct Face {
+    QPainterPath outline;
+    QRect rectangle;                        // for the rectangle shape
+    QColor base, text, border;
+    QPixmap icon;
+    QRect iconRect, closeRect;
+    std::unique_ptr<QTextLayout> title, body;
+    QPointF titleAt, bodyAt;
+};
+
+class BalloonWindow : public QWidget
+{
+public:
+    BalloonWindow(bool translucent, bool takesInput)
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                               | (takesInput ? Qt::WindowFlags() : Qt::WindowTransparentForInput))
+        , m_translucent(translucent)
+    {
+        setObjectName(QStringLiteral("BalloonTipWindow"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TranslucentBackground, translucent);
+        setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput);
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(takesInput);
+    }
+
+    bool translucent() const { return m_translucent; }
+    bool takesInput() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
+    Face &face() { return m_face; }
+    std::function<void()> closeClicked;
+    QString accessibleText, accessibleTitle;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (!m_translucent)
+            p.fillRect(rect(), m_face.base);
+        p.setPen(QPen(m_face.border, 1));
+        p.setBrush(m_face.base);
+        if (!m_face.outline.isEmpty())
+            p.drawPath(m_face.outline);
+        else
+            p.drawRect(QRectF(m_face.rectangle).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (!m_face.icon.isNull())
+            p.drawPixmap(m_face.iconRect, m_face.icon);
+        p.setPen(m_face.text);
+        if (m_face.title)
+            m_face.title->draw(&p, m_face.titleAt);
+        if (m_face.body)
+            m_face.body->draw(&p, m_face.bodyAt);
+        if (!m_face.closeRect.isNull()) {
+            const QRectF r = QRectF(m_face.closeRect).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (m_closeHover) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(mixed(m_face.base, m_face.text, 0.15));
+                p.drawRoundedRect(r, 2, 2);
+            }
+            p.setPen(QPen(m_face.text, 1.25, Qt::SolidLine, Qt::RoundCap));
+            const QRectF cross = r.adjusted(3.5, 3.5, -3.5, -3.5);
+            p.drawLine(cross.topLeft(), cross.bottomRight());
+            p.drawLine(cross.topRight(), cross.bottomLeft());
+        }
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        const bool hover = m_face.closeRect.contains(e->position().toPoint());
+        if (hover != m_closeHover) {
+            m_closeHover = hover;
+            update(m_face.closeRect);
+        }
+    }
+    void leaveEvent(QEvent *) override
+    {
+        if (m_closeHover) {
+            m_closeHover = false;
+            update(m_face.closeRect);
+        }
+    }
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && m_face.closeRect.contains(e->position().toPoint()) && closeClicked)
+            closeClicked();
+    }
+
+private:
+    bool m_translucent;
+    bool m_closeHover = false;
+    Face m_face;
+};
+
+class AccessibleBalloon : public QAccessibleWidget
+{
+public:
+    explicit AccessibleBalloon(BalloonWindow *w) : QAccessibleWidget(w, QAccessible::ToolTip) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *w = static_cast<const BalloonWindow *>(widget());
+        if (t == QAccessible::Name)
+            return w->accessibleText;
+        if (t == QAccessible::Description)
+            return w->accessibleTitle;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *balloonAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *w = dynamic_cast<BalloonWindow *>(object))
+        return new AccessibleBalloon(w);
+    return nullptr;
+}
+
+bool refuse(bool bad, const char *setting, const QVariant &value)
+{
+    if (bad)
+        qCWarning(lcControls).noquote() << "BalloonTip:" << setting << value.toString()
+                                        << "is out of range; the previous value stays";
+    return bad;
+}
+
+bool validPlacement(int p) { return p >= BalloonTip::TopLeft && p <= BalloonTip::RightCentre; }
+
+} // namespace
+
 struct BalloonTip::Private
 {
+    explicit Private(BalloonTip *tip) : q(tip) {}
+
+    void appear();
+    void present(QWidget *control, QPoint point, bool fresh);
+    void relayout();
+    void takeDown();
+    void dropWindow();
+    void mark(QWidget *control);
+    void unmark();
+
+    BalloonTip *q;
     bool visible = false;
     bool fadeIn = false;
     bool fadeOut = false;
@@ -20,55 +412,402 @@ struct BalloonTip::Private
     int hideDelay = 5000;
     int capsLockStyle = 0;
     QString text, title, icon;
+    bool iconReported = false; // an unreadable icon is reported once per setting
     bool closeButton = false;
     int style = Balloon;
     int maxWidth = 255;
     QPointer<QWidget> anchor;
+    bool anchorGiven = false;
     QPoint point;
+
+    // The tip's own clocks: the show delay, the hide delay, the fades.
+    QTimer showTimer, hideTimer;
+    QPropertyAnimation fade;
+    QPointer<BalloonWindow> window;
+    bool fadingOut = false;
+    QPointer<QWidget> marked;   // the control the shown tip points at
+    QPoint markedPoint;         // the point it marks, global
+    QMetaObject::Connection markedGone;
+    QPoint tip;
+    QStringList lines;
 };
 
-BalloonTip::BalloonTip(QObject *owner) : QObject(owner), d(std::make_unique<Private>())
+// The show delay is over: find what to point at and show the window.
+void BalloonTip::Private::appear()
 {
-    setObjectName(QStringLiteral("BalloonTip"));
+    if (!visible)
+        return;
+    QWidget *control = nullptr;
+    QPoint at;
+    switch (positionStyle) {
+    case AtAnchor:
+        control = anchor;
+        if (!control || !control->isVisible()) {
+            if (!anchorGiven)
+                qCWarning(lcControls) << "BalloonTip: anchored to a control, but none was given";
+            takeDown(); // the control went: nothing to point at
+            return;
+        }
+        break;
+    case AtPoint: at = point; break;
+    case ControlUnderPointer:
+        at = QCursor::pos();
+        control = Pointer::widgetAt(at);
+        if (control && dynamic_cast<BalloonWindow *>(control->window()))
+            control = nullptr;
+        break;
+    case AtPointer:
+    default: at = QCursor::pos(); break;
+    }
+    present(control, control ? pointOf(globalRectOf(control), position) : at, true);
 }
 
-BalloonTip::~BalloonTip() = default;
+void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
+{
+    if (text.isEmpty() && title.isEmpty()) {
+        dropWindow();
+        return;
+    }
+    const bool balloon = style != Rectangle;
+    QScreen *screen = control ? control->screen() : QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const bool hadWindow = window;
+    // Translucency and taking the pointer are fixed when a window is made: a change of shape or
+    // of the close button makes a new one in its place.
+    const bool translucent = balloon && translucencyAvailable();
+    if (window && (window->translucent() != translucent || window->takesInput() != closeButton))
+        delete window.data();
+    if (!window) {
+        window = new BalloonWindow(translucent, closeButton);
+        window->closeClicked = [this] {
+            // Not from inside the window's own event: the window may be deleted.
+            QTimer::singleShot(0, q, [this] { q->setVisible(false); });
+        };
+    }
+    BalloonWindow *w = window;
+
+    Face &face = w->face();
+    const QPalette palette = QToolTip::palette();
+    face.base = palette.color(QPalette::Inactive, QPalette::ToolTipBase);
+    face.text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
+    face.border = mixed(face.base, face.text, 0.45);
+    const QFont font = QToolTip::font();
+    QFont titleFont = font;
+    titleFont.setBold(true);
+
+    // The head row: icon, title, close button; the text below.
+    const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+    face.icon = QPixmap();
+    if (!icon.isEmpty()) {
+        const QIcon picture(icon);
+        if (!picture.availableSizes().isEmpty())
+            face.icon = picture.pixmap(QSize(kIconSize, kIconSize), dpr);
+        else if (!iconReported) {
+            qCWarning(lcControls) << "BalloonTip: cannot read the icon" << icon << "- shown without it";
+            iconReported = true;
+        }
+    }
+    const bool hasIcon = !face.icon.isNull();
+    const int width = qMax(maxWidth, 1);
+    const int headExtras = (hasIcon ? kIconSize + kSpacing : 0) + (closeButton ? kSpacing + kCloseSize : 0);
+    QSizeF titleSize, bodySize;
+    face.title = title.isEmpty() ? nullptr : layoutLines(title, titleFont, qMax(width - headExtras, 16), &titleSize);
+    face.body = text.isEmpty() ? nullptr : layoutLines(text, font, width, &bodySize);
+    const bool head = face.title || hasIcon || closeButton;
+    const int headHeight =
+        head ? std::max({qCeil(titleSize.height()), hasIcon ? kIconSize : 0, closeButton ? kCloseSize : 0}) : 0;
+    const int headWidth = head ? headExtras + qCeil(titleSize.width()) : 0;
+    const int contentWidth = qMax(headWidth, qCeil(bodySize.width()));
+    const int bodyTop = head && face.body ? headHeight + kSpacing : headHeight;
+    const int contentHeight = bodyTop + qCeil(bodySize.height());
+    QSize size(contentWidth + 2 * kPadX, contentHeight + 2 * kPadY);
+    if (balloon)
+        size.setWidth(qMax(size.width(), kMinBalloonWidth));
+
+    const QRect area = screen ? screen->availableGeometry() : QRect(at - QPoint(10000, 10000), QSize(20000, 20000));
+    const Geometry g = place(size, alignment, at, verticalOffsetFactor, balloon, area);
+
+    const QPoint origin = g.body.topLeft() + QPoint(kPadX, kPadY);
+    const int inner = g.body.width() - 2 * kPadX;
+    int x = origin.x();
+    face.iconRect = hasIcon ? QRect(x, origin.y() + (headHeight - kIconSize) / 2, kIconSize, kIconSize) : QRect();
+    if (hasIcon)
+        x += kIconSize + kSpacing;
+    face.titleAt = QPointF(x, origin.y() + (headHeight - titleSize.height()) / 2);
+    face.closeRect = closeButton ? QRect(origin.x() + inner - kCloseSize, origin.y() + (headHeight - kCloseSize) / 2,
+                                         kCloseSize, kCloseSize)
+                                 : QRect();
+    face.bodyAt = QPointF(origin.x(), origin.y() + bodyTop);
+    face.rectangle = g.body;
+    face.outline = QPainterPath();
+    if (balloon) {
+        QPainterPath body;
+        body.addRoundedRect(QRectF(g.body).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        QPainterPath stem;
+        stem.addPolygon(g.stem);
+        stem.closeSubpath();
+        face.outline = body.united(stem).simplified();
+    }
+    w->accessibleText = text;
+    w->accessibleTitle = title;
+    lines = face.body ? linesOf(*face.body) : QStringList();
+    tip = g.tip;
+    markedPoint = at;
+
+    w->setGeometry(g.window);
+    if (!w->translucent() && balloon)
+        w->setMask(QRegion(face.outline.toFillPolygon().toPolygon(), Qt::WindingFill));
+    else
+        w->clearMask();
+    mark(control);
+
+    const bool appearing = !hadWindow;
+    if (appearing && fadeIn) {
+        w->setWindowOpacity(0.0);
+        fade.stop();
+        fade.setTargetObject(w);
+        fade.setStartValue(0.0);
+        fade.setEndValue(1.0);
+        fade.setDuration(kFadeInMs);
+        fade.start();
+    }
+    w->show();
+    w->update();
+    if (fresh) {
+        if (hideDelay > 0)
+            hideTimer.start(hideDelay);
+        else
+            hideTimer.stop();
+        if (appearing)
+            Q_EMIT q->shown();
+    }
+}
+
+// A setting changed while the tip shows: it takes it at once, at the point it marks.
+void BalloonTip::Private::relayout()
+{
+    if (!window || fadingOut || !visible)
+        return;
+    present(marked, marked ? pointOf(globalRectOf(marked), position) : markedPoint, false);
+}
+
+// Turned off: the window fades out or goes at once.
+void BalloonTip::Private::takeDown()
+{
+    visible = false;
+    showTimer.stop();
+    hideTimer.stop();
+    if (!window || fadingOut)
+        return;
+    unmark();
+    if (!fadeOut) {
+        dropWindow();
+        return;
+    }
+    fadingOut = true;
+    const qreal from = window->windowOpacity();
+    fade.stop();
+    fade.setTargetObject(window.data());
+    fade.setStartValue(from);
+    fade.setEndValue(0.0);
+    fade.setDuration(qMax(1, qRound(kFadeOutMs * from)));
+    fade.start();
+}
+
+void BalloonTip::Private::dropWindow()
+{
+    fade.stop();
+    fade.setTargetObject(nullptr);
+    fadingOut = false;
+    hideTimer.stop();
+    unmark();
+    lines.clear();
+    tip = QPoint();
+    if (window) {
+        delete window.data();
+        Q_EMIT q->hidden();
+    }
+}
+
+void BalloonTip::Private::mark(QWidget *control)
+{
+    if (control == marked)
+        return;
+    unmark();
+    marked = control;
+    if (!control)
+        return;
+    // The control it points at goes or hides: the tip goes with it.
+    markedGone = QObject::connect(control, &QObject::destroyed, q, [this] {
+        marked = nullptr;
+        takeDown();
+    });
+    control->installEventFilter(q);
+}
+
+void BalloonTip::Private::unmark()
+{
+    QObject::disconnect(markedGone);
+    if (marked)
+        marked->removeEventFilter(q);
+    marked = nullptr;
+}
+
+BalloonTip::BalloonTip(QObject *owner) : QObject(owner), d(std::make_unique<Private>(this))
+{
+    setObjectName(QStringLiteral("BalloonTip"));
+    for (QTimer *t : {&d->showTimer, &d->hideTimer}) {
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&d->showTimer, &QTimer::timeout, this, [this] { d->appear(); });
+    connect(&d->hideTimer, &QTimer::timeout, this, [this] { d->takeDown(); });
+    d->fade.setPropertyName("windowOpacity");
+    connect(&d->fade, &QAbstractAnimation::finished, this, [this] {
+        if (d->fadingOut)
+            d->dropWindow();
+    });
+    addAccessibleFactory(balloonAccessibleFactory);
+}
+
+BalloonTip::~BalloonTip()
+{
+    d->showTimer.stop();
+    d->hideTimer.stop();
+    d->fade.stop();
+    d->fade.setTargetObject(nullptr);
+    d->unmark();
+    // A window can only be deleted while the application object lives.
+    if (QCoreApplication::instance())
+        delete d->window.data();
+}
 
 bool BalloonTip::Visible() const { return d->visible; }
-void BalloonTip::setVisible(bool on) { d->visible = on; }
+
+void BalloonTip::setVisible(bool on)
+{
+    if (!on) {
+        d->takeDown();
+        return;
+    }
+    d->visible = true;
+    if (d->window && !d->fadingOut) {
+        // Already shown: take the settings as they are now and count the hide delay afresh.
+        d->showTimer.stop();
+        d->appear();
+        return;
+    }
+    d->dropWindow(); // one still fading out goes at once
+    d->showTimer.start(d->showDelay);
+}
+
 bool BalloonTip::FadeIn() const { return d->fadeIn; }
 void BalloonTip::setFadeIn(bool on) { d->fadeIn = on; }
 bool BalloonTip::FadeOut() const { return d->fadeOut; }
 void BalloonTip::setFadeOut(bool on) { d->fadeOut = on; }
 double BalloonTip::VerticalOffsetFactor() const { return d->verticalOffsetFactor; }
-void BalloonTip::setVerticalOffsetFactor(double factor) { d->verticalOffsetFactor = factor; }
+void BalloonTip::setVerticalOffsetFactor(double factor)
+{
+    if (refuse(!std::isfinite(factor), "VerticalOffsetFactor", factor))
+        return;
+    d->verticalOffsetFactor = factor;
+    d->relayout();
+}
 int BalloonTip::Alignment() const { return d->alignment; }
-void BalloonTip::setAlignment(int placement) { d->alignment = placement; }
+void BalloonTip::setAlignment(int placement)
+{
+    if (refuse(!validPlacement(placement), "Alignment", placement))
+        return;
+    d->alignment = placement;
+    d->relayout();
+}
 int BalloonTip::Position() const { return d->position; }
-void BalloonTip::setPosition(int placement) { d->position = placement; }
+void BalloonTip::setPosition(int placement)
+{
+    if (refuse(!validPlacement(placement), "Position", placement))
+        return;
+    d->position = placement;
+    d->relayout();
+}
 int BalloonTip::PositionStyle() const { return d->positionStyle; }
-void BalloonTip::setPositionStyle(int anchoring) { d->positionStyle = anchoring; }
+void BalloonTip::setPositionStyle(int anchoring)
+{
+    if (refuse(anchoring < AtPointer || anchoring > ControlUnderPointer, "PositionStyle", anchoring))
+        return;
+    d->positionStyle = anchoring;
+}
 int BalloonTip::ShowDelay() const { return d->showDelay; }
-void BalloonTip::setShowDelay(int ms) { d->showDelay = ms; }
+void BalloonTip::setShowDelay(int ms)
+{
+    if (!refuse(ms < 0, "ShowDelay", ms))
+        d->showDelay = ms;
+}
 int BalloonTip::HideDelay() const { return d->hideDelay; }
-void BalloonTip::setHideDelay(int ms) { d->hideDelay = ms; }
+void BalloonTip::setHideDelay(int ms)
+{
+    if (!refuse(ms < 0, "HideDelay", ms))
+        d->hideDelay = ms;
+}
 int BalloonTip::CapsLockStyle() const { return d->capsLockStyle; }
 void BalloonTip::setCapsLockStyle(int style) { d->capsLockStyle = style; }
 QString BalloonTip::Text() const { return d->text; }
-void BalloonTip::setText(const QString &text) { d->text = text; }
+void BalloonTip::setText(const QString &text)
+{
+    d->text = text;
+    d->relayout();
+}
 QString BalloonTip::Title() const { return d->title; }
-void BalloonTip::setTitle(const QString &title) { d->title = title; }
+void BalloonTip::setTitle(const QString &title)
+{
+    d->title = title;
+    d->relayout();
+}
 QString BalloonTip::Icon() const { return d->icon; }
-void BalloonTip::setIcon(const QString &fileName) { d->icon = fileName; }
+void BalloonTip::setIcon(const QString &fileName)
+{
+    d->icon = fileName;
+    d->iconReported = false;
+    d->relayout();
+}
 bool BalloonTip::CloseButton() const { return d->closeButton; }
-void BalloonTip::setCloseButton(bool on) { d->closeButton = on; }
+void BalloonTip::setCloseButton(bool on)
+{
+    d->closeButton = on;
+    d->relayout();
+}
 int BalloonTip::Style() const { return d->style; }
-void BalloonTip::setStyle(int shape) { d->style = shape; }
+void BalloonTip::setStyle(int shape)
+{
+    if (refuse(shape != Balloon && shape != Rectangle, "Style", shape))
+        return;
+    d->style = shape;
+    d->relayout();
+}
 int BalloonTip::MaxWidth() const { return d->maxWidth; }
-void BalloonTip::setMaxWidth(int px) { d->maxWidth = px; }
-void BalloonTip::setAnchor(QWidget *control) { d->anchor = control; }
-QWidget *BalloonTip::anchor() const { return d->anchor; }
+void BalloonTip::setMaxWidth(int px)
+{
+    if (refuse(px < 1, "MaxWidth", px))
+        return;
+    d->maxWidth = px;
+    d->relayout();
+}
+void BalloonTip::setAnchor(QWidget *control)
+{
+    d->anchor = control;
+    d->anchorGiven = control != nullptr;
+}
+QWidget *BalloonTip::anchor() const { return d->window && !d->fadingOut && d->marked ? d->marked.data() : d->anchor.data(); }
 void BalloonTip::setPoint(const QPoint &global) { d->point = global; }
-QWidget *BalloonTip::tipWindow() const { return nullptr; }
+QWidget *BalloonTip::tipWindow() const { return d->window; }
+QPoint BalloonTip::stemTip() const { return d->window ? d->tip : QPoint(); }
+QStringList BalloonTip::shownLines() const { return d->window ? d->lines : QStringList(); }
+
+bool BalloonTip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->marked && event->type() == QEvent::Hide)
+        d->takeDown();
+    return QObject::eventFilter(watched, event);
+}
 
 } // namespace corvane

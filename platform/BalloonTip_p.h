@@ -6,11 +6,26 @@
 //
 // Visible is what the owner asked for, not what is on screen: it is true from the moment the tip
 // is turned on, during the show delay too, so turning it off within the delay cancels the show.
-// The tip window exists only while the tip is asked for or fading out.
+// It goes false again when the tip is turned off (at once, also while the window still fades
+// out), when the hide delay has run out, when the close button is clicked, and when the control
+// it marks is hidden or deleted. The tip window exists only while the tip is on screen or fading
+// out; it is a top-level window of its own, owned and deleted by the BalloonTip.
+//
+// Text and title are always plain text; lines wrap at MaxWidth, within words when a word is wider.
+// A tip with neither text nor title shows no window (Visible stays as asked).
+//
+// CapsLockStyle is kept for the settings' sake only. Its non-zero values ask for a Caps Lock
+// warning (a tip shown while Caps Lock is on); Qt cannot read the Caps Lock state portably, so
+// the tip shows and hides as an ordinary tip whatever the style.
+//
+// A setting out of range (a placement outside 1..8, an anchoring outside 1..4, a negative delay,
+// a width below 1, a shape other than 0 and 1, an offset factor that is not a finite number) is
+// refused with a warning under corvane.controls; the previous value stays.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -72,7 +87,9 @@ public:
     void setFadeIn(bool on);
     bool FadeOut() const;
     void setFadeOut(bool on);
-    // How far the stem reaches towards the marked point, as a share of its length: 1 touches it.
+    // How far the stem reaches towards the marked point, as a share of its length: 1 touches it,
+    // 0.75 leaves a quarter of the stem's length free between the stem's tip and the point.
+    // Values beyond 0..1 count as the nearer end.
     double VerticalOffsetFactor() const;
     void setVerticalOffsetFactor(double factor);
     int Alignment() const;
@@ -104,8 +121,18 @@ public:
     QWidget *anchor() const;        // the control the shown tip marks; nullptr once it is gone
     void setPoint(const QPoint &global);
 
-    // The window on screen, or nullptr while none is (for tests and screenshots).
+    // The window on screen (also while it fades out), or nullptr while none is (for tests and
+    // screenshots).
     QWidget *tipWindow() const;
+    // Where the stem's tip is, in global coordinates (for a rectangle: the point of its edge that
+    // stands for it); a null point while no window is shown.
+    QPoint stemTip() const;
+    // The lines of text as the shown window wraps them, without the line ends; empty while none
+    // is shown.
+    QStringList shownLines() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void shown();  // the window appeared (after the show delay)

@@ -1,0 +1,561 @@
+// The balloon tip against its settings: the show delay (a pending show is Visible, turning it off
+// within the delay cancels it), the hide delay counted from the moment the window appeared, fading
+// out (no longer Visible at once, no window at the end), text shown as plain text and wrapped at
+// MaxWidth, the stem's tip on the marked point, the control under the pointer taken when the tip
+// appears, an anchor or owner that goes at any moment, refused settings and accessibility.
+
+#include "testsupport/ThemeFixture.h"
+
+#include "platform/BalloonTip_p.h"
+#include "platform/LibraryState_p.h"
+#include "platform/Pointer_p.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace corvane;
+using corvane::test::LogCapture;
+
+namespace {
+
+// A shown top-level control for the tip to point at.
+std::unique_ptr<QWidget> shownControl(QPoint at, QSize size = QSize(96, 96))
+{
+    auto w = std::make_unique<QWidget>();
+    w->setGeometry(QRect(at, size));
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+QRect globalRect(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The alpha of the tip window's pixel at a global point.
+int alphaAt(QWidget *window, QPoint global)
+{
+    const QPixmap shot = window->grab();
+    const QPoint local = (global - window->geometry().topLeft()) * shot.devicePixelRatio();
+    const QImage image = shot.toImage();
+    return image.rect().contains(local) ? image.pixelColor(local).alpha() : -1;
+}
+
+QPoint centreOf(const QRect &r, int placement)
+{
+    const int cx = r.x() + r.width() / 2, cy = r.y() + r.height() / 2;
+    switch (placement) {
+    case BalloonTip::TopLeft: return r.topLeft();
+    case BalloonTip::TopRight: return r.topRight();
+    case BalloonTip::BottomRight: return r.bottomRight();
+    case BalloonTip::BottomLeft: return r.bottomLeft();
+    case BalloonTip::BottomCentre: return QPoint(cx, r.bottom());
+    case BalloonTip::TopCentre: return QPoint(cx, r.top());
+    case BalloonTip::LeftCentre: return QPoint(r.left(), cy);
+    default: return QPoint(r.right(), cy);
+    }
+}
+
+} // namespace
+
+class TestBalloonTip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void defaults_data();
+    void defaults();
+    void refusesBadSettings_data();
+    void refusesBadSettings();
+
+    void pendingShowIsVisible();
+    void turningOffWithinTheDelayCancels();
+    void hideDelayCountsFromAppearance();
+    void fadeOutEndsWithNoWindow();
+
+    void plainText_data();
+    void plainText();
+    void wrapsAtMaxWidth_data();
+    void wrapsAtMaxWidth();
+
+    void stemTipOnTheMarkedPoint_data();
+    void stemTipOnTheMarkedPoint();
+    void controlUnderPointerIsTakenWhenTheTipAppears();
+
+    void anchorGone_data();
+    void anchorGone();
+    void ownerGone_data();
+    void ownerGone();
+};
+
+// The offscreen platform says at every show and fade that it has no window stacking or opacity.
+QtMessageHandler g_previousHandler = nullptr;
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        g_previousHandler(type, context, message);
+}
+
+void TestBalloonTip::initTestCase() { g_previousHandler = qInstallMessageHandler(quietPlatform); }
+
+void TestBalloonTip::cleanup()
+{
+    libraryState().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestBalloonTip::defaults_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("Visible") << QByteArray("Visible") << QVariant(false);
+    QTest::newRow("VerticalOffsetFactor") << QByteArray("VerticalOffsetFactor") << QVariant(0.75);
+    QTest::newRow("Alignment") << QByteArray("Alignment") << QVariant(3);
+    QTest::newRow("Position") << QByteArray("Position") << QVariant(3);
+    QTest::newRow("PositionStyle") << QByteArray("PositionStyle") << QVariant(1);
+    QTest::newRow("ShowDelay") << QByteArray("ShowDelay") << QVariant(200);
+    QTest::newRow("HideDelay") << QByteArray("HideDelay") << QVariant(5000);
+    QTest::newRow("CapsLockStyle") << QByteArray("CapsLockStyle") << QVariant(0);
+    QTest::newRow("Style") << QByteArray("Style") << QVariant(int(BalloonTip::Balloon));
+    QTest::newRow("MaxWidth") << QByteArray("MaxWidth") << QVariant(255);
+    QTest::newRow("CloseButton") << QByteArray("CloseButton") << QVariant(false);
+    QTest::newRow("Title") << QByteArray("Title") << QVariant(QString());
+    QTest::newRow("Icon") << QByteArray("Icon") << QVariant(QString());
+}
+
+void TestBalloonTip::defaults()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QObject owner;
+    BalloonTip tip(&owner);
+    QCOMPARE(tip.objectName(), QStringLiteral("BalloonTip"));
+    QCOMPARE(tip.property(property.constData()), value);
+}
+
+void TestBalloonTip::refusesBadSettings_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("bad");
+    QTest::newRow("alignment 0") << QByteArray("Alignment") << QVariant(0);
+    QTest::newRow("alignment 9") << QByteArray("Alignment") << QVariant(9);
+    QTest::newRow("position -1") << QByteArray("Position") << QVariant(-1);
+    QTest::newRow("position style 5") << QByteArray("PositionStyle") << QVariant(5);
+    QTest::newRow("show delay -1") << QByteArray("ShowDelay") << QVariant(-1);
+    QTest::newRow("hide delay -5") << QByteArray("HideDelay") << QVariant(-5);
+    QTest::newRow("width 0") << QByteArray("MaxWidth") << QVariant(0);
+    QTest::newRow("shape 2") << QByteArray("Style") << QVariant(2);
+    QTest::newRow("offset NaN") << QByteArray("VerticalOffsetFactor")
+                                << QVariant(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("offset infinite") << QByteArray("VerticalOffsetFactor")
+                                     << QVariant(std::numeric_limits<double>::infinity());
+}
+
+void TestBalloonTip::refusesBadSettings()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, bad);
+    QObject owner;
+    BalloonTip tip(&owner);
+    const QVariant before = tip.property(property.constData());
+    LogCapture log;
+    tip.setProperty(property.constData(), bad);
+    QCOMPARE(tip.property(property.constData()), before);
+    QCOMPARE(log.messages(QStringLiteral("corvane.controls"), QString::fromLatin1(property)).size(), 1);
+}
+
+void TestBalloonTip::pendingShowIsVisible()
+{
+    QObject owner;
+    auto *tip = new BalloonTip(&owner);
+    QSignalSpy shown(tip, &BalloonTip::shown);
+    tip->setText(QStringLiteral("Open the mail"));
+    tip->setVisible(true);
+    QVERIFY(tip->Visible());
+    QCoreApplication::processEvents();
+    QVERIFY(tip->Visible());
+    QVERIFY(!tip->tipWindow());
+
+    QTRY_VERIFY(tip->tipWindow());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(tip->Visible());
+    // Its own top-level tip window, not drawn inside anything of the owner's.
+    QWidget *window = tip->tipWindow();
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(window->windowType(), Qt::ToolTip);
+    QVERIFY(window->isVisible());
+}
+
+void TestBalloonTip::turningOffWithinTheDelayCancels()
+{
+    QObject owner;
+    BalloonTip tip(&owner);
+    QSignalSpy shown(&tip, &BalloonTip::shown);
+    tip.setText(QStringLiteral("Calendar"));
+    tip.setVisible(true);
+    QCoreApplication::processEvents();
+    tip.setVisible(false);
+    QVERIFY(!tip.Visible());
+    QTest::qWait(2 * tip.ShowDelay());
+    QVERIFY(!tip.tipWindow());
+    QCOMPARE(shown.size(), 0);
+
+    // Turned on again, it waits the whole delay afresh and shows.
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QCOMPARE(shown.size(), 1);
+}
+
+void TestBalloonTip::hideDelayCountsFromAppearance()
+{
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setText(QStringLiteral("Notes"));
+    tip.setShowDelay(150);
+    tip.setHideDelay(300);
+    QElapsedTimer clock;
+    qint64 shownAt = -1, hiddenAt = -1;
+    connect(&tip, &BalloonTip::shown, this, [&] { shownAt = clock.elapsed(); });
+    connect(&tip, &BalloonTip::hidden, this, [&] { hiddenAt = clock.elapsed(); });
+    clock.start();
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!tip.tipWindow(), 5000);
+    QVERIFY(!tip.Visible());
+    QVERIFY(shownAt >= 0 && hiddenAt >= 0);
+    // Timers never fire early, so this holds however slow the machine is.
+    QVERIFY2(hiddenAt - shownAt >= tip.HideDelay(),
+             qPrintable(QStringLiteral("shown at %1 ms, hidden at %2 ms").arg(shownAt).arg(hiddenAt)));
+}
+
+void TestBalloonTip::fadeOutEndsWithNoWindow()
+{
+    QObject owner;
+    BalloonTip tip(&owner);
+    QSignalSpy hidden(&tip, &BalloonTip::hidden);
+    tip.setText(QStringLiteral("Tasks"));
+    tip.setFadeIn(true);
+    tip.setFadeOut(true);
+    tip.setShowDelay(0);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QPointer<QWidget> window = tip.tipWindow();
+    QVERIFY(window->windowOpacity() < 1.0);
+    QTRY_COMPARE(window->windowOpacity(), 1.0);
+
+    tip.setVisible(false);
+    QVERIFY(!tip.Visible());
+    QCOMPARE(tip.tipWindow(), window.data()); // still fading
+    QTRY_VERIFY(window && window->windowOpacity() < 1.0);
+    QTRY_VERIFY(!window);
+    QVERIFY(!tip.tipWindow());
+    QCOMPARE(hidden.size(), 1);
+
+    // Turned on during a fade, the fading window goes at once and the show waits its delay.
+    tip.setShowDelay(100);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    tip.setVisible(false);
+    QVERIFY(tip.tipWindow());
+    tip.setVisible(true);
+    QVERIFY(!tip.tipWindow());
+    QVERIFY(tip.Visible());
+    QTRY_VERIFY(tip.tipWindow());
+}
+
+void TestBalloonTip::plainText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("markup") << QStringLiteral("<b>Bold</b> <i>move</i>") << QStringList{"<b>Bold</b> <i>move</i>"};
+    QTest::newRow("entity") << QStringLiteral("Tom &amp; Jerry") << QStringList{"Tom &amp; Jerry"};
+    QTest::newRow("image") << QStringLiteral("<img src=\"x.png\">") << QStringList{"<img src=\"x.png\">"};
+    QTest::newRow("line ends") << QStringLiteral("one\ntwo\r\nthree") << QStringList{"one", "two", "three"};
+}
+
+void TestBalloonTip::plainText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    tip.setText(text);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QCOMPARE(tip.shownLines(), lines);
+    // Assistive technology hears a tooltip with the text as given.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tip.tipWindow());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ToolTip);
+    QCOMPARE(iface->text(QAccessible::Name), text);
+}
+
+void TestBalloonTip::wrapsAtMaxWidth_data()
+{
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<QString>("text");
+    const QString sentence = QStringLiteral(
+        "Opens the calendar of the whole team, with every meeting of this week and the next, "
+        "the holidays of each member and the rooms that are still free on Friday afternoon.");
+    QTest::newRow("default 255") << 255 << sentence;
+    QTest::newRow("narrow 120") << 120 << sentence;
+    QTest::newRow("one long word") << 255 << QString(80, QLatin1Char('W'));
+}
+
+void TestBalloonTip::wrapsAtMaxWidth()
+{
+    QFETCH(int, maxWidth);
+    QFETCH(QString, text);
+    QObject owner;
+    BalloonTip tip(&owner);
+    if (maxWidth != tip.MaxWidth())
+        tip.setMaxWidth(maxWidth);
+    tip.setShowDelay(0);
+    tip.setText(text);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+
+    const QFontMetrics fm(QToolTip::font());
+    const QStringList lines = tip.shownLines();
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(fm.horizontalAdvance(lines[i]) <= maxWidth, qPrintable(lines[i]));
+        // Not wrapped early: the next line's first word would not have fitted.
+        if (i + 1 < lines.size() && text.contains(QLatin1Char(' '))) {
+            const QString longer = lines[i] + QLatin1Char(' ') + lines[i + 1].section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(fm.horizontalAdvance(longer) > maxWidth, qPrintable(longer));
+        }
+    }
+    QVERIFY(tip.tipWindow()->width() < maxWidth + 60);
+}
+
+void TestBalloonTip::stemTipOnTheMarkedPoint_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("controlAt"); // relative to the screen's available area; negative: from its far edge
+    QTest::addColumn<QPoint>("side");      // where the balloon ends up against the point: -1, 0 or +1 per axis
+    const QPoint middle(300, 250);
+    using B = BalloonTip;
+    QTest::newRow("zoom bar: top centre over top centre") << int(B::TopCentre) << int(B::TopCentre) << 1.0
+                                                          << int(B::Balloon) << middle << QPoint(0, -1);
+    QTest::newRow("default placement, full reach") << int(B::BottomRight) << int(B::BottomRight) << 1.0
+                                                   << int(B::Balloon) << middle << QPoint(1, 1);
+    QTest::newRow("top left") << int(B::TopLeft) << int(B::TopLeft) << 1.0 << int(B::Balloon) << middle << QPoint(-1, -1);
+    QTest::newRow("top right") << int(B::TopRight) << int(B::TopRight) << 1.0 << int(B::Balloon) << middle
+                               << QPoint(1, -1);
+    QTest::newRow("bottom left") << int(B::BottomLeft) << int(B::BottomLeft) << 1.0 << int(B::Balloon) << middle
+                                 << QPoint(-1, 1);
+    QTest::newRow("bottom centre") << int(B::BottomCentre) << int(B::BottomCentre) << 1.0 << int(B::Balloon)
+                                   << middle << QPoint(0, 1);
+    QTest::newRow("left centre") << int(B::LeftCentre) << int(B::LeftCentre) << 1.0 << int(B::Balloon) << middle
+                                 << QPoint(-1, 0);
+    QTest::newRow("right centre") << int(B::RightCentre) << int(B::RightCentre) << 1.0 << int(B::Balloon)
+                                  << middle << QPoint(1, 0);
+    QTest::newRow("default reach stops short") << int(B::TopCentre) << int(B::TopCentre) << 0.75 << int(B::Balloon)
+                                               << middle << QPoint(0, -1);
+    QTest::newRow("no room above: flips below") << int(B::TopCentre) << int(B::TopCentre) << 1.0 << int(B::Balloon)
+                                                << QPoint(300, 10) << QPoint(0, 1);
+    QTest::newRow("no room below: flips above") << int(B::BottomCentre) << int(B::BottomCentre) << 1.0
+                                                << int(B::Balloon) << QPoint(300, -106) << QPoint(0, -1);
+    QTest::newRow("right edge: slides left") << int(B::TopRight) << int(B::TopRight) << 1.0 << int(B::Balloon)
+                                             << QPoint(-100, 250) << QPoint(-1, -1);
+    QTest::newRow("rectangle") << int(B::TopCentre) << int(B::TopCentre) << 1.0 << int(B::Rectangle) << middle
+                               << QPoint(0, -1);
+}
+
+void TestBalloonTip::stemTipOnTheMarkedPoint()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, position);
+    QFETCH(double, factor);
+    QFETCH(int, shape);
+    QFETCH(QPoint, controlAt);
+    QFETCH(QPoint, side);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint at(controlAt.x() < 0 ? area.right() + controlAt.x() : area.left() + controlAt.x(),
+                    controlAt.y() < 0 ? area.bottom() + controlAt.y() : area.top() + controlAt.y());
+    auto control = shownControl(at);
+    QVERIFY(control);
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    tip.setText(QStringLiteral("Open the mail box of the whole team"));
+    tip.setAnchor(control.get());
+    tip.setPositionStyle(BalloonTip::AtAnchor);
+    tip.setAlignment(alignment);
+    tip.setPosition(position);
+    tip.setVerticalOffsetFactor(factor);
+    tip.setStyle(shape);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QWidget *window = tip.tipWindow();
+    const QRect frame = window->geometry();
+    const QPoint marked = centreOf(globalRect(control.get()), position);
+    const QPoint stem = tip.stemTip();
+
+    QVERIFY(area.contains(frame));
+    QVERIFY(frame.contains(stem));
+    const QPoint towards(side.x() != 0 && side.y() == 0 ? side.x() : 0, side.y()); // the stem's axis
+    if (factor >= 1.0) {
+        QCOMPARE(stem, marked);
+    } else {
+        // Short of the point, on the balloon's side, by less than a stem's length.
+        const QPoint off = stem - marked;
+        QVERIFY2(off.x() * towards.x() > 0 || off.y() * towards.y() > 0, qPrintable(QString::number(off.y())));
+        QVERIFY(off.manhattanLength() < 20);
+        QCOMPARE(towards.x() == 0 ? off.x() : off.y(), 0);
+    }
+    // The balloon stands where it was asked to (or where the screen left it room).
+    const QPoint c = frame.center();
+    for (int axis = 0; axis < 2; ++axis) {
+        const int s = axis ? side.y() : side.x();
+        const int d = axis ? c.y() - marked.y() : c.x() - marked.x();
+        if (s == 0)
+            QVERIFY2(std::abs(d) <= 1, qPrintable(QStringLiteral("axis %1 off by %2").arg(axis).arg(d)));
+        else
+            QVERIFY2(d * s > 0, qPrintable(QStringLiteral("axis %1 on the wrong side (%2)").arg(axis).arg(d)));
+    }
+    // Drawn: the stem's tip is painted; a balloon's corner of the window is transparent.
+    QVERIFY(alphaAt(window, stem + 2 * towards) > 200);
+    if (shape == BalloonTip::Balloon)
+        QCOMPARE(alphaAt(window, frame.topLeft()), 0);
+}
+
+void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
+{
+    auto first = shownControl(QPoint(100, 300));
+    auto second = shownControl(QPoint(400, 300));
+    QVERIFY(first && second);
+    QPointer<QWidget> under = first.get();
+    Pointer::setWidgetAtOverride([&under](const QPoint &) { return under.data(); });
+
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setVerticalOffsetFactor(1);
+    tip.setAlignment(BalloonTip::TopCentre);
+    tip.setPosition(BalloonTip::TopCentre);
+    tip.setPositionStyle(BalloonTip::ControlUnderPointer);
+    tip.setText(QStringLiteral("Contacts"));
+    tip.setVisible(true);
+    under = second.get(); // the pointer moved on during the delay
+    QTRY_VERIFY(tip.tipWindow());
+    QCOMPARE(tip.anchor(), second.get());
+    QCOMPARE(tip.stemTip(), centreOf(globalRect(second.get()), BalloonTip::TopCentre));
+}
+
+void TestBalloonTip::anchorGone_data()
+{
+    QTest::addColumn<int>("anchoring");
+    QTest::addColumn<bool>("whileShown");
+    QTest::addColumn<bool>("deleted"); // else hidden
+    QTest::addColumn<bool>("windowAfter");
+    QTest::newRow("anchor deleted while pending") << int(BalloonTip::AtAnchor) << false << true << false;
+    QTest::newRow("anchor deleted while shown") << int(BalloonTip::AtAnchor) << true << true << false;
+    QTest::newRow("anchor hidden while shown") << int(BalloonTip::AtAnchor) << true << false << false;
+    // Nothing under the pointer any more: the tip stands at the pointer.
+    QTest::newRow("control under pointer deleted while pending")
+        << int(BalloonTip::ControlUnderPointer) << false << true << true;
+    QTest::newRow("control under pointer deleted while shown")
+        << int(BalloonTip::ControlUnderPointer) << true << true << false;
+    QTest::newRow("control under pointer hidden while shown")
+        << int(BalloonTip::ControlUnderPointer) << true << false << false;
+}
+
+void TestBalloonTip::anchorGone()
+{
+    QFETCH(int, anchoring);
+    QFETCH(bool, whileShown);
+    QFETCH(bool, deleted);
+    QFETCH(bool, windowAfter);
+    auto owned = shownControl(QPoint(300, 250));
+    QVERIFY(owned);
+    QPointer<QWidget> control = owned.release();
+    Pointer::setWidgetAtOverride([&control](const QPoint &) { return control.data(); });
+
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setFadeOut(true);
+    tip.setText(QStringLiteral("Journal"));
+    tip.setAnchor(control);
+    tip.setPositionStyle(anchoring);
+    tip.setVisible(true);
+    if (whileShown)
+        QTRY_VERIFY(tip.tipWindow());
+    if (deleted)
+        delete control.data();
+    else
+        control->hide();
+    QTest::qWait(2 * tip.ShowDelay());
+    if (windowAfter) {
+        QVERIFY(tip.tipWindow());
+        QVERIFY(tip.Visible());
+    } else {
+        QTRY_VERIFY(!tip.tipWindow());
+        QVERIFY(!tip.Visible());
+    }
+    if (deleted)
+        QVERIFY(!tip.anchor());
+    delete control.data();
+}
+
+void TestBalloonTip::ownerGone_data()
+{
+    QTest::addColumn<int>("stage"); // 0 pending, 1 shown, 2 fading in, 3 fading out
+    QTest::newRow("pending") << 0;
+    QTest::newRow("shown") << 1;
+    QTest::newRow("fading in") << 2;
+    QTest::newRow("fading out") << 3;
+}
+
+void TestBalloonTip::ownerGone()
+{
+    QFETCH(int, stage);
+    auto owner = std::make_unique<QWidget>();
+    auto *tip = new BalloonTip(owner.get());
+    tip->setText(QStringLiteral("Folders"));
+    tip->setFadeIn(stage == 2);
+    tip->setFadeOut(true);
+    tip->setShowDelay(stage == 0 ? 50 : 0);
+    tip->setVisible(true);
+    QPointer<QWidget> window;
+    if (stage > 0) {
+        QTRY_VERIFY(tip->tipWindow());
+        window = tip->tipWindow();
+    }
+    if (stage == 2)
+        QVERIFY(window->windowOpacity() < 1.0);
+    if (stage == 3)
+        tip->setVisible(false);
+    owner.reset();
+    QVERIFY(!window); // the window went with its tip
+    QTest::qWait(300); // no timer or fade of the tip's is left to fire
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows)
+        QVERIFY(w->objectName() != QLatin1String("BalloonTipWindow"));
+}
+
+QTEST_MAIN(TestBalloonTip)
+#include "tst_balloontip.moc"
