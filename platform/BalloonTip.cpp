@@ -233,8 +233,10 @@ Geometry placeAcross(QSize size, bool up, int along, QPoint p, int gap, bool bal
     return g;
 }
 
-Geometry place(QSize size, int alignment, QPoint p, double factor, bool balloon, const QRect &screen)
+Geometry place(QSize size, int alignment, QPoint marked, double factor, bool balloon, const QRect &screen)
 {
+    // A point off the screen (a control partly outside it) is pointed at from the nearest edge.
+    const QPoint p(qBound(screen.left(), marked.x(), screen.right()), qBound(screen.top(), marked.y(), screen.bottom()));
     const int gap = qRound((1.0 - qBound(0.0, factor, 1.0)) * kStemLength);
     bool sideways = false, up = true;
     int along = 0;

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void ownerGone();
 };
 
+namespace {
 // The offscreen platform says at every show and fade that it has no window stacking or opacity.
 QtMessageHandler g_previousHandler = nullptr;
 void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -111,6 +112,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
     if (!message.startsWith(QLatin1String("This plugin does not support")))
         g_previousHandler(type, context, message);
 }
+} // namespace
 
 void TestBalloonTip::initTestCase() { g_previousHandler = qInstallMessageHandler(quietPlatform); }
 
