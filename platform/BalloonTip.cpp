@@ -273,6 +273,52 @@ struct Face {
     QPointF titleAt, bodyAt;
 };
 
+// The close button: a cross, shaded while the pointer is on it.
+class CloseMark : public QWidget
+{
+public:
+    CloseMark(QWidget *window, const Face &face) : QWidget(window), m_face(face)
+    {
+        setObjectName(QStringLiteral("cmdClose"));
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::ArrowCursor);
+    }
+    std::function<void()> clicked;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
+            update();
+        return QWidget::event(e);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (underMouse()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(mixed(m_face.base, m_face.text, 0.15));
+            p.drawRoundedRect(r, 2, 2);
+        }
+        p.setPen(QPen(m_face.text, 1.25, Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross = r.adjusted(3.5, 3.5, -3.5, -3.5);
+        p.drawLine(cross.topLeft(), cross.bottomRight());
+        p.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
+            clicked();
+    }
+
+private:
+    const Face &m_face;
+};
+
 class BalloonWindow : public QWidget
 {
 public:
@@ -286,13 +332,21 @@ public:
         setAttribute(Qt::WA_TranslucentBackground, translucent);
         setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput);
         setFocusPolicy(Qt::NoFocus);
-        setMouseTracking(takesInput);
+        if (takesInput)
+            m_close = new CloseMark(this, m_face);
     }
 
     bool translucent() const { return m_translucent; }
-    bool takesInput() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
+    bool takesInput() const { return m_close; }
     Face &face() { return m_face; }
-    std::function<void()> closeClicked;
+    CloseMark *closeMark() const { return m_close; }
+    // After the face has changed.
+    void refresh()
+    {
+        if (m_close)
+            m_close->setGeometry(m_face.closeRect);
+        update();
+    }
     QString accessibleText, accessibleTitle;
 
 protected:
@@ -315,45 +369,14 @@ protected:
             m_face.title->draw(&p, m_face.titleAt);
         if (m_face.body)
             m_face.body->draw(&p, m_face.bodyAt);
-        if (!m_face.closeRect.isNull()) {
-            const QRectF r = QRectF(m_face.closeRect).adjusted(0.5, 0.5, -0.5, -0.5);
-            if (m_closeHover) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(mixed(m_face.base, m_face.text, 0.15));
-                p.drawRoundedRect(r, 2, 2);
-            }
-            p.setPen(QPen(m_face.text, 1.25, Qt::SolidLine, Qt::RoundCap));
-            const QRectF cross = r.adjusted(3.5, 3.5, -3.5, -3.5);
-            p.drawLine(cross.topLeft(), cross.bottomRight());
-            p.drawLine(cross.topRight(), cross.bottomLeft());
-        }
     }
-    void mouseMoveEvent(QMouseEvent *e) override
-    {
-        const bool hover = m_face.closeRect.contains(e->position().toPoint());
-        if (hover != m_closeHover) {
-            m_closeHover = hover;
-            update(m_face.closeRect);
-        }
-    }
-    void leaveEvent(QEvent *) override
-    {
-        if (m_closeHover) {
-            m_closeHover = false;
-            update(m_face.closeRect);
-        }
-    }
+    // A click elsewhere on a tip that takes the pointer goes nowhere else.
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && m_face.closeRect.contains(e->position().toPoint()) && closeClicked)
-            closeClicked();
-    }
 
 private:
     bool m_translucent;
-    bool m_closeHover = false;
     Face m_face;
+    CloseMark *m_close = nullptr;
 };
 
 class AccessibleBalloon : public QAccessibleWidget
@@ -371,10 +394,29 @@ public:
     }
 };
 
+class AccessibleCloseMark : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCloseMark(CloseMark *w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? BalloonTip::tr("Close") : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        auto *w = static_cast<CloseMark *>(widget());
+        if (action == pressAction() && w->clicked)
+            w->clicked();
+    }
+};
+
 QAccessibleInterface *balloonAccessibleFactory(const QString &, QObject *object)
 {
     if (auto *w = dynamic_cast<BalloonWindow *>(object))
         return new AccessibleBalloon(w);
+    if (auto *w = dynamic_cast<CloseMark *>(object))
+        return new AccessibleCloseMark(w);
     return nullptr;
 }
 
@@ -482,10 +524,11 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
         delete window.data();
     if (!window) {
         window = new BalloonWindow(translucent, closeButton);
-        window->closeClicked = [this] {
-            // Not from inside the window's own event: the window may be deleted.
-            QTimer::singleShot(0, q, [this] { q->setVisible(false); });
-        };
+        if (CloseMark *close = window->closeMark())
+            close->clicked = [this] {
+                // Not from inside the button's own event: the window may be deleted.
+                QTimer::singleShot(0, q, [this] { q->setVisible(false); });
+            };
     }
     BalloonWindow *w = window;
 
@@ -574,8 +617,8 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
         fade.setDuration(kFadeInMs);
         fade.start();
     }
+    w->refresh();
     w->show();
-    w->update();
     if (fresh) {
         if (hideDelay > 0)
             hideTimer.start(hideDelay);

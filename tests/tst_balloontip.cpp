@@ -98,6 +98,9 @@ private Q_SLOTS:
     void stemTipOnTheMarkedPoint();
     void controlUnderPointerIsTakenWhenTheTipAppears();
 
+    void closeButtonTakesTheTipDown_data();
+    void closeButtonTakesTheTipDown();
+
     void anchorGone_data();
     void anchorGone();
     void ownerGone_data();
@@ -203,6 +206,8 @@ void TestBalloonTip::pendingShowIsVisible()
     QVERIFY(!window->parentWidget());
     QCOMPARE(window->windowType(), Qt::ToolTip);
     QVERIFY(window->isVisible());
+    // The pointer goes through it to the control below, which keeps its hover.
+    QVERIFY(window->windowFlags() & Qt::WindowTransparentForInput);
 }
 
 void TestBalloonTip::turningOffWithinTheDelayCancels()
@@ -466,6 +471,42 @@ void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
     QTRY_VERIFY(tip.tipWindow());
     QCOMPARE(tip.anchor(), second.get());
     QCOMPARE(tip.stemTip(), centreOf(globalRect(second.get()), BalloonTip::TopCentre));
+}
+
+void TestBalloonTip::closeButtonTakesTheTipDown_data()
+{
+    QTest::addColumn<bool>("accessible");
+    QTest::newRow("click") << false;
+    QTest::newRow("press action") << true;
+}
+
+void TestBalloonTip::closeButtonTakesTheTipDown()
+{
+    QFETCH(bool, accessible);
+    QObject owner;
+    BalloonTip tip(&owner);
+    QSignalSpy hidden(&tip, &BalloonTip::hidden);
+    tip.setShowDelay(0);
+    tip.setTitle(QStringLiteral("New mail"));
+    tip.setText(QStringLiteral("Three new messages"));
+    tip.setCloseButton(true);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QWidget *close = tip.tipWindow()->findChild<QWidget *>(QStringLiteral("cmdClose"));
+    QVERIFY(close && close->isVisible());
+    QVERIFY(tip.tipWindow()->rect().contains(close->geometry()));
+    if (accessible) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(close);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Close"));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    }
+    QTRY_VERIFY(!tip.tipWindow());
+    QVERIFY(!tip.Visible());
+    QCOMPARE(hidden.size(), 1);
 }
 
 void TestBalloonTip::anchorGone_data()
