@@ -487,6 +487,7 @@ void TestBalloonTip::closeButtonTakesTheTipDown()
     BalloonTip tip(&owner);
     QSignalSpy hidden(&tip, &BalloonTip::hidden);
     tip.setShowDelay(0);
+    tip.setHideDelay(0); // up until closed
     tip.setTitle(QStringLiteral("New mail"));
     tip.setText(QStringLiteral("Three new messages"));
     tip.setCloseButton(true);
@@ -541,6 +542,7 @@ void TestBalloonTip::anchorGone()
     QObject owner;
     BalloonTip tip(&owner);
     tip.setFadeOut(true);
+    tip.setHideDelay(0); // nothing but the anchor takes it down
     tip.setText(QStringLiteral("Journal"));
     tip.setAnchor(control);
     tip.setPositionStyle(anchoring);
