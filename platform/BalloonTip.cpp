@@ -594,15 +594,22 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
         stem.closeSubpath();
         face.outline = body.united(stem).simplified();
     }
-    w->accessibleText = text;
-    w->accessibleTitle = title;
+    // Read as a tooltip: the text, or the title when there is no text.
+    w->accessibleText = text.isEmpty() ? title : text;
+    w->accessibleTitle = text.isEmpty() ? QString() : title;
     lines = face.body ? linesOf(*face.body) : QStringList();
     tip = g.tip;
     markedPoint = at;
 
     w->setGeometry(g.window);
     if (!w->translucent() && balloon)
-        w->setMask(QRegion(face.outline.toFillPolygon().toPolygon(), Qt::WindingFill));
+    {
+        // The mask takes every pixel the outline's pen touches, or the border would be cut off.
+        QPainterPathStroker pen;
+        pen.setWidth(1.0);
+        const QPainterPath covered = face.outline.united(pen.createStroke(face.outline));
+        w->setMask(QRegion(covered.toFillPolygon().toPolygon(), Qt::WindingFill));
+    }
     else
         w->clearMask();
     mark(control);
