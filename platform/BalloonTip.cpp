@@ -602,16 +602,15 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
     markedPoint = at;
 
     w->setGeometry(g.window);
-    if (!w->translucent() && balloon)
-    {
+    if (!w->translucent() && balloon) {
         // The mask takes every pixel the outline's pen touches, or the border would be cut off.
         QPainterPathStroker pen;
         pen.setWidth(1.0);
         const QPainterPath covered = face.outline.united(pen.createStroke(face.outline));
         w->setMask(QRegion(covered.toFillPolygon().toPolygon(), Qt::WindingFill));
-    }
-    else
+    } else {
         w->clearMask();
+    }
     mark(control);
 
     const bool appearing = !hadWindow;
