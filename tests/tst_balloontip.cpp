@@ -445,10 +445,17 @@ void TestBalloonTip::stemTipOnTheMarkedPoint()
         else
             QVERIFY2(d * s > 0, qPrintable(QStringLiteral("axis %1 on the wrong side (%2)").arg(axis).arg(d)));
     }
-    // Drawn: the stem's tip is painted; a balloon's corner of the window is transparent.
-    QVERIFY(alphaAt(window, stem + 2 * towards) > 200);
-    if (shape == BalloonTip::Balloon)
-        QCOMPARE(alphaAt(window, frame.topLeft()), 0);
+    // Drawn: the stem's tip is painted; a balloon's corner of the window is left out (transparent,
+    // or outside the mask where the platform has no translucent windows).
+    const QPoint inStem = stem + 2 * towards;
+    if (window->testAttribute(Qt::WA_TranslucentBackground)) {
+        QVERIFY(alphaAt(window, inStem) > 200);
+        if (shape == BalloonTip::Balloon)
+            QCOMPARE(alphaAt(window, frame.topLeft()), 0);
+    } else if (shape == BalloonTip::Balloon) {
+        QVERIFY(window->mask().contains(inStem - frame.topLeft()));
+        QVERIFY(!window->mask().contains(QPoint(0, 0)));
+    }
 }
 
 void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
