@@ -98,6 +98,7 @@ private Q_SLOTS:
     void stemTipOnTheMarkedPoint();
     void controlUnderPointerIsTakenWhenTheTipAppears();
 
+    void unreadableIconIsReportedOnce();
     void closeButtonTakesTheTipDown_data();
     void closeButtonTakesTheTipDown();
 
@@ -478,6 +479,22 @@ void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
     QTRY_VERIFY(tip.tipWindow());
     QCOMPARE(tip.anchor(), second.get());
     QCOMPARE(tip.stemTip(), centreOf(globalRect(second.get()), BalloonTip::TopCentre));
+}
+
+void TestBalloonTip::unreadableIconIsReportedOnce()
+{
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    tip.setTitle(QStringLiteral("Mail"));
+    tip.setText(QStringLiteral("No icon to be had"));
+    LogCapture log;
+    tip.setIcon(QStringLiteral("/nonexistent/info.png"));
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    tip.setText(QStringLiteral("Still none")); // laid out again while shown
+    QCOMPARE(tip.shownLines(), QStringList{QStringLiteral("Still none")});
+    QCOMPARE(log.messages(QStringLiteral("corvane.controls"), QStringLiteral("info.png")).size(), 1);
 }
 
 void TestBalloonTip::closeButtonTakesTheTipDown_data()
