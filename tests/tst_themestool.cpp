@@ -421,6 +421,16 @@ void TestThemesTool::compareLooksAtPixels()
     QCOMPARE(compareThemeSets(a, b),
              (QStringList{"theme 1 \"Theme 1\": TITLE_BACKGROUND differs in 1 pixels",
                           "theme 3 \"Theme 3\": TITLE_FONTCOLOR is 2105376 against 7"}));
+
+    // Double-size pictures are compared like any other member.
+    ThemeSet c = goodSet();
+    addDoubles(&c);
+    ThemeSet d = c;
+    find(d.themes[1], "SIGNS_PLUS@2x")->image = ThemeFixture::png(QSize(18, 18), kDark);
+    d.themes[2].members.removeIf([](const Member &m) { return m.name == QLatin1String("TITLE_BACKGROUND@2x"); });
+    QCOMPARE(compareThemeSets(c, d),
+             (QStringList{"theme 2 \"Theme 2\": SIGNS_PLUS@2x differs in 324 pixels",
+                          "theme 3 \"Theme 3\": TITLE_BACKGROUND@2x only on the first side"}));
 }
 
 // The committed themes: complete, readable, and drawn to the controls' geometry.

@@ -18,7 +18,8 @@ const char kUsage[] =
     "usage: corvane-themes <command> ...\n"
     "  build <themes-folder> <out.xml>     theme folders \"<n>-<Name>\" into one themes file\n"
     "  extract <themes.xml> <out-folder>   a themes file back into theme folders (new or empty folder)\n"
-    "  check [-v] <themes.xml>             completeness, kinds, names, pictures and caption contrast\n"
+    "  check [-v] <themes.xml>             completeness, kinds, names, pictures (and their @2x drawings),\n"
+    "                                      caption contrast, hover and selection apart in every button family\n"
     "  sheet [--2x] <themes.xml> <out.png> a contact sheet of every picture, for review (--2x: for\n"
     "                                      screens of twice the density, with the @2x pictures)\n"
     "  compare <a> <b>                     whether two themes files or folders hold the same themes\n";
