@@ -4,7 +4,11 @@
 // index), and warm loads from the index: one that looks at every picture (the folder changed
 // moments ago) and one that finds the folder in the state the index recorded (the usual warm start).
 //
-//   bench_load [runs=51]
+// Then the shipped themes file as it is, with every picture also at double size, against the same
+// file with the double-size rows taken out (the file as it was before they came): cold loads (the
+// extraction), warm full loads and warm loads from the index, each as a ratio of the two.
+//
+//   bench_load [runs=51] [shipped Themes.xml]
 
 #include "BenchSupport.h"
 #include "BenchThemes.h"
@@ -59,6 +63,38 @@ void line(const char *what, double seconds, const char *unit = "ms", double scal
 }
 
 void ratio(const char *what, double a, double b) { std::printf("  %-66s %10.2f x\n", what, a / b); }
+
+// The themes file without its double-size rows.
+QByteArray withoutDoubleSize(const QByteArray &xml)
+{
+    QByteArray out;
+    out.reserve(xml.size());
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype start = xml.indexOf("<ThemesDetails>", at);
+        if (start < 0)
+            break;
+        const qsizetype end = xml.indexOf("</ThemesDetails>", start);
+        if (end < 0)
+            break;
+        const qsizetype stop = end + qsizetype(sizeof("</ThemesDetails>") - 1);
+        const QByteArray row = xml.mid(start, stop - start);
+        const qsizetype name = row.indexOf("<MemberName>");
+        const qsizetype nameEnd = row.indexOf("</MemberName>");
+        const bool twice = name >= 0 && nameEnd > name && row.mid(name, nameEnd - name).endsWith(kDoubleSizeSuffix);
+        out += xml.mid(at, start - at);
+        if (!twice)
+            out += row;
+        at = stop;
+    }
+    out += xml.mid(at);
+    return out;
+}
+
+struct LoadFigures {
+    double read = 0, cold = 0, warmFull = 0, warmIndex = 0;
+    int files = 0; // in TempFolder after a load
+};
 
 } // namespace
 
@@ -159,6 +195,61 @@ int main(int argc, char **argv)
     ratio("warm from the index, pictures looked at / readAll", tWarmChecked, tRead);
     ratio("warm from the index, folder as recorded / readAll (goal: <= 2)", tWarmIndex, tRead);
     ratio("warm, full load as before / warm from the index", tWarmBefore, tWarmIndex);
+
+    const QString shipped = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(CORVANE_SHIPPED_THEMES);
+    QFile shippedFile(shipped);
+    if (!shippedFile.open(QIODevice::ReadOnly)) {
+        std::printf("\nno shipped themes file at %s; the double-size pictures are not measured\n", qPrintable(shipped));
+    } else {
+        const QByteArray withDoubles = shippedFile.readAll();
+        const QByteArray plainOnly = withoutDoubleSize(withDoubles);
+        const QString plainName = QStringLiteral("Shipped-plain.xml"), doubleName = QStringLiteral("Shipped-2x.xml");
+        bench::writeFile(plainName, plainOnly);
+        bench::writeFile(doubleName, withDoubles);
+        for (const QString &n : {plainName, doubleName})
+            ::utimensat(AT_FDCWD, QFile::encodeName(n).constData(), anHourAgo, 0);
+        auto measure = [&](const QString &file) {
+            LoadFigures f;
+            manager->setThemesXMLFile(file);
+            f.read = median(runs, [&] {
+                QFile in(file);
+                in.open(QIODevice::ReadOnly);
+                g_sink = g_sink + in.readAll().size();
+            });
+            f.cold = median(std::max(3, runs / 7), [&] { manager->LoadThemes(); }, emptyTemp);
+            f.files = int(QDir(temp).entryList(QDir::Files).size());
+            dropIndex();
+            QDir().mkdir(indexPath);
+            f.warmFull = median(std::max(3, runs / 4), [&] { manager->LoadThemes(); });
+            QDir().rmdir(indexPath);
+            manager->LoadThemes(); // writes the index
+            std::this_thread::sleep_for(std::chrono::nanoseconds(ThemesIndex::kSettleNs + 200'000'000));
+            manager->LoadThemes(); // records the folder
+            f.warmIndex = median(runs, [&] { manager->LoadThemes(); });
+            emptyTemp();
+            return f;
+        };
+        const LoadFigures before = measure(plainName);
+        const LoadFigures after = measure(doubleName);
+        std::printf("\nThe shipped themes with and without double-size pictures (medians of up to %d runs)\n", runs);
+        std::printf("  %-66s %10.1f KiB\n", "file without them (before)", plainOnly.size() / 1024.0);
+        std::printf("  %-66s %10.1f KiB\n", "file with them (after)", withDoubles.size() / 1024.0);
+        std::printf("  %-66s %10d\n", "picture files extracted, before", before.files);
+        std::printf("  %-66s %10d\n", "picture files extracted, after", after.files);
+        line("before: readAll", before.read);
+        line("before: LoadThemes cold (extraction)", before.cold);
+        line("before: LoadThemes warm, full load", before.warmFull);
+        line("before: LoadThemes warm from the index", before.warmIndex);
+        line("after: readAll", after.read);
+        line("after: LoadThemes cold (extraction)", after.cold);
+        line("after: LoadThemes warm, full load", after.warmFull);
+        line("after: LoadThemes warm from the index", after.warmIndex);
+        ratio("cold, after / before", after.cold, before.cold);
+        ratio("warm full load, after / before", after.warmFull, before.warmFull);
+        ratio("warm from the index, after / before", after.warmIndex, before.warmIndex);
+        ratio("cold after / readAll after", after.cold, after.read);
+        ratio("warm from the index after / readAll after", after.warmIndex, after.read);
+    }
 
     HostWindow *host = HostWindow::instance();
     host->removeNamedObject(QStringLiteral("ThemesManager"));

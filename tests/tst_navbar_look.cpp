@@ -12,6 +12,9 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
+#include "platform/Colour.h"
+#include "theme/ThemedControl.h"
+#include "theme/ThemesManager.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void toolTips();
     void pressedLook_data();
     void pressedLook();
+    void paneMenuWearsTheTheme_data();
+    void paneMenuWearsTheTheme();
 };
 
 void tst_NavBarLook::shrunkStripIsCentred()
@@ -243,3 +248,39 @@ void tst_NavBarLook::pressedLook()
 
 QTEST_MAIN(tst_NavBarLook)
 #include "tst_navbar_look.moc"
+
+void tst_NavBarLook::paneMenuWearsTheTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("the theme at the start") << 5;
+    QTest::newRow("after a switch to theme 2") << 2;
+    QTest::newRow("after a switch to theme 6") << 6;
+}
+
+// The pane menu shows the bar's colours of the theme in force when it opens, not the platform's.
+void tst_NavBarLook::paneMenuWearsTheTheme()
+{
+    QFETCH(int, theme);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(6);
+    ThemesManager::current()->setThemeNumber(theme);
+    const QColor back = toQColor(themeColour("PanelVertical.NotFocused.BackColor"));
+    const QColor hover = toQColor(themeColour("PanelVertical.Focused.BackColor"));
+    const QColor border = toQColor(themeColour("CorvaneNavBar.BorderColor"));
+    QVERIFY(back != hover && back != border);
+
+    std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+    QVERIFY(menu);
+    menu->resize(menu->sizeHint());
+    QImage image = menu->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 0), border);
+    QCOMPARE(image.pixelColor(image.width() / 2, 1), back); // between the border and the first entry
+    QAction *entry = menu->actions().at(4);
+    const QRect r = menu->actionGeometry(entry);
+    QCOMPARE(image.pixelColor(r.right() - 2, r.center().y()), back);
+    QCOMPARE(menu->palette().color(QPalette::WindowText), toQColor(themeColour("PanelVertical.FontColor")));
+
+    menu->setActiveAction(entry);
+    image = menu->grab().toImage();
+    QCOMPARE(image.pixelColor(r.right() - 2, r.center().y()), hover);
+}

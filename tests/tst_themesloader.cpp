@@ -5,6 +5,7 @@
 #include "testsupport/ThemeFixture.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
+#include "platform/PictureCache_p.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
@@ -19,6 +20,8 @@
 
 using namespace corvane;
 using namespace corvane::test;
+
+Q_DECLARE_METATYPE(corvane::test::MemberSpec)
 
 namespace {
 
@@ -49,6 +52,8 @@ private slots:
 
     void pictureNaming_data();
     void pictureNaming();
+    void doubleSizePictureBesideThePlainOne_data();
+    void doubleSizePictureBesideThePlainOne();
     void existingPictureReused();
     void deletedPictureWrittenAgain();
     void themesSharingAMemberGetTwoFiles();
@@ -128,6 +133,67 @@ void TestThemesLoader::pictureNaming()
     QCOMPARE(ThemeFixture::readFile(expected), bytes);
     QCOMPARE(tempEntries(manager->TempFolder()), QStringList{fileName});
     QCOMPARE(manager->Themes().names(), QStringList{themeName.trimmed()});
+}
+
+void TestThemesLoader::doubleSizePictureBesideThePlainOne_data()
+{
+    QTest::addColumn<QList<MemberSpec>>("members");
+    QTest::addColumn<QStringList>("files");   // in TempFolder, sorted
+    QTest::addColumn<QStringList>("keys");    // of the theme record
+    QTest::addColumn<bool>("picked");         // whether TITLE_BACKGROUND shows the large picture at ratio 2
+
+    const QByteArray png = ThemeFixture::png(QSize(4, 2));
+    const QByteArray twice = ThemeFixture::png(QSize(8, 4), Qt::green);
+    const QByteArray bmp = ThemeFixture::bmp(QSize(4, 2));
+    const QString plain = QStringLiteral("TITLE_BACKGROUND");
+    const QString large = QStringLiteral("TITLE_BACKGROUND@2x");
+    QTest::newRow("beside the plain picture")
+        << QList<MemberSpec>{{plain, png}, {large, twice}}
+        << QStringList{"H_TITLE_BACKGROUND.png", "H_TITLE_BACKGROUND@2x.png"} << QStringList{plain} << true;
+    QTest::newRow("before the plain row")
+        << QList<MemberSpec>{{large, twice}, {plain, png}}
+        << QStringList{"H_TITLE_BACKGROUND.png", "H_TITLE_BACKGROUND@2x.png"} << QStringList{plain} << true;
+    // The cache derives the larger file's name from the plain one's: case and extension follow it.
+    QTest::newRow("plain member in another case")
+        << QList<MemberSpec>{{"Title_Background", png}, {"title_background@2X", twice}}
+        << QStringList{"H_Title_Background.png", "H_Title_Background@2x.png"} << QStringList{plain} << true;
+    QTest::newRow("plain picture a bitmap")
+        << QList<MemberSpec>{{plain, bmp}, {large, twice}}
+        << QStringList{"H_TITLE_BACKGROUND.bmp", "H_TITLE_BACKGROUND@2x.bmp"} << QStringList{plain} << true;
+    QTest::newRow("no plain picture") << QList<MemberSpec>{{large, twice}} << QStringList{} << QStringList{} << false;
+    QTest::newRow("plain member a number")
+        << QList<MemberSpec>{{"TITLE_BACKGROUND_LEFT", 3}, {"TITLE_BACKGROUND_LEFT@2x", twice}}
+        << QStringList{} << QStringList{"TITLE_BACKGROUND_LEFT"} << false;
+    QTest::newRow("a number under the suffix")
+        << QList<MemberSpec>{{plain, png}, {large, 7}}
+        << QStringList{"H_TITLE_BACKGROUND.png"} << QStringList{plain} << false;
+}
+
+void TestThemesLoader::doubleSizePictureBesideThePlainOne()
+{
+    QFETCH(QList<MemberSpec>, members);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, picked);
+    m_fixture->writeThemes({{QStringLiteral("H"), members}});
+    LogCapture log;
+    ThemesManager *manager = m_fixture->manager();
+    manager->setThemeNumber(1);
+    QCOMPARE(tempEntries(manager->TempFolder()), files);
+    QStringList recorded = manager->Themes().theme(1)->members.keys();
+    recorded.sort();
+    QCOMPARE(recorded, keys);
+    // A reader that knows the suffix does not complain of it.
+    QVERIFY(log.messages(kTheme, QStringLiteral("not an identifier")).isEmpty());
+    const QString path = manager->GetMember(QStringLiteral("Title.Background.Picture")).toString();
+    if (path.isEmpty())
+        return;
+    PictureCache::clear();
+    const QPixmap hi = PictureCache::pixmap(path, 2.0);
+    QCOMPARE(hi.devicePixelRatio(), picked ? 2.0 : 1.0);
+    QCOMPARE(hi.size(), picked ? QSize(8, 4) : QSize(4, 2));
+    QCOMPARE(PictureCache::pixmap(path, 1.0).size(), QSize(4, 2));
+    PictureCache::clear();
 }
 
 void TestThemesLoader::existingPictureReused()

@@ -20,9 +20,23 @@ namespace {
 
 const QColor kLight(240, 240, 240);
 const QColor kDark(32, 32, 32);
+const QColor kHover(255, 224, 150);
+const QColor kSelected(150, 200, 255);
+
+// The face of a member in the good theme: the states of every button family apart.
+QColor faceOf(const QString &member)
+{
+    for (const StateFamily &f : stateFamilies()) {
+        if (member == QLatin1String(f.hover))
+            return kHover;
+        if (f.selected && member == QLatin1String(f.selected))
+            return kSelected;
+    }
+    return kLight;
+}
 
 // A theme that passes every check: pictures of the expected sizes in a light grey, captions dark,
-// strip colours light.
+// strip colours light, hover and selection in faces of their own.
 Theme goodTheme(int n)
 {
     Theme t;
@@ -35,11 +49,11 @@ Theme goodTheme(int n)
         case MemberKind::Picture: {
             const PictureUse *use = pictureUse(name);
             const QSize size(use && use->width ? use->width : 16, use && use->height ? use->height : 16);
-            t.members.append({name, QStringLiteral("0"), ThemeFixture::png(size, kLight)});
+            t.members.append({name, QStringLiteral("0"), ThemeFixture::png(size, faceOf(name))});
             break;
         }
         case MemberKind::Colour: {
-            const QColor c = name.contains(QLatin1String("BACKCOLOR")) ? kLight : kDark;
+            const QColor c = name.contains(QLatin1String("BACKCOLOR")) ? faceOf(name) : kDark;
             t.members.append({name, QString::number(valueFromColour(c)), {}});
             break;
         }
@@ -57,6 +71,22 @@ ThemeSet goodSet()
     for (int n = 1; n <= 6; ++n)
         set.themes.append(goodTheme(n));
     return set;
+}
+
+// Every picture also at double size, the same face.
+void addDoubles(ThemeSet *set)
+{
+    for (Theme &t : set->themes) {
+        QVector<Member> out;
+        for (const Member &m : t.members) {
+            out.append(m);
+            if (m.isPicture()) {
+                const QImage img = QImage::fromData(m.image);
+                out.append({m.name + "@2x", QStringLiteral("0"), ThemeFixture::png(img.size() * 2, img.pixelColor(0, 0))});
+            }
+        }
+        t.members = out;
+    }
 }
 
 Member *find(Theme &t, const char *name)
@@ -83,7 +113,8 @@ void writeText(const QString &path, const QByteArray &text)
 enum class Defect {
     None, MissingMember, PictureAsNumber, NumberAsPicture, BadMemberName, DuplicateName, DuplicateNameOtherCase,
     UndecodablePicture, NotAPicture, LowContrastOnPicture, LowContrastOnColour, DarkFormBehindDefaultText,
-    ColourOutOfRange,
+    ColourOutOfRange, DoublesGood, DoubleWrongSize, DoubleOtherLook, DoubleUndecodable, DoubleAsNumber,
+    HoverLikeSelection, HeaderHoverUnchanged, StripHoverUnchanged,
 };
 
 enum class FolderDefect { NoValues, NoName, BadValue, Gap, SameNumber, TwiceGiven, BadFileName, EmptyPicture };
@@ -119,10 +150,12 @@ void TestThemesTool::roundTrip()
     QTemporaryDir dir;
     ThemeSet set = goodSet();
     find(set.themes[1], "SIGNS_PLUS")->image = ThemeFixture::bmp(QSize(9, 9), Qt::red);
+    set.themes[1].members.append({"SIGNS_PLUS@2x", "0", ThemeFixture::png(QSize(18, 18), Qt::red)});
     set.themes[2].name = QStringLiteral("Ünïcode & <angle> \"quotes\"");
     QString error;
     QVERIFY2(writeThemeFolders(set, dir.filePath("a"), FolderMode::NewOnly, &error), qPrintable(error));
     QVERIFY(QFile::exists(dir.filePath("a/2-Theme 2/SIGNS_PLUS.bmp")));
+    QVERIFY(QFile::exists(dir.filePath("a/2-Theme 2/SIGNS_PLUS@2x.png")));
 
     ThemeSet fromFolders;
     QVERIFY2(readThemeFolders(dir.filePath("a"), &fromFolders, &error), qPrintable(error));
@@ -273,6 +306,17 @@ void TestThemesTool::check_data()
                                               << "PANELVERTICAL_FONTCOLOR (#202020) on PANELVERTICAL_FOCUSED_BACKCOLOR (#303030)" << 1;
     QTest::newRow("default text on a dark form") << Defect::DarkFormBehindDefaultText << "default text (#000000) on FORM_BACKGROUND" << 1;
     QTest::newRow("colour out of range") << Defect::ColourOutOfRange << "CONTAINER_BORDERCOLOR = 16777216 is not a colour" << 1;
+    QTest::newRow("double-size pictures") << Defect::DoublesGood << QString() << 0;
+    QTest::newRow("double size not twice") << Defect::DoubleWrongSize << "SIGNS_PLUS@2x is 20x18, not twice SIGNS_PLUS (9x9)" << 1;
+    QTest::newRow("double size another drawing") << Defect::DoubleOtherLook
+                                                 << "TITLE_BACKGROUND@2x made smaller differs from TITLE_BACKGROUND" << 1;
+    QTest::newRow("double size does not decode") << Defect::DoubleUndecodable << "SIGNS_MINUS@2x does not decode" << 1;
+    QTest::newRow("double size a number") << Defect::DoubleAsNumber << "ZOOMNAVBAR_BAR@2x should be a picture" << 1;
+    // The pane and overflow buttons share nothing: each family is measured on its own.
+    QTest::newRow("hover close to selection") << Defect::HoverLikeSelection << "pane buttons hover/selected" << 1;
+    QTest::newRow("header unchanged under the pointer") << Defect::HeaderHoverUnchanged
+                                                       << "special group, collapsed normal/hover" << 1;
+    QTest::newRow("strip unchanged under the pointer") << Defect::StripHoverUnchanged << "vertical strip normal/hover" << 1;
 }
 
 void TestThemesTool::check()
@@ -300,6 +344,24 @@ void TestThemesTool::check()
         break;
     case Defect::DarkFormBehindDefaultText: find(t, "FORM_BACKGROUND")->image = ThemeFixture::png(QSize(4, 4), QColor(40, 40, 60)); break;
     case Defect::ColourOutOfRange: find(t, "CONTAINER_BORDERCOLOR")->valueText = "16777216"; break;
+    case Defect::DoublesGood: addDoubles(&set); break;
+    case Defect::DoubleWrongSize: addDoubles(&set); find(t, "SIGNS_PLUS@2x")->image = ThemeFixture::png(QSize(20, 18), kLight); break;
+    case Defect::DoubleOtherLook:
+        addDoubles(&set);
+        find(t, "TITLE_BACKGROUND@2x")->image = ThemeFixture::png(QSize(32, 56), kDark);
+        break;
+    case Defect::DoubleUndecodable: addDoubles(&set); find(t, "SIGNS_MINUS@2x")->image = QByteArray("\x89PNG\r\n\x1a\n", 8) + "broken"; break;
+    case Defect::DoubleAsNumber: addDoubles(&set); *find(t, "ZOOMNAVBAR_BAR@2x") = {"ZOOMNAVBAR_BAR@2x", "3", {}}; break;
+    // A slightly lighter selection, as a hover that is told from it only side by side.
+    case Defect::HoverLikeSelection:
+        find(t, "PANELBUTTON_FOCUSEDNOTSELECTED")->image = ThemeFixture::png(QSize(16, 32), QColor(165, 210, 255));
+        break;
+    case Defect::HeaderHoverUnchanged:
+        find(t, "EXPLORERBAR_SPECIALGROUPEXPANDHIGHLIGHT")->image = ThemeFixture::png(QSize(16, 37), kLight);
+        break;
+    case Defect::StripHoverUnchanged:
+        find(t, "PANELVERTICAL_FOCUSED_BACKCOLOR")->valueText = QString::number(valueFromColour(QColor(236, 236, 236)));
+        break;
     }
     // Through the file, as the tool sees it.
     ThemeSet read;
@@ -359,6 +421,16 @@ void TestThemesTool::compareLooksAtPixels()
     QCOMPARE(compareThemeSets(a, b),
              (QStringList{"theme 1 \"Theme 1\": TITLE_BACKGROUND differs in 1 pixels",
                           "theme 3 \"Theme 3\": TITLE_FONTCOLOR is 2105376 against 7"}));
+
+    // Double-size pictures are compared like any other member.
+    ThemeSet c = goodSet();
+    addDoubles(&c);
+    ThemeSet d = c;
+    find(d.themes[1], "SIGNS_PLUS@2x")->image = ThemeFixture::png(QSize(18, 18), kDark);
+    d.themes[2].members.removeIf([](const Member &m) { return m.name == QLatin1String("TITLE_BACKGROUND@2x"); });
+    QCOMPARE(compareThemeSets(c, d),
+             (QStringList{"theme 2 \"Theme 2\": SIGNS_PLUS@2x differs in 324 pixels",
+                          "theme 3 \"Theme 3\": TITLE_BACKGROUND@2x only on the first side"}));
 }
 
 // The committed themes: complete, readable, and drawn to the controls' geometry.

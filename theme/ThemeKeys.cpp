@@ -105,6 +105,20 @@ QVariant harmlessValue(MemberKind kind)
     return kind == MemberKind::Picture ? QVariant(QString()) : QVariant(0);
 }
 
+QString doubleSizeBase(const QString &memberName)
+{
+    const QLatin1String suffix(kDoubleSizeSuffix);
+    if (!memberName.endsWith(suffix, Qt::CaseInsensitive))
+        return QString();
+    const QString base = memberName.chopped(suffix.size());
+    if (base.isEmpty() || base.size() > 128 || base.at(0).isDigit())
+        return QString();
+    for (const QChar ch : base)
+        if (!(ch == QLatin1Char('_') || (ch.unicode() < 128 && ch.isLetterOrNumber())))
+            return QString();
+    return base;
+}
+
 const char *memberKindName(MemberKind kind)
 {
     switch (kind) {

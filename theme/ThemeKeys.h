@@ -33,4 +33,13 @@ CORVANE_EXPORT QVariant harmlessValue(MemberKind kind);
 
 CORVANE_EXPORT const char *memberKindName(MemberKind kind);
 
+// A picture may come twice: the member itself, drawn for one device pixel per pixel, and the same
+// picture at twice the width and height under the member name with this suffix. Lookups never see
+// the larger one; it is written out beside the plain picture file as "<file>@2x.<ext>", where the
+// picture cache picks it on high-density screens.
+constexpr char kDoubleSizeSuffix[] = "@2x";
+// The member a double-size row stands for ("PANEL_BACKGROUND@2x" gives "PANEL_BACKGROUND", in the
+// case written), or empty when the name has no suffix or what precedes it is not an identifier.
+CORVANE_EXPORT QString doubleSizeBase(const QString &memberName);
+
 } // namespace corvane

@@ -394,10 +394,57 @@ void ThemesManager::LoadThemes()
             continue;
         }
         const QString filePrefix = folder + pathSafeName(record.name) + QLatin1Char('_');
+        // Writes a picture row to target unless a plain file is there already; whether target
+        // can be used.
+        auto place = [&](const QString &target, const ThemesFile::DetailRow &row, const QString &member) {
+            if (!SafeFile::isDirectlyInside(target, d->tempFolder)) {
+                qCWarning(lcTheme, "theme \"%s\": picture %s would lie outside %s; skipped", qPrintable(record.name),
+                          qPrintable(member), qPrintable(d->tempFolder));
+                return false;
+            }
+            switch (SafeFile::inspect(target)) {
+            case SafeFile::Kind::RegularFile:
+                return true; // extracted by an earlier run: reused as it is
+            case SafeFile::Kind::Missing: {
+                QByteArray bytes;
+                QString writeError;
+                if (!ThemesFile::decodeBase64(row.imageBase64, &bytes)) {
+                    qCWarning(lcTheme, "theme \"%s\": picture %s is not base64", qPrintable(record.name),
+                              qPrintable(member));
+                    return false;
+                }
+                const SafeFile::Result r = SafeFile::writeNew(target, bytes, &writeError);
+                if (r == SafeFile::Result::Failed) {
+                    qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
+                              qPrintable(target), qPrintable(writeError));
+                    return false;
+                }
+                if (r == SafeFile::Result::AlreadyExists && SafeFile::inspect(target) != SafeFile::Kind::RegularFile) {
+                    qCWarning(lcTheme, "theme \"%s\": %s appeared as something other than a file",
+                              qPrintable(record.name), qPrintable(target));
+                    return false;
+                }
+                return true;
+            }
+            case SafeFile::Kind::SymbolicLink:
+            case SafeFile::Kind::Other:
+                qCWarning(lcTheme, "theme \"%s\": %s is not a plain file; it is neither used nor written",
+                          qPrintable(record.name), qPrintable(target));
+                return false;
+            }
+            return false;
+        };
+        QHash<QString, int> doubleSize; // upper-case plain member -> its last double-size row
         for (int i : detailsById.value(header.themeId)) {
             const ThemesFile::DetailRow &row = details[i];
             const QString member = row.memberName.trimmed();
             if (!isIdentifier(member)) {
+                const QString base = doubleSizeBase(member);
+                if (!base.isEmpty()) {
+                    if (!row.imageBase64.empty())
+                        doubleSize.insert(base.toUpper(), i);
+                    continue;
+                }
                 qCWarning(lcTheme, "theme \"%s\": member name \"%s\" is not an identifier and is skipped",
                           qPrintable(record.name), qPrintable(member.left(60)));
                 continue;
@@ -408,45 +455,22 @@ void ThemesManager::LoadThemes()
             } else {
                 const QString target = filePrefix + member
                     + (ThemesFile::imageIsBmp(row.imageBase64) ? QLatin1String(".bmp") : QLatin1String(".png"));
-                value = QString();
-                if (!SafeFile::isDirectlyInside(target, d->tempFolder)) {
-                    qCWarning(lcTheme, "theme \"%s\": picture %s would lie outside %s; skipped",
-                              qPrintable(record.name), qPrintable(member), qPrintable(d->tempFolder));
-                } else {
-                    switch (SafeFile::inspect(target)) {
-                    case SafeFile::Kind::RegularFile:
-                        value = target; // extracted by an earlier run: reused as it is
-                        break;
-                    case SafeFile::Kind::Missing: {
-                        QByteArray bytes;
-                        QString writeError;
-                        if (!ThemesFile::decodeBase64(row.imageBase64, &bytes)) {
-                            qCWarning(lcTheme, "theme \"%s\": picture %s is not base64", qPrintable(record.name),
-                                      qPrintable(member));
-                            break;
-                        }
-                        const SafeFile::Result r = SafeFile::writeNew(target, bytes, &writeError);
-                        if (r == SafeFile::Result::Failed) {
-                            qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
-                                      qPrintable(target), qPrintable(writeError));
-                        } else if (r == SafeFile::Result::AlreadyExists
-                                   && SafeFile::inspect(target) != SafeFile::Kind::RegularFile) {
-                            qCWarning(lcTheme, "theme \"%s\": %s appeared as something other than a file",
-                                      qPrintable(record.name), qPrintable(target));
-                        } else {
-                            value = target;
-                        }
-                        break;
-                    }
-                    case SafeFile::Kind::SymbolicLink:
-                    case SafeFile::Kind::Other:
-                        qCWarning(lcTheme, "theme \"%s\": %s is not a plain file; it is neither used nor written",
-                                  qPrintable(record.name), qPrintable(target));
-                        break;
-                    }
-                }
+                value = place(target, row, member) ? target : QString();
             }
             record.members.insert(member.toUpper(), value);
+        }
+        // A double-size picture goes beside the plain picture file that the member names, as the
+        // picture cache looks for it: same name and extension, "@2x" before the extension. Without
+        // a plain picture there is nothing to stand beside.
+        for (auto it = doubleSize.constBegin(); it != doubleSize.constEnd(); ++it) {
+            const QVariant plainValue = record.members.value(it.key());
+            const QString plain = plainValue.typeId() == QMetaType::QString ? plainValue.toString() : QString();
+            if (plain.isEmpty())
+                continue;
+            const QFileInfo fi(plain);
+            const QString target = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1String(kDoubleSizeSuffix)
+                + QLatin1Char('.') + fi.suffix();
+            place(target, details[*it], it.key() + QLatin1String(kDoubleSizeSuffix));
         }
         names.insert(record.name);
         catalogue.append(std::move(record));

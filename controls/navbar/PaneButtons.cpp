@@ -589,8 +589,31 @@ bool OverflowPanel::Init()
     return true;
 }
 
+// The pane menu wears the bar's colours rather than the platform's: the flat background and
+// hover of the shrunk strip, which stand for the panel's and the pane buttons' faces (their caption
+// colour is checked against both), inside the bar's border. A style sheet, because the platform
+// styles draw menus from their own palette roles, some not at all.
+static QString paneMenuStyleSheet()
+{
+    const QColor back = toQColor(themeColour("PanelVertical.NotFocused.BackColor"));
+    const QColor hover = toQColor(themeColour("PanelVertical.Focused.BackColor"));
+    const QColor text = toQColor(themeColour("PanelVertical.FontColor"));
+    const QColor border = toQColor(themeColour("CorvaneNavBar.BorderColor"));
+    QColor dim = text;
+    dim.setRgbF((text.redF() + back.redF()) / 2, (text.greenF() + back.greenF()) / 2, (text.blueF() + back.blueF()) / 2);
+    auto hex = [](const QColor &c) { return c.name(QColor::HexRgb); };
+    return QStringLiteral("QMenu { background-color: %1; color: %3; border: 1px solid %4; padding: 2px 0px; }"
+                          "QMenu::item { background-color: transparent; padding: 4px 24px 4px 28px; }"
+                          "QMenu::item:selected { background-color: %2; color: %3; }"
+                          "QMenu::item:disabled { color: %5; }"
+                          "QMenu::icon { padding-left: 6px; }"
+                          "QMenu::separator { height: 1px; background-color: %4; margin: 3px 6px; }")
+        .arg(hex(back), hex(hover), hex(text), hex(border), hex(dim));
+}
+
 void OverflowPanel::ChangeTheme()
 {
+    m_menuStyle = paneMenuStyleSheet();
     setPicture(themePicture("OverflowPanel.Background.Picture"));
     m_menuButton->imgPicture()->setPicture(themePicture("OverflowPanel.MenuButton.Picture"));
     m_theme = OverflowPanelButtonTheme::current();
@@ -713,6 +736,8 @@ QMenu *OverflowPanelButton::createMenu()
     if (!b || count <= 0)
         return nullptr;
     auto *menu = new QMenu;
+    if (auto *strip = qobject_cast<OverflowPanel *>(parentWidget()))
+        menu->setStyleSheet(strip->menuStyleSheet());
     QAction *more = menu->addAction(b->mnuShowMoreText());
     more->setEnabled(b->ShowedButtons() < qMin(count, b->MaxShowedButtons()));
     QObject::connect(more, &QAction::triggered, b, [b] { if (b) b->ShowMore(); });

@@ -274,9 +274,12 @@ public:
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
     class OverflowPanelButton *MenuButton() const { return m_menuButton; }
+    // The look of the pane menu in the current theme, as a style sheet.
+    const QString &menuStyleSheet() const { return m_menuStyle; }
 
 private:
     OverflowPanelButtonTheme m_theme;
+    QString m_menuStyle;
     QList<QPointer<OverflowPanelButton>> m_shown;
     class OverflowPanelButton *m_menuButton;
 };

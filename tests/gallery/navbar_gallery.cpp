@@ -1,5 +1,6 @@
 // Renders the navigation bar for review: seven panes (five large buttons in view, one selected,
-// one hovered, the rest in the overflow strip), in the given themes, at full width and shrunk;
+// one hovered, the rest in the overflow strip), in the given themes, at full width and shrunk,
+// and its pane menu with the pointer on an entry;
 // and a second sheet with the keyboard's focus rectangle on each kind of item (the selected and
 // an idle large button, a small button, the menu button, the shrink button, and a large button
 // of the shrunk bar).
@@ -22,7 +23,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+
+#include <memory>
 
 using namespace corvane;
 
@@ -81,7 +85,14 @@ int main(int argc, char **argv)
             Pointer::enter(hoveredSmall->shpTransparent());
         const QPixmap a = bar->grab();
         const QPixmap b = shrunk->grab();
-        gallery::saveSheet({a, b}, *args, "navbar", theme, dpr);
+        std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+        QPixmap m;
+        if (menu) {
+            menu->resize(menu->sizeHint());
+            menu->setActiveAction(menu->actions().value(4));
+            m = menu->grab();
+        }
+        gallery::saveSheet({a, b, m}, *args, "navbar", theme, dpr);
         if (hovered)
             Pointer::leave(hovered->shpTransparent());
         if (hoveredSmall)

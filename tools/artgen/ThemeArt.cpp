@@ -140,7 +140,7 @@ QVector<Palette> palettes()
         stops2(hex("#93B5EE"), hex("#6F91DB")), hex("#FFFFFF"),
         HeaderLook{hex("#FFFFFF"), hex("#C5D7F6"), hex("#FFFFFF"), hex("#173F84"), hex("#2A5CB8"),
                    hex("#FFFFFF"), hex("#D5E3F9"), hex("#9AB5E3"), hex("#1F4E9A"),
-                   hex("#FFFDF2"), hex("#FFE6A8"), hex("#DBA647"), hex("#2A5CB8"),
+                   hex("#FFFDF2"), hex("#FFD27A"), hex("#DBA647"), hex("#2A5CB8"),
                    hex("#DCE6F8"), hex("#D3DFF6")},
         HeaderLook{hex("#123F9E"), hex("#2F66C8"), hex("#0F3A92"), hex("#FFFFFF"), hex("#FFE9AB"),
                    hex("#5A8FE6"), hex("#2A60C6"), hex("#B4CBF2"), hex("#FFFFFF"),
@@ -165,7 +165,7 @@ QVector<Palette> palettes()
         stops2(hex("#CAD5A6"), hex("#A3B378")), hex("#FFFFFF"),
         HeaderLook{hex("#FFFFFF"), hex("#DAE2BF"), hex("#FFFFFF"), hex("#33441A"), hex("#53701C"),
                    hex("#FFFFFF"), hex("#E4EAD0"), hex("#AEBB89"), hex("#3F531C"),
-                   hex("#FFFDF2"), hex("#FFE6A8"), hex("#DBA647"), hex("#53701C"),
+                   hex("#FFFDF2"), hex("#FFC860"), hex("#DBA647"), hex("#53701C"),
                    hex("#EDF1E0"), hex("#E6EBD5")},
         HeaderLook{hex("#3E501A"), hex("#5B6E30"), hex("#3E4F1B"), hex("#FFFFFF"), hex("#FFF0C2"),
                    hex("#8C9F58"), hex("#5E7230"), hex("#C6D2A4"), hex("#FFFFFF"),
@@ -190,7 +190,7 @@ QVector<Palette> palettes()
         stops2(hex("#D9DCE3"), hex("#B3B8C4")), hex("#FFFFFF"),
         HeaderLook{hex("#FFFFFF"), hex("#DBDEE5"), hex("#FFFFFF"), hex("#2C313D"), hex("#4A5572"),
                    hex("#FFFFFF"), hex("#E6E8ED"), hex("#AEB3BF"), hex("#383D4B"),
-                   hex("#FFFDF2"), hex("#FFE6A8"), hex("#DBA647"), hex("#4A5572"),
+                   hex("#FFFDF2"), hex("#FFD27A"), hex("#DBA647"), hex("#4A5572"),
                    hex("#F1F2F5"), hex("#EBECF0")},
         HeaderLook{hex("#444B5A"), hex("#61687A"), hex("#434958"), hex("#FFFFFF"), hex("#FFF0C2"),
                    hex("#8E95A6"), hex("#626979"), hex("#C9CDD6"), hex("#FFFFFF"),
@@ -207,11 +207,11 @@ QVector<Palette> palettes()
         hex("#141518"), hex("#2A2C30"), hex("#141518"), 1,
         glass("#52555B", "#414449", "#303236", "#37393D"), withAlpha(Qt::white, 0.16), hex("#F3F3F3"), withAlpha(Qt::black, 0.55),
         glass("#505359", "#414449", "#333539", "#3A3C41"), hex("#1A1B1E"), withAlpha(Qt::white, 0.12), hex("#EDEDED"),
-        glass("#7E7157", "#6A5D44", "#574A32", "#63553B"), glass("#FFD98C", "#FFC45E", "#F5A232", "#FBC25A"),
+        glass("#5E7BA6", "#4E6A94", "#3D5880", "#47628B"), glass("#FFD98C", "#FFC45E", "#F5A232", "#FBC25A"),
         glass("#FFC672", "#FFA63E", "#EA7E12", "#F5A43C"), withAlpha(Qt::white, 0.2), hex("#1E1E1E"),
         hex("#C08A2C"), hex("#1E1E1E"), hex("#EDEDED"), withAlpha(Qt::black, 0.6),
         glass("#4A4D52", "#3E4146", "#303236", "#2A2C30"), hex("#1A1B1E"), hex("#9A9EA6"), withAlpha(Qt::black, 0.8),
-        hex("#3A3D42"), hex("#6A5D44"), hex("#EDEDED"),
+        hex("#3A3D42"), hex("#4E6A94"), hex("#EDEDED"),
         stops3(hex("#C4C7CC"), hex("#B5B8BE"), hex("#A3A7AE")),
         glass("#585B61", "#474A4F", "#383A3F", "#3F4146"), hex("#1A1B1E"), hex("#F0F0F0"), hex("#1A1B1E"), hex("#6E7279"), hex("#4A4D52"), hex("#F0F0F0"),
         stops2(hex("#3D4045"), hex("#25272A")), hex("#55585E"),
@@ -243,7 +243,7 @@ QVector<Palette> palettes()
         stops2(hex("#C8D3E2"), hex("#9DAEC6")), hex("#FFFFFF"),
         HeaderLook{hex("#FFFFFF"), hex("#D3DDEA"), hex("#FFFFFF"), hex("#223A5E"), hex("#2A62A6"),
                    hex("#FFFFFF"), hex("#E1E8F1"), hex("#A7B6CB"), hex("#2D4A73"),
-                   hex("#FFFDF2"), hex("#FFE6A8"), hex("#D9A441"), hex("#2A62A6"),
+                   hex("#FFFDF2"), hex("#FFD27A"), hex("#D9A441"), hex("#2A62A6"),
                    hex("#EEF2F7"), hex("#E7ECF3")},
         HeaderLook{hex("#304868"), hex("#4A6488"), hex("#2C4262"), hex("#FFFFFF"), hex("#FFEDC2"),
                    hex("#7390B6"), hex("#48648A"), hex("#B7C7DC"), hex("#FFFFFF"),
@@ -259,17 +259,17 @@ QVector<Palette> palettes()
         hex("#9285AD"), hex("#9285AD"), hex("#9285AD"), 1,
         glass("#F6F2FA", "#E5DDF0", "#D1C5E4", "#DDD3EB"), withAlpha(Qt::white, 0.75), hex("#3B2B5A"), withAlpha(Qt::white, 0.55),
         glass("#F8F6FB", "#EBE5F3", "#D9CFE8", "#E4DDEF"), hex("#9E92B8"), withAlpha(Qt::white, 0.85), hex("#3B2B5A"),
-        glass("#FFF5E8", "#FFE5C8", "#FFCC9C", "#FFDFBC"), glass("#FFDEC1", "#FFCA9C", "#F9A972", "#FDCCA0"),
+        glass("#FFF0F3", "#FFD9E2", "#FBB8CB", "#FDD0DC"), glass("#FFDEC1", "#FFCA9C", "#F9A972", "#FDCCA0"),
         glass("#FFC8A0", "#FFA86E", "#EC8040", "#F5AA78"), withAlpha(Qt::white, 0.6), hex("#3B2B5A"),
         hex("#D08C5C"), hex("#3B2B5A"), hex("#3B2B5A"), withAlpha(Qt::white, 0.7),
         glass("#DDD4EA", "#CEC3E1", "#BCAFD5", "#B1A3CE"), hex("#9E92B8"), hex("#5E4F80"), withAlpha(Qt::white, 0.9),
-        hex("#DDD4EA"), hex("#FFE5C8"), hex("#3B2B5A"),
+        hex("#DDD4EA"), hex("#FBB8CB"), hex("#3B2B5A"),
         stops3(hex("#F8F6FB"), hex("#EFEBF5"), hex("#E3DDEC")),
         glass("#FAF8FC", "#EDE8F4", "#DFD7EB", "#E7E1F0"), hex("#B1A6C8"), hex("#3B2B5A"), hex("#9285AD"), hex("#FFFFFF"), hex("#E9E3F1"), hex("#3B2B5A"),
         stops2(hex("#D5CBE6"), hex("#AC9ECB")), hex("#FFFFFF"),
         HeaderLook{hex("#FFFFFF"), hex("#DDD3EB"), hex("#FFFFFF"), hex("#3B2B5A"), hex("#6A48A8"),
                    hex("#FFFFFF"), hex("#E8E1F1"), hex("#B1A6C8"), hex("#4A3870"),
-                   hex("#FFFBF6"), hex("#FFE2C6"), hex("#D08C5C"), hex("#6A48A8"),
+                   hex("#FFFBF6"), hex("#FFB27E"), hex("#D08C5C"), hex("#6A48A8"),
                    hex("#F1EDF6"), hex("#EBE6F2")},
         HeaderLook{hex("#4E3C75"), hex("#6F5A99"), hex("#4E3C75"), hex("#FFFFFF"), hex("#FFE6CC"),
                    hex("#9079BA"), hex("#654F90"), hex("#CFC3E3"), hex("#FFFFFF"),
@@ -282,6 +282,10 @@ QVector<Palette> palettes()
 }
 
 // ---- drawing helpers ------------------------------------------------------------------------
+//
+// Every picture is drawn for a scale s (1, or 2 for high-density screens): coordinates below are
+// in the pixels of scale 1 and the helpers multiply them, so that the larger picture is the same
+// drawing with finer pixels rather than the smaller one enlarged.
 
 QImage opaque(int w, int h)
 {
@@ -314,8 +318,9 @@ QImage rows(int w, int h, F colourAt)
     return img;
 }
 
-// Draws a translucent shape with antialiased edges: coverage from the path, colour from fill.
-void paintMasked(QImage &target, const QPainterPath &path, const QImage &fill)
+// Draws a translucent shape with antialiased edges: coverage from the path (in scale-1 pixels),
+// colour from fill (at the target's size).
+void paintMasked(QImage &target, const QPainterPath &path, const QImage &fill, int s)
 {
     QImage layer = clear(target.width(), target.height());
     {
@@ -323,7 +328,9 @@ void paintMasked(QImage &target, const QPainterPath &path, const QImage &fill)
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
+        p.scale(s, s);
         p.drawPath(path);
+        p.resetTransform();
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.drawImage(0, 0, fill);
     }
@@ -331,15 +338,18 @@ void paintMasked(QImage &target, const QPainterPath &path, const QImage &fill)
     p.drawImage(0, 0, layer);
 }
 
-void strokePath(QImage &target, const QPainterPath &path, const QColor &c, double width = 1.0)
+// A line of scale-1 width along a path in scale-1 pixels.
+void strokePath(QImage &target, const QPainterPath &path, const QColor &c, int s)
 {
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(c, width));
+    p.setPen(QPen(c, 1.0));
     p.drawPath(path);
 }
 
+// In target pixels: the glass runs from row top over height rows.
 QImage verticalFill(int w, int h, const Glass &g, int top, int height)
 {
     QImage img = clear(w, h);
@@ -351,16 +361,24 @@ QImage verticalFill(int w, int h, const Glass &g, int top, int height)
     return img;
 }
 
-// Pixel glyphs, drawn without antialiasing so that they stay crisp at their own size.
-using Glyph = QVector<QPoint>;
+// Glyphs. At scale 1 they are pixel patterns, drawn without antialiasing so that they stay crisp
+// at their own size; at larger scales the shapes those pixels trace are filled, antialiased.
+struct Glyph {
+    QVector<QPoint> pixels;
+    QVector<QPolygonF> shapes; // in scale-1 pixels
+};
 
 // A chevron pointing up, 8 wide and 5 high, with a two-pixel stroke.
 Glyph chevronUp()
 {
-    const Glyph arm = {{3, 0}, {4, 0}, {2, 1}, {5, 1}, {1, 2}, {6, 2}, {0, 3}, {7, 3}};
-    Glyph g = arm;
+    const QVector<QPoint> arm = {{3, 0}, {4, 0}, {2, 1}, {5, 1}, {1, 2}, {6, 2}, {0, 3}, {7, 3}};
+    Glyph g;
+    g.pixels = arm;
     for (const QPoint &pt : arm)
-        g.append(pt + QPoint(0, 1));
+        g.pixels.append(pt + QPoint(0, 1));
+    // The outline of those pixels with the steps smoothed into diagonals: a flat top two pixels
+    // wide, arms two pixels deep, the notch under the top flat as the pixels have it.
+    g.shapes.append(QPolygonF({{0, 3}, {3, 0}, {5, 0}, {8, 3}, {8, 5}, {5, 2}, {3, 2}, {0, 5}}));
     return g;
 }
 
@@ -369,13 +387,27 @@ enum class Direction { Up, Down, Left, Right };
 Glyph oriented(const Glyph &up, Direction d)
 {
     Glyph out;
-    for (const QPoint &pt : up) {
+    for (const QPoint &pt : up.pixels) {
         switch (d) {
-        case Direction::Up: out.append(pt); break;
-        case Direction::Down: out.append(QPoint(pt.x(), 4 - pt.y())); break;
-        case Direction::Left: out.append(QPoint(pt.y(), pt.x())); break;
-        case Direction::Right: out.append(QPoint(4 - pt.y(), pt.x())); break;
+        case Direction::Up: out.pixels.append(pt); break;
+        case Direction::Down: out.pixels.append(QPoint(pt.x(), 4 - pt.y())); break;
+        case Direction::Left: out.pixels.append(QPoint(pt.y(), pt.x())); break;
+        case Direction::Right: out.pixels.append(QPoint(4 - pt.y(), pt.x())); break;
         }
+    }
+    // The same turns for points between pixels: pixel row y spans y to y + 1, so row 4 - y is
+    // the span 5 - y - 1 to 5 - y.
+    for (const QPolygonF &shape : up.shapes) {
+        QPolygonF turned;
+        for (const QPointF &pt : shape) {
+            switch (d) {
+            case Direction::Up: turned.append(pt); break;
+            case Direction::Down: turned.append(QPointF(pt.x(), 5 - pt.y())); break;
+            case Direction::Left: turned.append(QPointF(pt.y(), pt.x())); break;
+            case Direction::Right: turned.append(QPointF(5 - pt.y(), pt.x())); break;
+            }
+        }
+        out.shapes.append(turned);
     }
     return out;
 }
@@ -386,40 +418,56 @@ Glyph doubleChevron(Direction d, int gap)
     const Glyph one = oriented(chevronUp(), d);
     Glyph g = one;
     const QPoint step = (d == Direction::Up || d == Direction::Down) ? QPoint(0, gap) : QPoint(gap, 0);
-    for (const QPoint &pt : one)
-        g.append(pt + step);
+    for (const QPoint &pt : one.pixels)
+        g.pixels.append(pt + step);
+    for (const QPolygonF &shape : one.shapes)
+        g.shapes.append(shape.translated(step));
     return g;
 }
 
 QSize glyphSize(const Glyph &g)
 {
     int w = 0, h = 0;
-    for (const QPoint &pt : g) {
+    for (const QPoint &pt : g.pixels) {
         w = qMax(w, pt.x() + 1);
         h = qMax(h, pt.y() + 1);
     }
     return QSize(w, h);
 }
 
-void drawGlyph(QImage &img, const Glyph &g, QPoint at, const QColor &c)
+// at: in scale-1 pixels.
+void drawGlyph(QImage &img, const Glyph &g, QPoint at, const QColor &c, int s)
 {
     QPainter p(&img);
-    for (const QPoint &pt : g)
-        p.fillRect(QRect(at + pt, QSize(1, 1)), c);
+    if (s == 1) {
+        for (const QPoint &pt : g.pixels)
+            p.fillRect(QRect(at + pt, QSize(1, 1)), c);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    p.translate(at);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    for (const QPolygonF &shape : g.shapes)
+        all.addPolygon(shape);
+    p.drawPath(all);
 }
 
 // Glyph with a one-pixel emboss below it (light under dark glyphs, dark under light ones).
-void drawEmbossed(QImage &img, const Glyph &g, QPoint at, const QColor &c, const QColor &shadow)
+void drawEmbossed(QImage &img, const Glyph &g, QPoint at, const QColor &c, const QColor &shadow, int s)
 {
     if (shadow.alpha())
-        drawGlyph(img, g, at + QPoint(0, 1), shadow);
-    drawGlyph(img, g, at, c);
+        drawGlyph(img, g, at + QPoint(0, 1), shadow, s);
+    drawGlyph(img, g, at, c, s);
 }
 
 QPoint centred(const Glyph &g, const QRect &in)
 {
-    const QSize s = glyphSize(g);
-    return QPoint(in.left() + (in.width() - s.width()) / 2, in.top() + (in.height() - s.height()) / 2);
+    const QSize size = glyphSize(g);
+    return QPoint(in.left() + (in.width() - size.width()) / 2, in.top() + (in.height() - size.height()) / 2);
 }
 
 QByteArray png(const QImage &img)
@@ -437,122 +485,137 @@ constexpr int kTileWidth = 16;
 constexpr int kRow = 32;
 
 // A pane-button row: separator line on top, a highlight under it, then the glass face.
-QImage rowPicture(const Glass &g, const QColor &line, const QColor &highlight)
+QImage rowPicture(const Glass &g, const QColor &line, const QColor &highlight, int s)
 {
-    return rows(kTileWidth, kRow, [&](int y) {
-        if (y == 0)
+    const int h = kRow * s;
+    return rows(kTileWidth * s, h, [&](int y) {
+        if (y < s)
             return line;
-        const QColor c = g.at(y - 1, kRow - 1);
-        return y == 1 ? over(c, highlight) : c;
+        const QColor c = g.at(y - s, h - s);
+        return y < 2 * s ? over(c, highlight) : c;
     });
 }
 
-QImage titlePicture(const Palette &p)
+// A band with a highlight row on top and a border row at the bottom.
+QImage bandPicture(int height, const Glass &g, const QColor &highlight, const QColor &bottom, int s)
 {
-    const int h = 28;
-    return rows(kTileWidth, h, [&](int y) {
-        if (y == h - 1)
-            return p.titleBorder;
-        const QColor c = p.title.at(y, h - 1);
-        return y == 0 ? over(c, p.titleHighlight) : c;
+    const int h = height * s;
+    return rows(kTileWidth * s, h, [&](int y) {
+        if (y >= h - s)
+            return bottom;
+        const QColor c = g.at(y, h - s);
+        return y < s ? over(c, highlight) : c;
     });
 }
 
-QImage toolTitlePicture(const Palette &p)
-{
-    const int h = 24;
-    return rows(kTileWidth, h, [&](int y) {
-        if (y == h - 1)
-            return p.toolLine;
-        const QColor c = p.toolTitle.at(y, h - 1);
-        return y == 0 ? over(c, p.rowHighlight) : c;
-    });
-}
+QImage titlePicture(const Palette &p, int s) { return bandPicture(28, p.title, p.titleHighlight, p.titleBorder, s); }
 
-QImage splitterPicture(const Palette &p)
+QImage toolTitlePicture(const Palette &p, int s) { return bandPicture(24, p.toolTitle, p.rowHighlight, p.toolLine, s); }
+
+QImage zoomBarPicture(const Palette &p, int s) { return bandPicture(48, p.zoomBar, withAlpha(Qt::white, 0.7), p.zoomLine, s); }
+
+QImage splitterPicture(const Palette &p, int s)
 {
-    const int h = 7;
-    return rows(kTileWidth, h, [&](int y) {
-        if (y == 0)
+    const int h = 7 * s;
+    return rows(kTileWidth * s, h, [&](int y) {
+        if (y < s)
             return p.splitterLine;
-        const QColor c = p.splitter.at(y - 1, h - 1);
-        return y == 1 ? over(c, withAlpha(Qt::white, 0.35)) : c;
+        const QColor c = p.splitter.at(y - s, h - s);
+        return y < 2 * s ? over(c, withAlpha(Qt::white, 0.35)) : c;
     });
 }
 
-// Nine raised dots, the grip of the splitter.
-QImage gripperPicture(const Palette &p)
+// Nine raised dots, the grip of the splitter: square at scale 1, where a dot is two pixels,
+// rounded where there are pixels enough to show it.
+QImage gripperPicture(const Palette &p, int s)
 {
-    QImage img = clear(36, 5);
+    QImage img = clear(36 * s, 5 * s);
     QPainter g(&img);
+    g.scale(s, s);
+    if (s > 1)
+        g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    auto dot = [&](double x, double y, const QColor &c) {
+        g.setBrush(c);
+        if (s == 1)
+            g.drawRect(QRectF(x, y, 2, 2));
+        else
+            g.drawRoundedRect(QRectF(x, y, 2, 2), 0.6, 0.6);
+    };
     for (int i = 0; i < 9; ++i) {
         const int x = 4 * i + 1;
-        g.fillRect(x + 1, 2, 2, 2, p.gripShadow);
-        g.fillRect(x, 1, 2, 2, p.gripDot);
+        dot(x + 1, 2, p.gripShadow);
+        dot(x, 1, p.gripDot);
     }
     return img;
 }
 
-QImage shrinkPicture(const Palette &p, bool hovered, bool shrunk)
+QImage shrinkPicture(const Palette &p, bool hovered, bool shrunk, int s)
 {
-    QImage img = clear(22, 22);
+    QImage img = clear(22 * s, 22 * s);
     const Glyph glyph = doubleChevron(shrunk ? Direction::Right : Direction::Left, 4);
     if (hovered) {
         QPainterPath face;
         face.addRoundedRect(QRectF(0.5, 0.5, 21, 21), 3, 3);
         // The dark theme's pane hover is dark; its shrink button lights up like a selection.
         const Glass g = p.number == 4 ? p.selected : p.hover;
-        paintMasked(img, face, verticalFill(22, 22, g, 1, 20));
+        paintMasked(img, face, verticalFill(22 * s, 22 * s, g, s, 20 * s), s);
         QPainterPath inner;
         inner.addRoundedRect(QRectF(1.5, 1.5, 19, 19), 2, 2);
-        strokePath(img, inner, withAlpha(Qt::white, 0.7));
-        strokePath(img, face, p.hotBorder);
-        drawEmbossed(img, glyph, centred(glyph, QRect(0, 0, 22, 22)), p.hotGlyph, withAlpha(Qt::white, 0.6));
+        strokePath(img, inner, withAlpha(Qt::white, 0.7), s);
+        strokePath(img, face, p.hotBorder, s);
+        drawEmbossed(img, glyph, centred(glyph, QRect(0, 0, 22, 22)), p.hotGlyph, withAlpha(Qt::white, 0.6), s);
     } else {
-        drawEmbossed(img, glyph, centred(glyph, QRect(0, 0, 22, 22)), p.titleText, p.titleShadow);
+        drawEmbossed(img, glyph, centred(glyph, QRect(0, 0, 22, 22)), p.titleText, p.titleShadow, s);
     }
     return img;
 }
 
-QImage menuPicture(const Palette &p)
+QImage menuPicture(const Palette &p, int s)
 {
-    QImage img = clear(16, 16);
+    QImage img = clear(16 * s, 16 * s);
     const Glyph glyph = doubleChevron(Direction::Right, 4);
-    drawEmbossed(img, glyph, centred(glyph, QRect(0, 0, 16, 16)), p.menuGlyph, p.menuShadow);
+    drawEmbossed(img, glyph, centred(glyph, QRect(0, 0, 16, 16)), p.menuGlyph, p.menuShadow, s);
     return img;
 }
 
-QImage signPicture(const Palette &p, bool plus)
+QImage signPicture(const Palette &p, bool plus, int s)
 {
-    QImage img = opaque(9, 9);
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const bool edge = x == 0 || y == 0 || x == 8 || y == 8;
-            img.setPixelColor(x, y, edge ? p.signBorder : mix(p.signTop, p.signBottom, (y - 1) / 6.0));
+    const int n = 9 * s;
+    QImage img = opaque(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int ux = x / s, uy = y / s; // the scale-1 pixel this one lies in
+            const bool edge = ux == 0 || uy == 0 || ux == 8 || uy == 8;
+            img.setPixelColor(x, y, edge ? p.signBorder : mix(p.signTop, p.signBottom, double(y - s) / (7 * s - 1)));
         }
     // Softened corners read as a rounded box at this size.
     for (const QPoint c : {QPoint(0, 0), QPoint(8, 0), QPoint(0, 8), QPoint(8, 8)})
-        img.setPixelColor(c, mix(p.signBorder, p.signTop, 0.45));
-    for (int i = 2; i <= 6; ++i) {
-        img.setPixelColor(i, 4, p.signGlyph);
-        if (plus)
-            img.setPixelColor(4, i, p.signGlyph);
-    }
+        for (int dy = 0; dy < s; ++dy)
+            for (int dx = 0; dx < s; ++dx)
+                img.setPixelColor(c.x() * s + dx, c.y() * s + dy, mix(p.signBorder, p.signTop, 0.45));
+    QPainter g(&img);
+    g.scale(s, s);
+    g.fillRect(QRect(2, 4, 5, 1), p.signGlyph);
+    if (plus)
+        g.fillRect(QRect(4, 2, 1, 5), p.signGlyph);
     return img;
 }
 
-QImage stretchedGradient(int w, int h, const Stops &s)
+QImage stretchedGradient(int w, int h, const Stops &stops, int s)
 {
-    return rows(w, h, [&](int y) { return s.at(h > 1 ? double(y) / (h - 1) : 0.0); });
+    const int height = h * s;
+    return rows(w * s, height, [&](int y) { return stops.at(height > 1 ? double(y) / (height - 1) : 0.0); });
 }
 
 // The header of an explorer group: a band with rounded corners and a round chevron button at its
 // right. Expanded groups (collapse pictures) round only the top corners, so the header joins the
 // content area; collapsed ones (expand pictures) stand alone, rounded all round.
-QImage headerPicture(const HeaderLook &look, bool collapse, bool highlight)
+QImage headerPicture(const HeaderLook &look, bool collapse, bool highlight, int s)
 {
     const int w = 200, h = 37;
-    QImage img = clear(w, h);
+    const int W = w * s, H = h * s;
+    QImage img = clear(W, H);
     const double r = 5;
     QPainterPath band;
     if (collapse) {
@@ -570,18 +633,19 @@ QImage headerPicture(const HeaderLook &look, bool collapse, bool highlight)
     // and shows the pointer through the caption colour and the button alone.
     const bool light = themestool::relativeLuminance(mix(look.bandLeft, look.bandRight, 0.5)) > 0.4;
     const double sheenTop = light ? 0.22 : 0.12;
-    QImage fill = clear(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            QColor c = mix(look.bandLeft, look.bandRight, std::pow(double(x) / (w - 1), 0.8));
+    const int sheenRows = (h / 2) * s;
+    QImage fill = clear(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            QColor c = mix(look.bandLeft, look.bandRight, std::pow(double(x) / (W - 1), 0.8));
             // a soft sheen over the upper half
-            const double sheen = y < h / 2 ? sheenTop * (1.0 - double(y) / (h / 2)) : 0.0;
+            const double sheen = y < sheenRows ? sheenTop * (1.0 - double(y) / sheenRows) : 0.0;
             c = over(c, withAlpha(Qt::white, sheen));
             if (highlight && light)
                 c = over(c, withAlpha(Qt::white, 0.10));
             fill.setPixelColor(x, y, c);
         }
-    paintMasked(img, band, fill);
+    paintMasked(img, band, fill, s);
     {
         QPainterPath edge;
         if (collapse) {
@@ -594,7 +658,7 @@ QImage headerPicture(const HeaderLook &look, bool collapse, bool highlight)
         } else {
             edge.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), r, r);
         }
-        strokePath(img, edge, withAlpha(look.outline, 0.85));
+        strokePath(img, edge, withAlpha(look.outline, 0.85), s);
     }
 
     // The round button, 24 x 24, 6 pixels in from the right edge, centred in the band.
@@ -602,31 +666,30 @@ QImage headerPicture(const HeaderLook &look, bool collapse, bool highlight)
     if (highlight) {
         QPainterPath glow;
         glow.addEllipse(circle.adjusted(-1.5, -1.5, 1.5, 1.5));
-        QImage glowFill = clear(w, h);
-        glowFill.fill(withAlpha(look.hotBorder, 0.35));
-        paintMasked(img, glow, glowFill);
+        QImage glowFill = clear(W, H);
+        glowFill.fill(withAlpha(look.hotBorder, 0.55));
+        paintMasked(img, glow, glowFill, s);
     }
     QPainterPath disc;
     disc.addEllipse(circle);
-    Glass face{highlight ? look.hotTop : look.buttonTop, mix(highlight ? look.hotTop : look.buttonTop,
-                                                             highlight ? look.hotBottom : look.buttonBottom, 0.45),
-               mix(highlight ? look.hotTop : look.buttonTop, highlight ? look.hotBottom : look.buttonBottom, 0.7),
-               highlight ? look.hotBottom : look.buttonBottom};
-    paintMasked(img, disc, verticalFill(w, h, face, int(circle.top()), 23));
+    const QColor top = highlight ? look.hotTop : look.buttonTop;
+    const QColor bottom = highlight ? look.hotBottom : look.buttonBottom;
+    const Glass face{top, mix(top, bottom, 0.45), mix(top, bottom, 0.7), bottom};
+    paintMasked(img, disc, verticalFill(W, H, face, int(circle.top()) * s, 23 * s), s);
     QPainterPath shine;
     shine.addEllipse(circle.adjusted(1, 1, -1, -1));
-    strokePath(img, shine, withAlpha(Qt::white, highlight ? 0.7 : 0.5));
-    strokePath(img, disc, highlight ? look.hotBorder : look.buttonBorder);
+    strokePath(img, shine, withAlpha(Qt::white, highlight ? 0.7 : 0.5), s);
+    strokePath(img, disc, highlight ? look.hotBorder : look.buttonBorder, s);
     const Glyph glyph = doubleChevron(collapse ? Direction::Up : Direction::Down, 5);
     const QRect box(int(circle.left() - 0.5), int(circle.top() - 0.5), 24, 24);
-    drawGlyph(img, glyph, centred(glyph, box), highlight ? look.hotChevron : look.chevron);
+    drawGlyph(img, glyph, centred(glyph, box), highlight ? look.hotChevron : look.chevron, s);
     return img;
 }
 
 // The zoom bar's separator: a groove that fades out at both ends.
-QImage separatorPicture(const Palette &p, bool reflected)
+QImage separatorPicture(const Palette &p, bool reflected, int s)
 {
-    const int w = 8, h = 40;
+    const int w = 8 * s, h = 40 * s;
     QImage img = clear(w, h);
     for (int y = 0; y < h; ++y) {
         const double t = (y + 0.5) / h;
@@ -634,35 +697,70 @@ QImage separatorPicture(const Palette &p, bool reflected)
         double a = qBound(0.0, std::sin(M_PI * t) * 1.25, 1.0);
         if (reflected)
             a *= 0.45 * (1.0 - t);
-        img.setPixelColor(3, y, withAlpha(p.separatorDark, a));
-        img.setPixelColor(4, y, withAlpha(p.separatorLight, a * 0.9));
+        for (int dx = 0; dx < s; ++dx) {
+            img.setPixelColor(3 * s + dx, y, withAlpha(p.separatorDark, a));
+            img.setPixelColor(4 * s + dx, y, withAlpha(p.separatorLight, a * 0.9));
+        }
     }
     return img;
 }
 
-QImage stackButtonPicture(const Palette &p)
+QImage stackButtonPicture(const Palette &p, int s)
 {
     const int w = 160, h = 32;
-    QImage img = clear(w, h);
+    QImage img = clear(w * s, h * s);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 7, 7);
-    paintMasked(img, shape, verticalFill(w, h, p.stack, 1, h - 2));
+    paintMasked(img, shape, verticalFill(w * s, h * s, p.stack, s, (h - 2) * s), s);
     QPainterPath inner;
     inner.addRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
-    strokePath(img, inner, withAlpha(Qt::white, 0.8));
-    strokePath(img, shape, p.stackBorder);
+    strokePath(img, inner, withAlpha(Qt::white, 0.8), s);
+    strokePath(img, shape, p.stackBorder, s);
     return img;
 }
 
-QImage zoomBarPicture(const Palette &p)
+QHash<QString, QImage> drawPictures(const Palette &p, int s)
 {
-    const int h = 48;
-    return rows(kTileWidth, h, [&](int y) {
-        if (y == h - 1)
-            return p.zoomLine;
-        const QColor c = p.zoomBar.at(y, h - 1);
-        return y == 0 ? over(c, withAlpha(Qt::white, 0.7)) : c;
-    });
+    QHash<QString, QImage> pic;
+    pic.insert("FORM_BACKGROUND", stretchedGradient(64, 512, p.form, s));
+    pic.insert("TITLE_BACKGROUND", titlePicture(p, s));
+    pic.insert("TOOLTITLE_BACKGROUND", toolTitlePicture(p, s));
+    pic.insert("SIGNS_MINUS", signPicture(p, false, s));
+    pic.insert("SIGNS_PLUS", signPicture(p, true, s));
+    pic.insert("ZOOMNAVBAR_BAR", zoomBarPicture(p, s));
+    pic.insert("ZOOMNAVBAR_STACKBUTTON", stackButtonPicture(p, s));
+    pic.insert("ZOOMNAVBAR_SEPARATOR", separatorPicture(p, false, s));
+    pic.insert("ZOOMNAVBAR_REFLECTEDSEPARATOR", separatorPicture(p, true, s));
+    pic.insert("EXPLORERBAR_BACKGROUND", stretchedGradient(64, 512, p.explorer, s));
+    for (const auto &[prefix, look] : {std::pair<const char *, const HeaderLook *>{"NORMAL", &p.normal},
+                                       std::pair<const char *, const HeaderLook *>{"SPECIAL", &p.special}}) {
+        const QString base = QStringLiteral("EXPLORERBAR_%1GROUP").arg(QLatin1String(prefix));
+        pic.insert(base + "BACKGROUND", stretchedGradient(64, 128, stops2(look->groupTop, look->groupBottom), s));
+        pic.insert(base + "COLLAPSEHIGHLIGHT", headerPicture(*look, true, true, s));
+        pic.insert(base + "COLLAPSENOTHIGHLIGHT", headerPicture(*look, true, false, s));
+        pic.insert(base + "EXPANDHIGHLIGHT", headerPicture(*look, false, true, s));
+        pic.insert(base + "EXPANDNOTHIGHLIGHT", headerPicture(*look, false, false, s));
+    }
+    const QImage idle = rowPicture(p.row, p.rowLine, p.rowHighlight, s);
+    const QImage hover = rowPicture(p.hover, p.rowLine, p.stateHighlight, s);
+    const QImage selected = rowPicture(p.selected, p.rowLine, p.stateHighlight, s);
+    const QImage hoverSelected = rowPicture(p.hoverSelected, p.rowLine, p.stateHighlight, s);
+    pic.insert("PANEL_BACKGROUND", idle);
+    pic.insert("PANELBUTTON_FOCUSEDSELECTED", hoverSelected);
+    pic.insert("PANELBUTTON_FOCUSEDNOTSELECTED", hover);
+    pic.insert("PANELBUTTON_NOTFOCUSEDSELECTED", selected);
+    pic.insert("OVERFLOWPANEL_BACKGROUND", idle);
+    pic.insert("OVERFLOWPANEL_MENUBUTTON", menuPicture(p, s));
+    pic.insert("OVERFLOWPANELBUTTON_FOCUSEDSELECTED", hoverSelected);
+    pic.insert("OVERFLOWPANELBUTTON_FOCUSEDNOTSELECTED", hover);
+    pic.insert("OVERFLOWPANELBUTTON_NOTFOCUSEDSELECTED", selected);
+    pic.insert("SPLITTER_BACKGROUND", splitterPicture(p, s));
+    pic.insert("SPLITTER_GRIPPER", gripperPicture(p, s));
+    pic.insert("SHRINKBUTTON_FOCUSEDSHRUNK", shrinkPicture(p, true, true, s));
+    pic.insert("SHRINKBUTTON_FOCUSEDNOTSHRUNK", shrinkPicture(p, true, false, s));
+    pic.insert("SHRINKBUTTON_NOTFOCUSEDSHRUNK", shrinkPicture(p, false, true, s));
+    pic.insert("SHRINKBUTTON_NOTFOCUSEDNOTSHRUNK", shrinkPicture(p, false, false, s));
+    return pic;
 }
 
 Theme drawTheme(const Palette &p)
@@ -670,76 +768,46 @@ Theme drawTheme(const Palette &p)
     Theme t;
     t.id = QString::number(p.number);
     t.name = QString::fromLatin1(p.name);
-    QHash<QString, QImage> pic;
+    const QHash<QString, QImage> pic = drawPictures(p, 1);
+    const QHash<QString, QImage> pic2 = drawPictures(p, 2);
     QHash<QString, qint64> num;
     auto colour = [&](const char *member, const QColor &c) { num.insert(QString::fromLatin1(member), themestool::valueFromColour(c)); };
 
     colour("CONTAINER_BORDERCOLOR", p.containerBorder);
-    pic.insert("FORM_BACKGROUND", stretchedGradient(64, 512, p.form));
     colour("TITLE_BORDERCOLOR", p.titleBorder);
     num.insert("TITLE_BACKGROUND_LEFT", p.titleLeft);
-    pic.insert("TITLE_BACKGROUND", titlePicture(p));
     colour("TITLE_FONTCOLOR", p.titleText);
-
-    pic.insert("TOOLTITLE_BACKGROUND", toolTitlePicture(p));
     colour("TOOLTITLE_FONTCOLOR", p.toolText);
-    pic.insert("SIGNS_MINUS", signPicture(p, false));
-    pic.insert("SIGNS_PLUS", signPicture(p, true));
-
-    pic.insert("ZOOMNAVBAR_BAR", zoomBarPicture(p));
-    pic.insert("ZOOMNAVBAR_STACKBUTTON", stackButtonPicture(p));
-    pic.insert("ZOOMNAVBAR_SEPARATOR", separatorPicture(p, false));
-    pic.insert("ZOOMNAVBAR_REFLECTEDSEPARATOR", separatorPicture(p, true));
-
-    pic.insert("EXPLORERBAR_BACKGROUND", stretchedGradient(64, 512, p.explorer));
     colour("EXPLORERBAR_BORDERCOLOR", p.explorerBorder);
     for (const auto &[prefix, look] : {std::pair<const char *, const HeaderLook *>{"NORMAL", &p.normal},
                                        std::pair<const char *, const HeaderLook *>{"SPECIAL", &p.special}}) {
         const QString base = QStringLiteral("EXPLORERBAR_%1GROUP").arg(QLatin1String(prefix));
-        pic.insert(base + "BACKGROUND", stretchedGradient(64, 128, stops2(look->groupTop, look->groupBottom)));
-        pic.insert(base + "COLLAPSEHIGHLIGHT", headerPicture(*look, true, true));
-        pic.insert(base + "COLLAPSENOTHIGHLIGHT", headerPicture(*look, true, false));
-        pic.insert(base + "EXPANDHIGHLIGHT", headerPicture(*look, false, true));
-        pic.insert(base + "EXPANDNOTHIGHLIGHT", headerPicture(*look, false, false));
         num.insert(base + "HIGHLIGHT_FORECOLOR", themestool::valueFromColour(look->textHighlight));
         num.insert(base + "NOTHIGHLIGHT_FORECOLOR", themestool::valueFromColour(look->text));
     }
-
     colour("CORVANENAVBAR_BORDERCOLOR", p.navBorder);
-    const QImage idle = rowPicture(p.row, p.rowLine, p.rowHighlight);
-    const QImage hover = rowPicture(p.hover, p.rowLine, p.stateHighlight);
-    const QImage selected = rowPicture(p.selected, p.rowLine, p.stateHighlight);
-    const QImage hoverSelected = rowPicture(p.hoverSelected, p.rowLine, p.stateHighlight);
-    pic.insert("PANEL_BACKGROUND", idle);
-    pic.insert("PANELBUTTON_FOCUSEDSELECTED", hoverSelected);
-    pic.insert("PANELBUTTON_FOCUSEDNOTSELECTED", hover);
-    pic.insert("PANELBUTTON_NOTFOCUSEDSELECTED", selected);
     colour("PANELBUTTON_SELECTED_FONTCOLOR", p.selectedText);
     colour("PANELBUTTON_NOTSELECTED_FONTCOLOR", p.rowText);
-    pic.insert("OVERFLOWPANEL_BACKGROUND", idle);
-    pic.insert("OVERFLOWPANEL_MENUBUTTON", menuPicture(p));
-    pic.insert("OVERFLOWPANELBUTTON_FOCUSEDSELECTED", hoverSelected);
-    pic.insert("OVERFLOWPANELBUTTON_FOCUSEDNOTSELECTED", hover);
-    pic.insert("OVERFLOWPANELBUTTON_NOTFOCUSEDSELECTED", selected);
-    pic.insert("SPLITTER_BACKGROUND", splitterPicture(p));
-    pic.insert("SPLITTER_GRIPPER", gripperPicture(p));
-    pic.insert("SHRINKBUTTON_FOCUSEDSHRUNK", shrinkPicture(p, true, true));
-    pic.insert("SHRINKBUTTON_FOCUSEDNOTSHRUNK", shrinkPicture(p, true, false));
-    pic.insert("SHRINKBUTTON_NOTFOCUSEDSHRUNK", shrinkPicture(p, false, true));
-    pic.insert("SHRINKBUTTON_NOTFOCUSEDNOTSHRUNK", shrinkPicture(p, false, false));
     colour("PANELVERTICAL_FOCUSED_BACKCOLOR", p.verticalHover);
     colour("PANELVERTICAL_NOTFOCUSED_BACKCOLOR", p.verticalBack);
     colour("PANELVERTICAL_FONTCOLOR", p.verticalText);
 
-    // In key-table order, so that the folders and the file list members alike.
+    // In key-table order, each picture followed by its double-size drawing, so that the folders
+    // and the file list members alike.
+    const QString twice = QLatin1String(kDoubleSizeSuffix);
     for (int k = 0; k < themeKeyCount(); ++k) {
         const QString name = QString::fromLatin1(themeKeys()[k].member);
-        if (pic.contains(name))
+        if (pic.contains(name)) {
             t.members.append(Member{name, QStringLiteral("0"), png(pic.value(name))});
-        else if (num.contains(name))
+            const QImage large = pic2.value(name);
+            if (large.size() != pic.value(name).size() * 2)
+                qFatal("the art of theme %s draws %s at double size wrongly", p.name, qPrintable(name));
+            t.members.append(Member{name + twice, QStringLiteral("0"), png(large)});
+        } else if (num.contains(name)) {
             t.members.append(Member{name, QString::number(num.value(name)), {}});
-        else
+        } else {
             qFatal("the art of theme %s has no %s", p.name, qPrintable(name));
+        }
     }
     return t;
 }

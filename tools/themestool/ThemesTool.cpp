@@ -16,6 +16,9 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
 #include <cmath>
 
 namespace corvane::themestool {
@@ -43,7 +46,19 @@ int keyOrder(const QString &member)
             h.insert(QString::fromLatin1(themeKeys()[i].member), i);
         return h;
     }();
-    return order.value(member.toUpper(), themeKeyCount());
+    // A double-size picture comes right after its plain one.
+    const QString base = doubleSizeBase(member);
+    if (!base.isEmpty())
+        return 2 * order.value(base.toUpper(), themeKeyCount()) + 1;
+    return 2 * order.value(member.toUpper(), themeKeyCount());
+}
+
+bool isKnownMember(const QString &member) { return keyOrder(member) < 2 * themeKeyCount(); }
+
+// A member name a file can carry: an identifier, or one with the double-size suffix.
+bool isMemberName(const QString &name)
+{
+    return ThemesManager::isIdentifier(name) || !doubleSizeBase(name).isEmpty();
 }
 
 void sortMembers(QVector<Member> *members)
@@ -366,7 +381,7 @@ bool readThemeFolders(const QString &folder, ThemeSet *set, QString *error)
             if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
                 continue;
             const QString member = file.completeBaseName();
-            if (!ThemesManager::isIdentifier(member)) {
+            if (!isMemberName(member)) {
                 *error = QStringLiteral("%1: %2 is not named by a member (letters, digits, underscores)")
                              .arg(where, file.fileName());
                 return false;
@@ -455,7 +470,7 @@ bool writeThemeFolders(const ThemeSet &set, const QString &folder, FolderMode mo
         for (const Member &m : effectiveMembers(t)) {
             if (!m.isPicture())
                 continue;
-            if (!ThemesManager::isIdentifier(m.name)) {
+            if (!isMemberName(m.name)) {
                 *error = QStringLiteral("%1: the picture member %2 is not an identifier and cannot name a file")
                              .arg(themeLabel(i, t), quoted(m.name.left(60)));
                 return false;
@@ -661,6 +676,113 @@ QColor meanColour(const QImage &image)
     return QColor(qRound(r / a), qRound(g / a), qRound(b / a));
 }
 
+// ---- colour differences ---------------------------------------------------------------------
+
+namespace {
+
+struct Lab {
+    double L, a, b;
+};
+
+// sRGB to CIE L*a*b* (D65 white).
+Lab toLab(QRgb rgb)
+{
+    auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(qRed(rgb)), g = linear(qGreen(rgb)), b = linear(qBlue(rgb));
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    const double fx = f(x), fy = f(y), fz = f(z);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+double deltaE76(const Lab &p, const Lab &q)
+{
+    return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
+
+// The picture as it shows over a plain backdrop colour, opaque.
+QImage over(const QImage &image, const QColor &backdrop)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(backdrop);
+    QPainter p(&out);
+    p.drawImage(0, 0, image);
+    return out;
+}
+
+} // namespace
+
+// The difference of every pixel; empty when the sizes differ.
+std::vector<double> pixelDeltaE(const QImage &a, const QImage &b, const QColor &backdrop)
+{
+    std::vector<double> out;
+    if (a.isNull() || a.size() != b.size())
+        return out;
+    const QImage pa = over(a, backdrop), pb = over(b, backdrop);
+    out.reserve(size_t(pa.width()) * size_t(pa.height()));
+    for (int y = 0; y < pa.height(); ++y) {
+        const QRgb *la = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
+        const QRgb *lb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
+        for (int x = 0; x < pa.width(); ++x)
+            out.push_back(la[x] == lb[x] ? 0.0 : deltaE76(toLab(la[x]), toLab(lb[x])));
+    }
+    return out;
+}
+
+double meanDeltaE(const QImage &a, const QImage &b, const QColor &backdrop)
+{
+    const std::vector<double> d = pixelDeltaE(a, b, backdrop);
+    if (d.empty())
+        return -1;
+    return std::accumulate(d.begin(), d.end(), 0.0) / double(d.size());
+}
+
+double salientDeltaE(const QImage &a, const QImage &b, const QColor &backdrop)
+{
+    std::vector<double> d = pixelDeltaE(a, b, backdrop);
+    if (d.empty())
+        return -1;
+    const size_t n = qMax<size_t>(1, d.size() / 10);
+    std::nth_element(d.begin(), d.begin() + (n - 1), d.end(), std::greater<double>());
+    return std::accumulate(d.begin(), d.begin() + n, 0.0) / double(n);
+}
+
+double doubleSizeDifference(const QImage &plain, const QImage &large, const QColor &backdrop)
+{
+    if (plain.isNull() || large.size() != plain.size() * 2)
+        return -1;
+    const QImage a = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = large.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                         .scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return meanDeltaE(a, b, backdrop);
+}
+
+const QVector<StateFamily> &stateFamilies()
+{
+    static const QVector<StateFamily> families = {
+        {"pane buttons", "PANEL_BACKGROUND", "PANELBUTTON_FOCUSEDNOTSELECTED", "PANELBUTTON_NOTFOCUSEDSELECTED"},
+        {"overflow buttons", "OVERFLOWPANEL_BACKGROUND", "OVERFLOWPANELBUTTON_FOCUSEDNOTSELECTED",
+         "OVERFLOWPANELBUTTON_NOTFOCUSEDSELECTED"},
+        {"shrink button", "SHRINKBUTTON_NOTFOCUSEDNOTSHRUNK", "SHRINKBUTTON_FOCUSEDNOTSHRUNK", nullptr},
+        {"shrink button, shrunk", "SHRINKBUTTON_NOTFOCUSEDSHRUNK", "SHRINKBUTTON_FOCUSEDSHRUNK", nullptr},
+        {"vertical strip", "PANELVERTICAL_NOTFOCUSED_BACKCOLOR", "PANELVERTICAL_FOCUSED_BACKCOLOR", nullptr},
+        {"normal group, expanded", "EXPLORERBAR_NORMALGROUPCOLLAPSENOTHIGHLIGHT",
+         "EXPLORERBAR_NORMALGROUPCOLLAPSEHIGHLIGHT", nullptr},
+        {"normal group, collapsed", "EXPLORERBAR_NORMALGROUPEXPANDNOTHIGHLIGHT", "EXPLORERBAR_NORMALGROUPEXPANDHIGHLIGHT",
+         nullptr},
+        {"special group, expanded", "EXPLORERBAR_SPECIALGROUPCOLLAPSENOTHIGHLIGHT",
+         "EXPLORERBAR_SPECIALGROUPCOLLAPSEHIGHLIGHT", nullptr},
+        {"special group, collapsed", "EXPLORERBAR_SPECIALGROUPEXPANDNOTHIGHLIGHT",
+         "EXPLORERBAR_SPECIALGROUPEXPANDHIGHLIGHT", nullptr},
+    };
+    return families;
+}
+
 CheckResult check(const ThemeSet &set, bool verbose)
 {
     CheckResult result;
@@ -708,7 +830,7 @@ CheckResult check(const ThemeSet &set, bool verbose)
 
         QSet<QString> rows;
         for (const Member &m : t.members) {
-            if (!ThemesManager::isIdentifier(m.name)) {
+            if (!isMemberName(m.name)) {
                 error(QStringLiteral("%1: member name %2 is not an identifier (letters, digits, underscores)")
                           .arg(label, quoted(m.name.left(60))));
                 continue;
@@ -717,7 +839,11 @@ CheckResult check(const ThemeSet &set, bool verbose)
             if (rows.contains(upper))
                 warning(QStringLiteral("%1: %2 is given twice; the later row counts").arg(label, m.name));
             rows.insert(upper);
-            if (keyOrder(upper) == themeKeyCount())
+            const QString base = doubleSizeBase(m.name);
+            if (!base.isEmpty() && !(isKnownMember(base) && memberKind(base) == MemberKind::Picture))
+                warning(QStringLiteral("%1: %2 is the double size of %3, which is no picture the controls show")
+                            .arg(label, m.name, base));
+            else if (base.isEmpty() && !isKnownMember(upper))
                 warning(QStringLiteral("%1: %2 is not a member the controls look up").arg(label, m.name));
         }
 
@@ -821,9 +947,111 @@ CheckResult check(const ThemeSet &set, bool verbose)
                 lowestText = text;
             }
         }
+        // What a picture is seen against: its backdrop's mean colour, else a mid grey.
+        auto backdropOf = [&](const QString &member) {
+            const PictureUse *use = pictureUse(member);
+            const QImage back = use && use->backdrop ? decoded.value(QString::fromLatin1(use->backdrop)) : QImage();
+            const QColor mean = back.isNull() ? QColor() : meanColour(back);
+            return mean.isValid() ? mean : QColor(128, 128, 128);
+        };
+
+        // Double-size pictures: optional, but when present exactly twice the plain one and the
+        // same drawing.
+        int doubles = 0;
+        double worstDouble = 0;
+        QString worstDoubleName;
+        for (const Member &m : effectiveMembers(t)) {
+            const QString base = doubleSizeBase(m.name).toUpper();
+            if (base.isEmpty() || memberKind(base) != MemberKind::Picture || !isKnownMember(base))
+                continue;
+            if (!m.isPicture()) {
+                error(QStringLiteral("%1: %2 should be a picture (%3 at double size) but holds the number %4")
+                          .arg(label, m.name, base, m.valueText.isEmpty() ? QStringLiteral("(none)") : m.valueText));
+                continue;
+            }
+            QImage large;
+            if ((!isPng(m.image) && !isBmp(m.image)) || !large.loadFromData(m.image)) {
+                error(QStringLiteral("%1: the picture %2 does not decode as a PNG or BMP file").arg(label, m.name));
+                continue;
+            }
+            if (!decoded.contains(base))
+                continue; // the plain picture is reported above
+            const QImage plain = decoded.value(base);
+            if (large.size() != plain.size() * 2) {
+                error(QStringLiteral("%1: %2 is %3x%4, not twice %5 (%6x%7)")
+                          .arg(label, m.name).arg(large.width()).arg(large.height())
+                          .arg(base).arg(plain.width()).arg(plain.height()));
+                continue;
+            }
+            const double difference = doubleSizeDifference(plain, large, backdropOf(base));
+            if (difference > kMaxDoubleSizeDifference)
+                error(QStringLiteral("%1: %2 made smaller differs from %3 by a mean \u0394E of %4 (at most %5)")
+                          .arg(label, m.name, base).arg(difference, 0, 'f', 2).arg(kMaxDoubleSizeDifference));
+            else if (verbose)
+                result.lines << QStringLiteral("  double size %1: mean \u0394E %2 from the plain picture")
+                                    .arg(m.name).arg(difference, 0, 'f', 2);
+            ++doubles;
+            if (difference >= worstDouble) {
+                worstDouble = difference;
+                worstDoubleName = m.name;
+            }
+        }
+
+        // The states of each button family must be told apart at a glance.
+        auto stateImage = [&](const char *member) {
+            const QString name = QString::fromLatin1(member);
+            if (memberKind(name) == MemberKind::Picture)
+                return decoded.value(name);
+            const Member *c = t.member(name);
+            qint64 v = 0;
+            if (!c || c->isPicture() || !c->number(&v))
+                return QImage();
+            QImage swatch(8, 8, QImage::Format_RGB32);
+            swatch.fill(colourFromValue(v));
+            return swatch;
+        };
+        QStringList figures;
+        double closest = 1e9;
+        QString closestText;
+        for (const StateFamily &family : stateFamilies()) {
+            const QImage normal = stateImage(family.normal), hover = stateImage(family.hover);
+            const QImage selected = family.selected ? stateImage(family.selected) : QImage();
+            const QColor back = backdropOf(QString::fromLatin1(family.normal));
+            struct Pair {
+                const char *what;
+                const QImage *a, *b;
+            };
+            QStringList parts;
+            for (const Pair &pair : {Pair{"normal/hover", &normal, &hover}, Pair{"normal/selected", &normal, &selected},
+                                     Pair{"hover/selected", &hover, &selected}}) {
+                if (pair.a->isNull() || pair.b->isNull())
+                    continue; // missing or no such state
+                const double d = salientDeltaE(*pair.a, *pair.b, back);
+                if (d < 0) {
+                    warning(QStringLiteral("%1: the %2 pictures differ in size; %3 not measured")
+                                .arg(label, QLatin1String(family.name), QLatin1String(pair.what)));
+                    continue;
+                }
+                parts << QStringLiteral("%1 %2").arg(QLatin1String(pair.what)).arg(d, 0, 'f', 1);
+                const QString text = QStringLiteral("%1 %2 \u0394E %3").arg(QLatin1String(family.name), QLatin1String(pair.what)).arg(d, 0, 'f', 1);
+                if (d < kMinimumStateDifference)
+                    error(QStringLiteral("%1: %2 too close to tell apart at a glance (below \u0394E %3)")
+                              .arg(label, text).arg(kMinimumStateDifference));
+                if (d < closest) {
+                    closest = d;
+                    closestText = text;
+                }
+            }
+            if (!parts.isEmpty())
+                figures << QStringLiteral("%1: %2").arg(QLatin1String(family.name), parts.join(QStringLiteral(", ")));
+        }
+        result.lines << QStringLiteral("  states (\u0394E of the most changed tenth): ") + figures.join(QStringLiteral("; "));
+
         if (result.errors.size() == errorsBefore)
-            result.lines << QStringLiteral("  ok: %1 members, %2 pictures decode; lowest contrast %3")
-                                .arg(t.members.size()).arg(pictures).arg(lowestText);
+            result.lines << QStringLiteral("  ok: %1 members, %2 pictures decode, %3 at double size%4; lowest contrast %5; closest states %6")
+                                .arg(t.members.size()).arg(pictures).arg(doubles)
+                                .arg(doubles ? QStringLiteral(" (largest mean \u0394E %1, %2)").arg(worstDouble, 0, 'f', 2).arg(worstDoubleName) : QString())
+                                .arg(lowestText, closestText);
     }
     result.lines << (result.ok() ? QStringLiteral("passed: %1 themes, %2 warnings").arg(set.themes.size()).arg(result.warnings.size())
                                  : QStringLiteral("FAILED: %1 errors, %2 warnings").arg(result.errors.size()).arg(result.warnings.size()));
@@ -849,11 +1077,16 @@ void checkerboard(QPainter &p, const QRect &r)
     p.restore();
 }
 
+// The size a picture takes on screen: a double-size picture, which carries its device pixel
+// ratio, takes that of the plain one.
+QSize logicalSize(const QImage &img) { return (QSizeF(img.size()) / img.devicePixelRatio()).toSize(); }
+
 // Where a picture is shown, and how big, in one cell of the sheet.
-QSize previewSize(const PictureUse *use, const QImage &img)
+QSize previewSize(const PictureUse *use, const QImage &image)
 {
+    const QSize img = logicalSize(image);
     if (!use)
-        return img.size().boundedTo(QSize(kPreviewWidth, 120));
+        return img.boundedTo(QSize(kPreviewWidth, 120));
     switch (use->placement) {
     case Placement::Tiled:
         return QSize(kPreviewWidth, img.height());
@@ -864,14 +1097,15 @@ QSize previewSize(const PictureUse *use, const QImage &img)
     case Placement::Natural:
         break;
     }
-    return img.size();
+    return img;
 }
 
 // Height of the backdrop behind a small picture: the backdrop's own height in the controls when it
 // has one, else a small margin.
 int framedHeight(const PictureUse *backUse, const QImage &img)
 {
-    return backUse && backUse->height > img.height() ? backUse->height : img.height() + 8;
+    const int h = logicalSize(img).height();
+    return backUse && backUse->height > h ? backUse->height : h + 8;
 }
 
 void drawPicture(QPainter &p, const QRect &r, const PictureUse *use, const QImage &img)
@@ -884,7 +1118,7 @@ void drawPicture(QPainter &p, const QRect &r, const PictureUse *use, const QImag
 
 } // namespace
 
-QImage contactSheet(const ThemeSet &set, const QString &title)
+QImage contactSheet(const ThemeSet &set, const QString &title, int scale)
 {
     // Rows: every picture member of the key table (then any other), then one row of colours.
     QStringList rows;
@@ -896,11 +1130,29 @@ QImage contactSheet(const ThemeSet &set, const QString &title)
         if (themeKeys()[k].kind != MemberKind::Picture)
             numbers << QString::fromLatin1(themeKeys()[k].member);
 
+    // At scale 2 each picture is shown by its double-size drawing where there is one; one that
+    // has none is enlarged as the controls would enlarge it, and shows as such.
     QVector<QHash<QString, QImage>> images(set.themes.size());
-    for (int i = 0; i < set.themes.size(); ++i)
-        for (const Member &m : effectiveMembers(set.themes[i]))
-            if (m.isPicture())
-                images[i].insert(m.name.toUpper(), QImage::fromData(m.image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    for (int i = 0; i < set.themes.size(); ++i) {
+        const QVector<Member> members = effectiveMembers(set.themes[i]);
+        for (const Member &m : members) {
+            if (!m.isPicture() || !doubleSizeBase(m.name).isEmpty())
+                continue;
+            images[i].insert(m.name.toUpper(), QImage::fromData(m.image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        if (scale < 2)
+            continue;
+        for (const Member &m : members) {
+            const QString base = doubleSizeBase(m.name).toUpper();
+            if (base.isEmpty() || !m.isPicture() || !images[i].contains(base))
+                continue;
+            QImage large = QImage::fromData(m.image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (large.size() != images[i].value(base).size() * 2)
+                continue;
+            large.setDevicePixelRatio(2.0);
+            images[i].insert(base, large);
+        }
+    }
 
     auto rowHeight = [&](const QString &member) {
         int h = 16;
@@ -911,7 +1163,7 @@ QImage contactSheet(const ThemeSet &set, const QString &title)
                 continue;
             const QSize s = previewSize(use, img);
             int cell = qMin(s.height(), 200);
-            if (use && use->placement == Placement::Natural && qMax(img.width(), img.height()) <= 48)
+            if (use && use->placement == Placement::Natural && qMax(logicalSize(img).width(), logicalSize(img).height()) <= 48)
                 cell = 4 * framedHeight(use->backdrop ? pictureUse(QString::fromLatin1(use->backdrop)) : nullptr, img);
             h = qMax(h, cell);
         }
@@ -937,7 +1189,8 @@ QImage contactSheet(const ThemeSet &set, const QString &title)
     height += colourRow + kPad;
     const int width = kLabelWidth + kColumnWidth * int(qMax<qsizetype>(1, set.themes.size())) + kPad;
 
-    QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(QColor(250, 250, 250));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -987,20 +1240,22 @@ QImage contactSheet(const ThemeSet &set, const QString &title)
                 else
                     drawPicture(on, a, backUse, backdrop);
             };
-            if (use && use->placement == Placement::Natural && qMax(img.width(), img.height()) <= 48) {
+            const QSize logical = logicalSize(img);
+            if (use && use->placement == Placement::Natural && qMax(logical.width(), logical.height()) <= 48) {
                 // Small pictures sit on their backdrop at the height the controls give it, once at
-                // their own size and once magnified four times.
-                const QSize one(img.width() + 8, framedHeight(backUse, img));
-                QImage framed(one, QImage::Format_ARGB32_Premultiplied);
+                // their own size and once magnified four times (pixel for pixel).
+                const QSize one(logical.width() + 8, framedHeight(backUse, img));
+                QImage framed(one * scale, QImage::Format_ARGB32_Premultiplied);
+                framed.setDevicePixelRatio(scale);
                 framed.fill(Qt::transparent);
                 {
                     QPainter f(&framed);
-                    paintBack(f, framed.rect());
-                    f.drawImage(4, (one.height() - img.height()) / 2, img);
+                    paintBack(f, QRect(QPoint(0, 0), one));
+                    f.drawImage(4, (one.height() - logical.height()) / 2, img);
                 }
                 p.drawImage(x, y + kPad, framed);
                 const QRect four(x + one.width() + 12, y + kPad, one.width() * 4, one.height() * 4);
-                p.drawImage(four, framed.scaled(four.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                p.drawImage(four, framed);
                 area = QRect(x, y + kPad, one.width(), one.height()).united(four);
             } else {
                 paintBack(p, area);

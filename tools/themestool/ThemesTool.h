@@ -97,6 +97,32 @@ QColor meanColour(const QImage &image);
 QColor colourFromValue(qint64 bgr);
 qint64 valueFromColour(const QColor &c);
 
+// Colour differences, in CIE76 \u0394E (the distance in CIE L*a*b*): about 2.3 is the smallest
+// difference people notice side by side.
+// The mean over two pictures of one size, each laid over a plain backdrop; -1 when the sizes differ.
+double meanDeltaE(const QImage &a, const QImage &b, const QColor &backdrop);
+// The mean over the tenth of the pixels that differ most: where the eye goes when a state changes.
+// A face that changes as a whole counts as its mean; a header whose button alone lights up counts
+// by the button.
+double salientDeltaE(const QImage &a, const QImage &b, const QColor &backdrop);
+// A double-size picture made smaller (area averaging) against the plain picture; -1 unless it is
+// exactly twice the size.
+double doubleSizeDifference(const QImage &plain, const QImage &large, const QColor &backdrop);
+// Antialiased shapes come out softer than the pixel patterns of the plain pictures and no
+// pixel-exact; a different drawing (another colour, a missing part) lies far above this.
+constexpr double kMaxDoubleSizeDifference = 6.0;
+
+// The states of a button family: at rest, under the pointer, selected (nullptr: the family has no
+// selection). A colour member stands for a face of that colour.
+struct StateFamily {
+    const char *name;
+    const char *normal;
+    const char *hover;
+    const char *selected;
+};
+const QVector<StateFamily> &stateFamilies();
+constexpr double kMinimumStateDifference = 20.0;
+
 struct CheckResult {
     QStringList errors;
     QStringList warnings;
@@ -108,7 +134,8 @@ CheckResult check(const ThemeSet &set, bool verbose = false);
 
 // ---- review ---------------------------------------------------------------------------------
 
-// Every picture of every theme, as the controls show it, with labels; colours as swatches.
-QImage contactSheet(const ThemeSet &set, const QString &title);
+// Every picture of every theme, as the controls show it, with labels; colours as swatches. At
+// scale 2 the sheet is drawn for a device pixel ratio of 2 with the double-size pictures.
+QImage contactSheet(const ThemeSet &set, const QString &title, int scale = 1);
 
 } // namespace corvane::themestool

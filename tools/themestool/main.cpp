@@ -18,8 +18,10 @@ const char kUsage[] =
     "usage: corvane-themes <command> ...\n"
     "  build <themes-folder> <out.xml>     theme folders \"<n>-<Name>\" into one themes file\n"
     "  extract <themes.xml> <out-folder>   a themes file back into theme folders (new or empty folder)\n"
-    "  check [-v] <themes.xml>             completeness, kinds, names, pictures and caption contrast\n"
-    "  sheet <themes.xml> <out.png>        a contact sheet of every picture, for review\n"
+    "  check [-v] <themes.xml>             completeness, kinds, names, pictures (and their @2x drawings),\n"
+    "                                      caption contrast, hover and selection apart in every button family\n"
+    "  sheet [--2x] <themes.xml> <out.png> a contact sheet of every picture, for review (--2x: for\n"
+    "                                      screens of twice the density, with the @2x pictures)\n"
     "  compare <a> <b>                     whether two themes files or folders hold the same themes\n";
 
 int usage()
@@ -83,10 +85,14 @@ int main(int argc, char **argv)
             std::printf("%s\n", qPrintable(line));
         return r.ok() ? 0 : 1;
     }
-    if (command == QLatin1String("sheet") && args.size() == 2) {
+    if (command == QLatin1String("sheet") && (args.size() == 2 || (args.size() == 3 && args[0] == QLatin1String("--2x")))) {
+        const int scale = args.size() == 3 ? 2 : 1;
+        if (scale == 2)
+            args.removeFirst();
         if (!readThemesFile(args[0], &set, &error))
             return fail(error);
-        const QImage sheet = contactSheet(set, QFileInfo(args[0]).fileName());
+        const QString title = QFileInfo(args[0]).fileName() + (scale == 2 ? QStringLiteral(", at scale 2") : QString());
+        const QImage sheet = contactSheet(set, title, scale);
         if (!sheet.save(args[1], "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(args[1]));
         std::printf("%s: %dx%d\n", qPrintable(args[1]), sheet.width(), sheet.height());
