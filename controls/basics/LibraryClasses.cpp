@@ -11,6 +11,7 @@
 #include "controls/navbar/ThemedCorvaneNavBarTbr.h"
 #include "controls/toolbox/ThemedToolBoxTbr.h"
 #include "controls/toolbox/ToolBox.h"
+#include "controls/zoombar/StackContainer.h"
 #include "platform/ClassRegistry.h"
 #include "theme/ThemesPanel.h"
 
@@ -50,6 +51,8 @@ void registerLibraryClasses()
     registerClass<toolbox::Panes>("ToolBoxPanes");
     registerClass<toolbox::Pane>("ToolBoxPane");
     registerClass<toolbox::Title>("ToolBoxTitle");
+    registerClass<StackContainer>("StackContainer");
+    registerClass<StackButton>("StackButton");
 }
 
 } // namespace corvane
