@@ -78,6 +78,12 @@ ItemFocus *ItemFocus::of(const QObject *control) { return libraryState().itemFoc
 
 bool ItemFocus::frameShown() const { return m_frame && m_frame->isVisible(); }
 
+void ItemFocus::keyboardInUse()
+{
+    m_keyboardSeen = true;
+    updateFrame();
+}
+
 QAccessible::State ItemFocus::stateOf(int index, const ControlItem &item) const
 {
     QAccessible::State s = item.state;

@@ -92,6 +92,9 @@ public:
     void setMarked(int index);
     // Whether the focus rectangle shows.
     bool frameShown() const;
+    // The keyboard brought the focus here (a popup opened by a key): the rectangle shows at
+    // once, as after a key of the control.
+    void keyboardInUse();
     // The item's state with the focus ring's part: focusable, focused, invisible, offscreen.
     QAccessible::State stateOf(int index, const ControlItem &item) const;
 

@@ -21,6 +21,14 @@ constexpr int kCaptionMargin = 5;
 constexpr int kPictureGap = 5;
 constexpr int kPictureEnd = 2;
 
+// The stack's hit area, which can tell who listens to its leave.
+class StackHitArea : public HitArea
+{
+public:
+    using HitArea::HitArea;
+    int leaveReceivers() const { return receivers(SIGNAL(left())); }
+};
+
 QColor captionColour() { return QColor(kCaptionColour & 0xff, (kCaptionColour >> 8) & 0xff, (kCaptionColour >> 16) & 0xff); }
 
 } // namespace
@@ -131,7 +139,7 @@ struct StackContainer::Private : ControlItems
 };
 
 StackContainer::StackContainer(QWidget *parent)
-    : Container(parent), d(std::make_unique<Private>(this)), m_hitArea(new HitArea(this))
+    : Container(parent), d(std::make_unique<Private>(this)), m_hitArea(new StackHitArea(this))
 {
     setBorderWidth(0);
     setTransparent(true);
@@ -283,6 +291,13 @@ void StackContainer::pick(StackButton *entry)
 }
 
 void StackContainer::hitAreaLeft() { hide(); }
+
+int StackContainer::pickReceivers() const { return receivers(SIGNAL(buttonClicked(QString))); }
+
+int StackContainer::leaveReceivers() const
+{
+    return static_cast<const StackHitArea *>(m_hitArea)->leaveReceivers() - 1; // less the stack's own
+}
 
 void StackContainer::ButtonClicked(const QString &name) { Q_EMIT buttonClicked(name); }
 

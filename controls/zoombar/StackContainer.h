@@ -88,6 +88,11 @@ public:
 
     HitArea *shpMouseHandler() const { return m_hitArea; }
 
+    // What is joined to the stack now: the receivers of its picks (buttonClicked) and of its hit
+    // area's leave, the stack's own handling not counted. One each while it is joined to one bar.
+    int pickReceivers() const;
+    int leaveReceivers() const;
+
     // The entry at a point of the stack, as the pick finds it: the hit area in front lets the
     // point through for the look-up (hiding it would move the pointer off it), nothing else
     // changes. nullptr where no entry lies.
