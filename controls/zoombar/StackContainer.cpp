@@ -1,8 +1,11 @@
 #include "StackContainer.h"
 
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
+#include "platform/Logging_p.h"
 #include "platform/PictureWidget.h"
+#include "platform/RunTimeChildren_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,6 +31,12 @@ public:
     using HitArea::HitArea;
     int leaveReceivers() const { return receivers(SIGNAL(left())); }
 };
+
+// A point of w in the coordinates of another widget, which need not be one of its parents.
+QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
+{
+    return target->isAncestorOf(w) ? w->mapTo(target, p) : target->mapFromGlobal(w->mapToGlobal(p));
+}
 
 QColor captionColour() { return QColor(kCaptionColour & 0xff, (kCaptionColour >> 8) & 0xff, (kCaptionColour >> 16) & 0xff); }
 
@@ -162,7 +171,30 @@ StackContainer::~StackContainer()
     d->focus.reset();
 }
 
-StackContainer *StackContainer::forIcon(ZoomNavBar *, ZoomImage *) { return nullptr; }
+StackContainer *StackContainer::forIcon(ZoomNavBar *bar, ZoomImage *icon)
+{
+    if (!bar || !icon)
+        return nullptr;
+    // Through the icon only: a second bar on the form may have an icon of the same name, whose
+    // stack has the same name too.
+    if (StackContainer *stack = icon->Stack())
+        return stack;
+    if (inToolbarWindow(bar))
+        return nullptr;
+    QWidget *form = holdingWindow(bar);
+    if (!form || form == bar) {
+        qCWarning(lcControls) << "the zoom bar" << bar->objectName() << "is on no form: icon" << icon->objectName()
+                              << "gets no stack";
+        return nullptr;
+    }
+    // The newest child of the form, so in front of the bar; hidden until it is opened.
+    auto *stack = createRunTimeChild<StackContainer>("StackContainer", form, QStringLiteral("Stack_") + icon->objectName());
+    if (stack) {
+        stack->setAccessibleName(icon->Description().isEmpty() ? icon->objectName() : icon->Description());
+        icon->setStack(stack);
+    }
+    return stack;
+}
 
 QList<StackButton *> StackContainer::entries() const
 {
@@ -229,8 +261,36 @@ void StackContainer::RePosition(int right, int bottom)
     }
 }
 
-void StackContainer::open(ZoomNavBar *, ZoomImage *) {}
-void StackContainer::release(ZoomNavBar *, ZoomImage *) {}
+void StackContainer::open(ZoomNavBar *bar, ZoomImage *icon)
+{
+    if (!bar || !icon)
+        return;
+    // A key that opened the stack shows where the keyboard is in it at once.
+    const ItemFocus *barKeys = ItemFocus::of(bar);
+    const bool byKeyboard = barKeys && barKeys->keyboardInUse();
+    // Pointer-to-member slots: Qt refuses a unique connection to a functor, and calls nothing.
+    connect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked, Qt::UniqueConnection);
+    connect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling, Qt::UniqueConnection);
+    // The icon's right edge and the bar's top, where the form sees them: the bar may sit in a
+    // container of the form rather than on the form itself.
+    QWidget *form = parentWidget();
+    if (!form)
+        return; // made by forIcon, a stack always has its form
+    const int right = mapInto(form, icon, QPoint(icon->width(), 0)).x();
+    const int bottom = mapInto(form, bar, QPoint(0, 0)).y() + 3;
+    RePosition(right, bottom);
+    if (byKeyboard && hasFocus())
+        d->focus->setKeyboardInUse();
+}
+
+void StackContainer::release(ZoomNavBar *bar, ZoomImage *icon)
+{
+    // A null receiver would disconnect everyone.
+    if (bar)
+        disconnect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked);
+    if (icon)
+        disconnect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling);
+}
 
 void StackContainer::setVisible(bool visible)
 {
