@@ -223,6 +223,7 @@ private Q_SLOTS:
     void stacksOfEquallyNamedIcons();
     void noStacksInAToolbarWindow();
     void stackOutlivesItsBar();
+    void formGoesWithAStackOpen();
     void keysFromTheBar();
 };
 
@@ -706,6 +707,22 @@ void TestZoomStacks::stackOutlivesItsBar()
     stack->RePosition(300, 200);
     QTest::mouseClick(stack->shpMouseHandler(), Qt::LeftButton, {}, stack->entries().at(0)->geometry().center());
     QCOMPARE(clicked.size(), 1);
+    // And goes with its form, open or not.
+    stack->RePosition(300, 200);
+    delete f.form->parentWidget(); // the form's sub-window
+    QVERIFY(!stack);
+}
+
+void TestZoomStacks::formGoesWithAStackOpen()
+{
+    BarFixture f;
+    f.step(QStringLiteral("enter I2"));
+    f.step(QStringLiteral("click I2"));
+    f.step(QStringLiteral("leave I2"));
+    QPointer<StackContainer> stack = f.stack();
+    QVERIFY(stack->isVisible());
+    delete f.form->parentWidget();
+    QVERIFY(!stack);
 }
 
 void TestZoomStacks::keysFromTheBar()

@@ -167,6 +167,10 @@ StackContainer::StackContainer(QWidget *parent)
 
 StackContainer::~StackContainer()
 {
+    // The children go after this body, with d: a hit area deleted under the pointer hears that
+    // the pointer left, and nothing may come back into the stack or reach its icon then.
+    m_hitArea->removeEventFilter(this);
+    m_hitArea->blockSignals(true);
     // The keyboard's watcher goes before the entries it reads.
     d->focus.reset();
 }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
@@ -82,6 +83,7 @@ bool fail(const char *what)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("corvane.theme.warning=false")); // no themes here: not under test
     QTemporaryDir dir;
     QDir::setCurrent(dir.path()); // the reflections go to a scratch folder
 
@@ -163,5 +165,14 @@ int main(int argc, char **argv)
                 stack->pickReceivers() == 0 ? "could not have reached StackButtonClicked" : "would still reach StackButtonClicked");
     QObject::disconnect(c);
     stack->shpMouseHandler()->show();
-    return 0;
+
+    // 3. The form closed while its stack is open under the pointer: the hit area's last leave
+    // must not reach a stack or an icon that is going.
+    if (!openStack())
+        return 1;
+    const QPointer<StackContainer> guard(stack);
+    delete form->parentWidget(); // the form's sub-window, with the form
+    app.processEvents();
+    std::printf("form closed with its stack open under the pointer: stack %s\n", guard ? "still there" : "gone with it");
+    return guard ? 1 : 0;
 }
