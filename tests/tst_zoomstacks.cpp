@@ -234,6 +234,7 @@ void TestZoomStacks::entryGeometry_data()
     QTest::newRow("long") << QStringLiteral("Calendar and appointments");
     QTest::newRow("empty") << QString();
     QTest::newRow("wide letters") << QStringLiteral("WWWMMM");
+    QTest::newRow("markup is text") << QStringLiteral("<b>Mail</b> &amp; <img src=x>");
 }
 
 void TestZoomStacks::entryGeometry()
@@ -244,6 +245,7 @@ void TestZoomStacks::entryGeometry()
     QVERIFY(e);
     const int c = boldWidth(e->lblCaption(), caption);
     QVERIFY(e->lblCaption()->font().bold()); // drawn as it is measured
+    QCOMPARE(e->lblCaption()->textFormat(), Qt::PlainText);
     QCOMPARE(e->objectName(), QStringLiteral("Entry"));
     QCOMPARE(e->Caption(), caption);
     QCOMPARE(e->Picture(), f.picture);

@@ -1,6 +1,7 @@
 #include "StackContainer.h"
 
 #include "controls/zoombar/ZoomNavBar.h"
+#include "platform/Colour.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Logging_p.h"
@@ -16,7 +17,8 @@ namespace corvane {
 
 namespace {
 
-// The design gives the caption no theme colour; every shipped entry picture is light.
+// The design gives the caption no theme colour; every shipped entry picture is light. Blue *
+// 65536 + green * 256 + red, as theme colours are; also the keyboard's focus rectangle.
 constexpr int kCaptionColour = 0x000000;
 // The caption stands this far inside the entry's background at either end.
 constexpr int kCaptionMargin = 5;
@@ -37,8 +39,6 @@ QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
 {
     return target->isAncestorOf(w) ? w->mapTo(target, p) : target->mapFromGlobal(w->mapToGlobal(p));
 }
-
-QColor captionColour() { return QColor(kCaptionColour & 0xff, (kCaptionColour >> 8) & 0xff, (kCaptionColour >> 16) & 0xff); }
 
 } // namespace
 
@@ -61,9 +61,10 @@ StackButton::StackButton(const QString &caption, const QString &picture, int top
     bold.setBold(true);
     m_caption->setFont(bold);
     QPalette palette = m_caption->palette();
-    palette.setColor(QPalette::WindowText, captionColour());
+    palette.setColor(QPalette::WindowText, toQColor(kCaptionColour));
     m_caption->setPalette(palette);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_caption->setTextFormat(Qt::PlainText); // a caption is text as written, never markup
     const int c = QFontMetrics(bold).horizontalAdvance(caption);
 
     // The background and the picture keep the art's 32 rows, centred in the 36 of the entry, so
