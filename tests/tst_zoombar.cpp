@@ -168,6 +168,7 @@ private Q_SLOTS:
     void leaveFromHiddenStackDuringLayout_data();
     void leaveFromHiddenStackDuringLayout();
     void iconNamedNone();
+    void lateLeaveOfPreviousIcon();
     void balloonTip_data();
     void balloonTip();
     void tipCancelledWithinDelay();
@@ -388,6 +389,19 @@ void TestZoomBar::iconNamedNone()
     Pointer::enter(f.bar->shpMouseHandler());
     QCOMPARE(f.bar->ActiveButtonNumber(), 0);
     QCOMPARE(sizes(f.bar), (QList<int>{48, 48, 48}));
+}
+
+void TestZoomBar::lateLeaveOfPreviousIcon()
+{
+    BarFixture f;
+    QVERIFY(f.fill("IIIII"));
+    // The offscreen platform, among others, may deliver the next icon's enter first.
+    Pointer::enter(f.icon(2));
+    Pointer::enter(f.icon(3));
+    Pointer::leave(f.icon(2));
+    QCOMPARE(f.bar->ActiveButtonNumber(), 3);
+    QCOMPARE(sizes(f.bar), (QList<int>{48, 72, 96, 72, 48}));
+    QVERIFY(f.bar->balloonTip()->Visible());
 }
 
 void TestZoomBar::balloonTip_data()

@@ -116,6 +116,25 @@ struct ZoomNavBar::Private {
     std::unique_ptr<ZoomBarAccess> access; // made last, gone first
 };
 
+QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSize &size, qreal ratio)
+{
+    // The same text as before is usually the very same string: no comparison of its characters.
+    if (drawn.ratio != ratio || (drawn.picture.constData() != picture.constData() && drawn.picture != picture)) {
+        drawn = ZoomPictureSlots();
+        drawn.picture = picture;
+        drawn.ratio = ratio;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (drawn.sizes[i] == size)
+            return drawn.pixmaps[i];
+        if (drawn.sizes[i].isEmpty()) {
+            drawn.sizes[i] = size;
+            return drawn.pixmaps[i] = PictureCache::scaled(picture, size, ratio);
+        }
+    }
+    return PictureCache::scaled(picture, size, ratio); // a fourth size: the cache's
+}
+
 // ---- ZoomRow, ZoomBackground ----------------------------------------------------------------
 
 ZoomRow::ZoomRow(ZoomNavBar *bar, const QString &name) : Container(bar), m_bar(bar)
@@ -215,7 +234,7 @@ void ZoomImage::mouseReleaseEvent(QMouseEvent *event)
 void ZoomImage::paintEvent(QPaintEvent *)
 {
     // Hover is the hot path: each size is scaled once per picture and pixel ratio, then only drawn.
-    const QPixmap pm = PictureCache::scaled(Picture(), size(), devicePixelRatioF());
+    const QPixmap pm = drawnPicture(m_drawn, Picture(), size(), devicePixelRatioF());
     if (pm.isNull())
         return;
     QPainter p(this);
@@ -278,7 +297,7 @@ ReflectedImage::~ReflectedImage()
 
 void ReflectedImage::paintEvent(QPaintEvent *)
 {
-    const QPixmap pm = PictureCache::scaled(Picture(), size(), devicePixelRatioF());
+    const QPixmap pm = drawnPicture(m_drawn, Picture(), size(), devicePixelRatioF());
     if (pm.isNull())
         return;
     QPainter p(this);
@@ -543,7 +562,10 @@ void ZoomNavBar::iconEntered(ZoomImage *icon, bool fromKeyboard)
 
 void ZoomNavBar::iconLeft(ZoomImage *icon)
 {
-    if (d->tip->Visible())
+    // A leave that comes after another icon's enter (platforms deliver them in either order, and
+    // a stack hidden under the pointer sends its leave late) is not this icon's to act on.
+    const bool current = d->activeNumber == icon->ImageID();
+    if (current && d->tip->Visible())
         d->tip->setVisible(false);
     StackContainer *stack = icon->Stack();
     if (stack && !stack->isHidden())
@@ -555,10 +577,7 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
             return;
     }
     // From a stack that the layout itself hides: the cause of the layout decides the state.
-    if (d->arranging)
-        return;
-    // A leave that comes after another icon's enter is not this icon's to act on.
-    if (d->activeNumber != icon->ImageID())
+    if (d->arranging || !current)
         return;
     if (QWidget *p = parentWidget())
         p->update();

@@ -76,6 +76,10 @@ private:
     ItemFocus m_focus;
 };
 
+// The picture at size for ratio: from the slots when drawn before, else the scaled picture of the
+// cache, kept in a slot (the slots start again for another picture or ratio).
+QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSize &size, qreal ratio);
+
 // Reflection files: what they hold, what they are called, and who shares them.
 namespace reflections {
 
