@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,7 +40,8 @@ bool xdotool(const QStringList &args)
 
 bool moveTo(const QWidget *w, QPoint local)
 {
-    const QPoint g = w->mapToGlobal(local);
+    // xdotool speaks the X server's pixels; Qt's global coordinates are device-independent.
+    const QPoint g = w->mapToGlobal(local) * w->screen()->devicePixelRatio();
     return xdotool({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y())});
 }
 
@@ -137,7 +139,8 @@ int main(int argc, char **argv)
     // 1. The pick as the library makes it.
     if (!openStack())
         return 1; // openStack said why
-    std::printf("stack open at %d,%d %dx%d, pointer over entry A2\n", stack->x(), stack->y(), stack->width(), stack->height());
+    std::printf("device pixel ratio %g; stack open at %d,%d %dx%d, pointer over entry A2\n", stack->devicePixelRatioF(),
+                stack->x(), stack->y(), stack->width(), stack->height());
     if (!click() || !QTest::qWaitFor([&] { return !picked.isEmpty(); }, 3000))
         return fail("StackButtonClicked did not come after a click on entry A2") ? 0 : 1;
     QTest::qWait(50);
