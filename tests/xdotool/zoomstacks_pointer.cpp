@@ -104,13 +104,17 @@ int main(int argc, char **argv)
     bar->AddStackButton(QStringLiteral("I2"), QStringLiteral("A3"), QStringLiteral("Calendar"), entryPicture);
     form->Show();
     HostWindow::instance()->activateWindow();
-    if (!QTest::qWaitForWindowExposed(form->window()))
-        return fail("the window did not show") ? 0 : 1;
+    if (!QTest::qWaitForWindowExposed(form->window())) {
+        fail("the window did not show");
+        return 1;
+    }
 
     ZoomImage *icon = bar->icon(QStringLiteral("I2"));
     StackContainer *stack = icon ? icon->Stack() : nullptr;
-    if (!stack)
-        return fail("icon I2 has no stack") ? 0 : 1;
+    if (!stack) {
+        fail("icon I2 has no stack");
+        return 1;
+    }
 
     QStringList picked;
     QString activeDuringPick;
@@ -141,13 +145,17 @@ int main(int argc, char **argv)
         return 1; // openStack said why
     std::printf("device pixel ratio %g; stack open at %d,%d %dx%d, pointer over entry A2\n", stack->devicePixelRatioF(),
                 stack->x(), stack->y(), stack->width(), stack->height());
-    if (!click() || !QTest::qWaitFor([&] { return !picked.isEmpty(); }, 3000))
-        return fail("StackButtonClicked did not come after a click on entry A2") ? 0 : 1;
+    if (!click() || !QTest::qWaitFor([&] { return !picked.isEmpty(); }, 3000)) {
+        fail("StackButtonClicked did not come after a click on entry A2");
+        return 1;
+    }
     QTest::qWait(50);
     std::printf("picked: %s, active icon during the notification: %s, stack visible after: %s\n",
                 qPrintable(picked.join(QLatin1Char(','))), qPrintable(activeDuringPick), stack->isVisible() ? "yes" : "no");
-    if (picked != QStringList{QStringLiteral("A2")} || activeDuringPick != QLatin1String("I2") || stack->isVisible())
-        return fail("the pick reported the wrong entry or state") ? 0 : 1;
+    if (picked != QStringList{QStringLiteral("A2")} || activeDuringPick != QLatin1String("I2") || stack->isVisible()) {
+        fail("the pick reported the wrong entry or state");
+        return 1;
+    }
 
     // 2. The measurement: what hiding the hit area under the pointer does (the design's own way
     // of finding the control beneath it).
