@@ -6,6 +6,10 @@
 //
 // The bar drives it: forIcon() finds or makes an icon's stack, addEntry() adds an entry, open()
 // joins the stack to its icon and bar and shows it, release() undoes the joining.
+//
+// While it is open the stack has the keyboard, as a menu has: Up and Down move between the
+// entries, Enter or Space picks one, Escape closes; the focus then goes back where it was.
+// Assistive technology sees the entries as buttons named by their captions.
 
 #include "corvane_export.h"
 #include "platform/Container.h"
