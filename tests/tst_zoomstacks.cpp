@@ -222,6 +222,8 @@ private Q_SLOTS:
     void opensAboveItsIcon();
     void stacksOfEquallyNamedIcons();
     void noStacksInAToolbarWindow();
+    void entriesNeedAnIconOfTheRow_data();
+    void entriesNeedAnIconOfTheRow();
     void stackOutlivesItsBar();
     void formGoesWithAStackOpen();
     void keysFromTheBar();
@@ -692,6 +694,36 @@ void TestZoomStacks::noStacksInAToolbarWindow()
     QTest::mouseClick(bar->icon(QStringLiteral("I1")), Qt::LeftButton);
     QCOMPARE(clicked.size(), 1);
     delete host;
+}
+
+void TestZoomStacks::entriesNeedAnIconOfTheRow_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("beforeItsItem"); // asked for before the separator and I7 are added
+    QTest::newRow("an icon added later") << "I7" << true;
+    QTest::newRow("a separator") << "Separator6" << false;
+    QTest::newRow("no such item") << "Nothing" << false;
+}
+
+void TestZoomStacks::entriesNeedAnIconOfTheRow()
+{
+    QFETCH(QString, owner);
+    QFETCH(bool, beforeItsItem);
+    BarFixture f;
+    const int before = int(f.form->findChildren<StackContainer *>().size());
+    if (beforeItsItem)
+        f.bar->AddStackButton(owner, QStringLiteral("X1"), QStringLiteral("Lost"), iconFile("Files"));
+    f.bar->AddButton(QStringLiteral("Separator"), QString(), QString());
+    f.bar->AddButton(QStringLiteral("I7"), QStringLiteral("Icon 7"), iconFile("Files"));
+    QCOMPARE(f.bar->item(6)->objectName(), QStringLiteral("Separator6"));
+    if (!beforeItsItem)
+        f.bar->AddStackButton(owner, QStringLiteral("X1"), QStringLiteral("Lost"), iconFile("Files"));
+    QVERIFY(!f.icon(7)->Stack());
+    QCOMPARE(int(f.form->findChildren<StackContainer *>().size()), before);
+    // And a click on the later icon is an ordinary click.
+    Pointer::enter(f.icon(7));
+    QTest::mouseClick(f.icon(7), Qt::LeftButton);
+    QCOMPARE(f.clicked, QStringList{QStringLiteral("I7")});
 }
 
 void TestZoomStacks::stackOutlivesItsBar()
