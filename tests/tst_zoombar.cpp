@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -188,6 +189,8 @@ private Q_SLOTS:
     void keyboard();
     void accessibility();
     void hoverScalesOnce();
+    void savedState_data();
+    void savedState();
 };
 
 void TestZoomBar::layout_data()
@@ -787,6 +790,47 @@ void TestZoomBar::hoverScalesOnce()
     pass();
     pass();
     QCOMPARE(PictureCache::scaleCount(), afterFirst);
+}
+
+void TestZoomBar::savedState_data()
+{
+    QTest::addColumn<QByteArray>("blob"); // empty: the bar's own state
+    QTest::addColumn<bool>("restored");
+    const auto blob = [](quint32 magic, quint16 version, quint8 magnify, quint8 stretch, const QByteArray &tail = {}) {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << magic << version << magnify << stretch;
+        return b + tail;
+    };
+    QTest::newRow("its own") << QByteArray() << true;
+    QTest::newRow("another magic") << blob(0x43565442, 1, 0, 1) << false;
+    QTest::newRow("unknown version") << blob(0x43565A42, 2, 0, 1) << false;
+    QTest::newRow("short") << blob(0x43565A42, 1, 0, 1).chopped(1) << false;
+    QTest::newRow("trailing bytes") << blob(0x43565A42, 1, 0, 1, "x") << false;
+    QTest::newRow("not a flag") << blob(0x43565A42, 1, 7, 1) << false;
+}
+
+void TestZoomBar::savedState()
+{
+    QFETCH(QByteArray, blob);
+    QFETCH(bool, restored);
+    BarFixture f;
+    QVERIFY(f.fill("IIIII"));
+    if (blob.isEmpty()) {
+        f.bar->setMagnify(false);
+        f.bar->setStretch(true);
+        blob = f.bar->saveState();
+        f.bar->setMagnify(true);
+        f.bar->setStretch(false);
+    }
+    LogCapture log;
+    QCOMPARE(f.bar->restoreState(blob), restored);
+    QCOMPARE(f.bar->Magnify(), !restored);
+    QCOMPARE(f.bar->Stretch(), restored);
+    QCOMPARE(log.messages("corvane.controls").size(), restored ? 0 : 1);
+    Pointer::enter(f.icon(3));
+    QCOMPARE(sizes(f.bar).at(2), restored ? 48 : 96);
 }
 
 QTEST_MAIN(TestZoomBar)

@@ -12,6 +12,7 @@
 #include "platform/SearchPath_p.h"
 #include "theme/ThemesManager.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,6 +23,8 @@ namespace corvane {
 
 namespace {
 const QString kNone = QStringLiteral("None");
+constexpr quint32 kStateMagic = 0x43565A42; // "CVZB"
+constexpr quint16 kStateVersion = 1;
 // A name that exists nowhere: a twin shows it while its file is deleted.
 const QString kFakePicture = QStringLiteral("ZoomNavBarFake.bmp");
 
@@ -627,6 +630,40 @@ bool ZoomNavBar::CreateReflectedImage(const QString &source, const QString &targ
         return true;
     qCWarning(lcControls).noquote() << "the reflection of" << source << "cannot be written to" << target << "-" << error;
     return false;
+}
+
+QByteArray ZoomNavBar::saveState() const
+{
+    QByteArray blob;
+    QDataStream out(&blob, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << kStateMagic << kStateVersion << quint8(d->magnify) << quint8(d->stretch);
+    return blob;
+}
+
+bool ZoomNavBar::restoreState(const QByteArray &state)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint16 version = 0;
+    quint8 magnify = 2, stretch = 2;
+    in >> magic >> version >> magnify >> stretch;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kStateMagic) {
+        qCWarning(lcControls) << "zoom bar state not restored: not a zoom bar state";
+        return false;
+    }
+    if (version != kStateVersion) {
+        qCWarning(lcControls) << "zoom bar state not restored: version" << version << "is unknown";
+        return false;
+    }
+    if (magnify > 1 || stretch > 1) {
+        qCWarning(lcControls) << "zoom bar state not restored: damaged";
+        return false;
+    }
+    d->stretch = stretch != 0;
+    setMagnify(magnify != 0); // lays the bar out again
+    return true;
 }
 
 void ZoomNavBar::focusInEvent(QFocusEvent *event)

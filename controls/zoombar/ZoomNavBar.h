@@ -29,6 +29,7 @@
 #include "platform/PictureWidget.h"
 #include "theme/ThemedControl.h"
 
+#include <QByteArray>
 #include <QPointer>
 
 #include <memory>
@@ -198,6 +199,11 @@ public:
     Q_INVOKABLE void AddStackButton(const QString &iconName, const QString &entryName, const QString &caption,
                                     const QString &picture);
     bool Init() override;
+
+    // The user's choices (Magnify, Stretch), for an application to keep between runs;
+    // restoreState() refuses, with a warning and nothing changed, what is not a state of ours.
+    QByteArray saveState() const;
+    bool restoreState(const QByteArray &state);
 
     // Notification: an icon without a stack was clicked; name is that icon's name.
     virtual void ButtonClicked(const QString &name) { Q_EMIT buttonClicked(name); }
