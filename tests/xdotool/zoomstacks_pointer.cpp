@@ -1,7 +1,8 @@
 // The stack pick under a real pointer: run under Xvfb by run_under_xvfb.sh, it moves the pointer
 // with xdotool onto an icon, opens its stack with a click, moves into the stack and clicks an
 // entry, and checks that the bar reported it through StackButtonClicked with the icon still
-// active. The offscreen platform cannot show this: there a widget hidden under the pointer hears
+// active; then that leaving an open stack closes it, ends the hover and releases the stack, and
+// that a form closed with its stack open under the pointer takes the stack along. The offscreen platform cannot show this: there a widget hidden under the pointer hears
 // nothing, under a window system it hears at once that the pointer left.
 //
 // It then measures what the design's own pick would do (the hit area hides itself to find what
@@ -157,7 +158,22 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // 2. The measurement: what hiding the hit area under the pointer does (the design's own way
+    // 2. Leaving the open stack for the form's free area: closed, idle and released.
+    if (!openStack())
+        return 1;
+    if (!moveTo(form, QPoint(form->width() - 10, 10))
+        || !QTest::qWaitFor([&] { return !stack->isVisible() && bar->ActiveButtonNumber() == 0; }, 3000)) {
+        fail("leaving the stack did not close it and end the hover");
+        return 1;
+    }
+    std::printf("left the stack for the form: stack visible %s, active icon %d, registrations %d and %d\n",
+                stack->isVisible() ? "yes" : "no", bar->ActiveButtonNumber(), stack->pickReceivers(), stack->leaveReceivers());
+    if (stack->pickReceivers() != 0 || stack->leaveReceivers() != 0) {
+        fail("the stack is still joined to its icon and bar");
+        return 1;
+    }
+
+    // 3. The measurement: what hiding the hit area under the pointer does (the design's own way
     // of finding the control beneath it).
     picked.clear();
     if (!openStack())
@@ -177,7 +193,7 @@ int main(int argc, char **argv)
     QObject::disconnect(c);
     stack->shpMouseHandler()->show();
 
-    // 3. The form closed while its stack is open under the pointer: the hit area's last leave
+    // 4. The form closed while its stack is open under the pointer: the hit area's last leave
     // must not reach a stack or an icon that is going.
     if (!openStack())
         return 1;
