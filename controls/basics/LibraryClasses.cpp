@@ -11,6 +11,9 @@
 #include "controls/navbar/ThemedCorvaneNavBarTbr.h"
 #include "controls/toolbox/ThemedToolBoxTbr.h"
 #include "controls/toolbox/ToolBox.h"
+#include "controls/zoombar/StackContainer.h"
+#include "controls/zoombar/ThemedZoomNavBarTbr.h"
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/ClassRegistry.h"
 #include "theme/ThemesPanel.h"
 
@@ -50,6 +53,14 @@ void registerLibraryClasses()
     registerClass<toolbox::Panes>("ToolBoxPanes");
     registerClass<toolbox::Pane>("ToolBoxPane");
     registerClass<toolbox::Title>("ToolBoxTitle");
+    registerClass<ZoomNavBar>("ZoomNavBar");
+    registerClass<ThemedZoomNavBar>("ThemedZoomNavBar");
+    registerClass<ThemedZoomNavBarTbr>("ThemedZoomNavBarTbr");
+    registerClass<ZoomImage>("ZoomImage");
+    registerClass<SeparatorImage>("SeparatorImage");
+    registerClass<ReflectedImage>("ReflectedImage");
+    registerClass<StackContainer>("StackContainer");
+    registerClass<StackButton>("StackButton");
 }
 
 } // namespace corvane

@@ -1,43 +1,369 @@
 #include "StackContainer.h"
 
+#include "controls/zoombar/ZoomNavBar.h"
+#include "platform/Colour.h"
+#include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
+#include "platform/Logging_p.h"
 #include "platform/PictureWidget.h"
+#include "platform/RunTimeChildren_p.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
-
-// The interface only, so far: the bar builds against it while the stacks are made.
+#include <QMouseEvent>
 
 namespace corvane {
 
-struct StackContainer::Private
+namespace {
+
+// The design gives the caption no theme colour; every shipped entry picture is light. Blue *
+// 65536 + green * 256 + red, as theme colours are; also the keyboard's focus rectangle.
+constexpr int kCaptionColour = 0x000000;
+// The caption stands this far inside the entry's background at either end.
+constexpr int kCaptionMargin = 5;
+// Between the background and the picture, and after the picture.
+constexpr int kPictureGap = 5;
+constexpr int kPictureEnd = 2;
+
+// The stack's hit area, which can tell who listens to its leave.
+class StackHitArea : public HitArea
 {
+public:
+    using HitArea::HitArea;
+    int leaveReceivers() const { return receivers(SIGNAL(left())); }
 };
+
+// A point of w in the coordinates of another widget, which need not be one of its parents.
+QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
+{
+    return target->isAncestorOf(w) ? w->mapTo(target, p) : target->mapFromGlobal(w->mapToGlobal(p));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// StackButton
 
 StackButton::StackButton(const QString &caption, const QString &picture, int top, QWidget *parent)
     : Container(parent), m_background(new PictureWidget(this, PictureWidget::Fill)),
       m_caption(new QLabel(caption, this)), m_picture(new PictureWidget(this, PictureWidget::Fill))
 {
+    setBorderWidth(0);
+    setTransparent(true);
+    m_background->setObjectName(QStringLiteral("imgBackground"));
+    m_caption->setObjectName(QStringLiteral("lblCaption"));
+    m_picture->setObjectName(QStringLiteral("imgPicture"));
+
+    // The caption is drawn in bold, so it is measured in bold: the label is exactly as wide as
+    // its text, and the entry's width follows from it.
+    QFont bold = m_caption->font();
+    bold.setBold(true);
+    m_caption->setFont(bold);
+    QPalette palette = m_caption->palette();
+    palette.setColor(QPalette::WindowText, toQColor(kCaptionColour));
+    m_caption->setPalette(palette);
+    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_caption->setTextFormat(Qt::PlainText); // a caption is text as written, never markup
+    const int c = QFontMetrics(bold).horizontalAdvance(caption);
+
+    // The background and the picture keep the art's 32 rows, centred in the 36 of the entry, so
+    // neighbouring entries stand apart as the 36-pixel step means them to.
+    const int artTop = (Height - PictureSize) / 2;
+    const int backgroundWidth = c + 2 * kCaptionMargin;
+    m_background->setGeometry(0, artTop, backgroundWidth, PictureSize);
+    m_caption->setGeometry(kCaptionMargin, 0, c, Height);
+    const int width = backgroundWidth + kPictureGap + PictureSize;
+    setGeometry(0, top, width, Height);
     m_picture->setPicture(picture);
-    move(0, top);
+    m_picture->setGeometry(width - kPictureEnd - PictureSize, artTop, PictureSize, PictureSize);
+}
+
+StackButton::StackButton(QWidget *parent) : StackButton(QString(), QString(), 0, parent) {}
+
+bool StackButton::Init()
+{
+    InitThemedControl();
+    return true;
 }
 
 QString StackButton::Caption() const { return m_caption->text(); }
 QString StackButton::Picture() const { return m_picture->Picture(); }
-void StackButton::ChangeTheme() {}
+
+void StackButton::ChangeTheme() { m_background->setPicture(themePicture("ZoomNavBar.StackButton.Picture")); }
+
+// ---------------------------------------------------------------------------------------------
+// StackContainer
+
+// The stack's entries as the keyboard and assistive technology see them: one button per entry,
+// top to bottom.
+struct StackContainer::Private : ControlItems
+{
+    explicit Private(StackContainer *stack) : q(stack) {}
+
+    int itemCount() const override { return int(q->entries().size()); }
+    ControlItem item(int index) const override
+    {
+        ControlItem item;
+        const QList<StackButton *> all = q->entries();
+        if (index < 0 || index >= all.size())
+            return item;
+        StackButton *entry = all.at(index);
+        item.role = QAccessible::Button;
+        item.name = entry->Caption();
+        item.widget = entry;
+        item.rect = entry->isVisibleTo(q) ? entry->geometry() : QRect();
+        item.inRing = true;
+        item.actions = QStringList{QAccessibleActionInterface::pressAction()};
+        item.focusColour = kCaptionColour;
+        return item;
+    }
+    void itemAction(int index, const QString &action) override
+    {
+        const QList<StackButton *> all = q->entries();
+        if (action == QAccessibleActionInterface::pressAction() && index >= 0 && index < all.size())
+            q->pick(all.at(index));
+    }
+    bool itemKey(int, const QKeyEvent *event, bool dryRun) override
+    {
+        if (event->key() != Qt::Key_Escape || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!dryRun)
+            q->hide();
+        return true;
+    }
+    QAccessible::Role controlRole() const override { return QAccessible::Grouping; }
+    QString controlName() const override { return q->accessibleName().isEmpty() ? q->objectName() : q->accessibleName(); }
+
+    StackContainer *q;
+    std::unique_ptr<ItemFocus> focus;
+    // Where the last button went up on the hit area, in the stack's coordinates.
+    QPoint releasePos;
+    // While the stack hides itself, the hit area's leave is not the pointer's.
+    bool hiding = false;
+    // The widget that had the focus before the stack took it.
+    QPointer<QWidget> previousFocus;
+    // The entries in the order of addition, each once it is whole (assistive technology may ask
+    // about the stack's children while an entry is still being made).
+    QList<QPointer<StackButton>> entries;
+};
 
 StackContainer::StackContainer(QWidget *parent)
-    : Container(parent), d(std::make_unique<Private>()), m_hitArea(new HitArea(this))
+    : Container(parent), d(std::make_unique<Private>(this)), m_hitArea(new StackHitArea(this))
 {
+    setBorderWidth(0);
+    setTransparent(true);
+    m_hitArea->setObjectName(QStringLiteral("shpMouseHandler"));
+    // As wide as its widest entry: the stack starts with no size at all.
+    resize(0, 0);
+    Container::setVisible(false);
+    // The stack's own handling runs before anything registered later on the same signals.
+    connect(m_hitArea, &HitArea::clicked, this, &StackContainer::hitAreaClicked);
+    connect(m_hitArea, &HitArea::left, this, &StackContainer::hitAreaLeft);
+    m_hitArea->installEventFilter(this);
+    d->focus = std::make_unique<ItemFocus>(this, d.get());
+    // Never a Tab stop of the form: the stack takes the keyboard while it is open.
+    setFocusPolicy(Qt::NoFocus);
 }
 
-StackContainer::~StackContainer() = default;
+StackContainer::~StackContainer()
+{
+    // The children go after this body, with d: a hit area deleted under the pointer hears that
+    // the pointer left, and nothing may come back into the stack or reach its icon then.
+    m_hitArea->removeEventFilter(this);
+    m_hitArea->blockSignals(true);
+    // The keyboard's watcher goes before the entries it reads.
+    d->focus.reset();
+}
 
-StackContainer *StackContainer::forIcon(ZoomNavBar *, ZoomImage *) { return nullptr; }
-StackButton *StackContainer::addEntry(const QString &, const QString &, const QString &) { return nullptr; }
-QList<StackButton *> StackContainer::entries() const { return {}; }
-void StackContainer::RePosition(int, int) {}
-void StackContainer::open(ZoomNavBar *, ZoomImage *) {}
-void StackContainer::release(ZoomNavBar *, ZoomImage *) {}
+StackContainer *StackContainer::forIcon(ZoomNavBar *bar, ZoomImage *icon)
+{
+    if (!bar || !icon)
+        return nullptr;
+    // Through the icon only: a second bar on the form may have an icon of the same name, whose
+    // stack has the same name too.
+    if (StackContainer *stack = icon->Stack())
+        return stack;
+    if (inToolbarWindow(bar))
+        return nullptr;
+    QWidget *form = holdingWindow(bar);
+    if (!form || form == bar) {
+        qCWarning(lcControls) << "the zoom bar" << bar->objectName() << "is on no form: icon" << icon->objectName()
+                              << "gets no stack";
+        return nullptr;
+    }
+    // The newest child of the form, so in front of the bar; hidden until it is opened.
+    auto *stack = createRunTimeChild<StackContainer>("StackContainer", form, QStringLiteral("Stack_") + icon->objectName());
+    if (stack) {
+        stack->setAccessibleName(icon->Description().isEmpty() ? icon->objectName() : icon->Description());
+        icon->setStack(stack);
+    }
+    return stack;
+}
+
+QList<StackButton *> StackContainer::entries() const
+{
+    QList<StackButton *> all;
+    for (const QPointer<StackButton> &e : d->entries)
+        if (e && e->parentWidget() == this)
+            all.append(e.data());
+    return all;
+}
+
+StackButton *StackContainer::addEntry(const QString &name, const QString &caption, const QString &picture)
+{
+    const QList<StackButton *> before = entries();
+    auto *entry = new StackButton(caption, picture, int(before.size()) * StackButton::Height, this);
+    entry->setObjectName(name);
+    const QPointer<StackButton> guard(entry);
+    if (!initialise(entry) || !guard)
+        return nullptr;
+    d->entries.append(entry);
+    entry->show();
+
+    // Never narrower than before; every entry's right edge on the stack's.
+    const int width = qMax(this->width(), entry->width());
+    int height = 0;
+    for (StackButton *e : entries()) {
+        e->move(width - e->width(), e->y());
+        height += e->height();
+    }
+    resize(width, height);
+    // A hidden widget hears of its new size only when shown: the hit area follows at once.
+    m_hitArea->setGeometry(rect());
+    m_hitArea->raise();
+    d->focus->itemsChanged();
+    return entry;
+}
+
+void StackContainer::resizeEvent(QResizeEvent *event)
+{
+    Container::resizeEvent(event);
+    m_hitArea->setGeometry(rect());
+}
+
+void StackContainer::RePosition(int right, int bottom)
+{
+    QPoint topLeft(right - width(), bottom - height());
+    // A stack above an icon near the form's top or left edge stays on the form, reachable.
+    if (parentWidget())
+        topLeft = QPoint(qMax(0, topLeft.x()), qMax(0, topLeft.y()));
+    move(topLeft);
+    m_hitArea->setGeometry(rect());
+    m_hitArea->raise();
+    raise();
+    show();
+
+    // The keyboard comes along, as to a menu, and goes back when the stack closes.
+    QWidget *had = QApplication::focusWidget();
+    if (had != this && !isAncestorOf(had))
+        d->previousFocus = had;
+    const QList<StackButton *> all = entries();
+    if (!all.isEmpty() && !hasFocus()) {
+        // The entry nearest the icon: the stack stands above it.
+        d->focus->setMarked(int(all.size()) - 1);
+        setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void StackContainer::open(ZoomNavBar *bar, ZoomImage *icon)
+{
+    if (!bar || !icon)
+        return;
+    // A key that opened the stack shows where the keyboard is in it at once.
+    const ItemFocus *barKeys = ItemFocus::of(bar);
+    const bool byKeyboard = barKeys && barKeys->keyboardInUse();
+    // Pointer-to-member slots: Qt refuses a unique connection to a functor, and calls nothing.
+    connect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked, Qt::UniqueConnection);
+    connect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling, Qt::UniqueConnection);
+    // The icon's right edge and the bar's top, where the form sees them: the bar may sit in a
+    // container of the form rather than on the form itself.
+    QWidget *form = parentWidget();
+    if (!form)
+        return; // made by forIcon, a stack always has its form
+    const int right = mapInto(form, icon, QPoint(icon->width(), 0)).x();
+    const int bottom = mapInto(form, bar, QPoint(0, 0)).y() + 3;
+    RePosition(right, bottom);
+    if (byKeyboard && hasFocus())
+        d->focus->setKeyboardInUse();
+}
+
+void StackContainer::release(ZoomNavBar *bar, ZoomImage *icon)
+{
+    // A null receiver would disconnect everyone.
+    if (bar)
+        disconnect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked);
+    if (icon)
+        disconnect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling);
+}
+
+void StackContainer::setVisible(bool visible)
+{
+    if (visible || isHidden()) {
+        Container::setVisible(visible);
+        return;
+    }
+    if (hasFocus() || isAncestorOf(QApplication::focusWidget())) {
+        QWidget *back = d->previousFocus.data();
+        if (back && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::PopupFocusReason);
+        else
+            clearFocus();
+    }
+    d->previousFocus.clear();
+    // Qt tells a widget under the pointer that the pointer left it when it is hidden, at once.
+    // That leave is not the pointer's: taken for one, it would release the stack from its icon
+    // and bar in the middle of a pick.
+    const bool wasHiding = d->hiding;
+    d->hiding = true;
+    Container::setVisible(false);
+    d->hiding = wasHiding;
+}
+
+bool StackContainer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hitArea) {
+        if (event->type() == QEvent::Leave && d->hiding)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease)
+            d->releasePos = m_hitArea->mapTo(this, static_cast<QMouseEvent *>(event)->position().toPoint());
+    }
+    return Container::eventFilter(watched, event);
+}
+
+StackButton *StackContainer::entryAt(const QPoint &pos) const
+{
+    // The hit area lets the point through for the look-up only: hiding it instead would move the
+    // pointer off it, and the leave would close the stack before anything is picked.
+    const bool transparent = m_hitArea->testAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hitArea->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget *under = childAt(pos);
+    m_hitArea->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    for (QWidget *w = under; w && w != this; w = w->parentWidget())
+        if (auto *entry = qobject_cast<StackButton *>(w); entry && entries().contains(entry))
+            return entry;
+    return nullptr;
+}
+
+void StackContainer::hitAreaClicked() { pick(entryAt(d->releasePos)); }
+
+void StackContainer::pick(StackButton *entry)
+{
+    const QString name = entry ? entry->objectName() : QString();
+    hide();
+    if (entry)
+        ButtonClicked(name);
+}
+
+void StackContainer::hitAreaLeft() { hide(); }
+
+int StackContainer::pickReceivers() const { return receivers(SIGNAL(buttonClicked(QString))); }
+
+int StackContainer::leaveReceivers() const
+{
+    return static_cast<const StackHitArea *>(m_hitArea)->leaveReceivers() - 1; // less the stack's own
+}
+
 void StackContainer::ButtonClicked(const QString &name) { Q_EMIT buttonClicked(name); }
 
 } // namespace corvane

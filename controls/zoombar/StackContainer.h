@@ -6,6 +6,10 @@
 //
 // The bar drives it: forIcon() finds or makes an icon's stack, addEntry() adds an entry, open()
 // joins the stack to its icon and bar and shows it, release() undoes the joining.
+//
+// While it is open the stack has the keyboard, as a menu has: Up and Down move between the
+// entries, Enter or Space picks one, Escape closes; the focus then goes back where it was.
+// Assistive technology sees the entries as buttons named by their captions.
 
 #include "corvane_export.h"
 #include "platform/Container.h"
@@ -13,6 +17,8 @@
 #include "theme/ThemedControl.h"
 
 #include <QPointer>
+
+#include <memory>
 
 class QLabel;
 
@@ -33,8 +39,14 @@ class CORVANE_EXPORT StackButton : public Container, public Component, public Th
 public:
     // Entries are this tall and follow one another at this step.
     static constexpr int Height = 36;
+    // The picture at the entry's right end is a square of this side.
+    static constexpr int PictureSize = 32;
 
     StackButton(const QString &caption, const QString &picture, int top, QWidget *parent = nullptr);
+    // An entry without caption or picture at the top, for creation by class name.
+    explicit StackButton(QWidget *parent);
+
+    bool Init() override;
 
     QString Caption() const;
     QString Picture() const;
@@ -80,6 +92,20 @@ public:
 
     HitArea *shpMouseHandler() const { return m_hitArea; }
 
+    // What is joined to the stack now: the receivers of its picks (buttonClicked) and of its hit
+    // area's leave, the stack's own handling not counted. One each while it is joined to one bar.
+    int pickReceivers() const;
+    int leaveReceivers() const;
+
+    // The entry at a point of the stack, as the pick finds it: the hit area in front lets the
+    // point through for the look-up (hiding it would move the pointer off it), nothing else
+    // changes. nullptr where no entry lies.
+    StackButton *entryAt(const QPoint &pos) const;
+
+    // Hiding the stack keeps the pointer's leave of its hit area to itself: the stack goes because
+    // it was closed, not because the pointer left it. The focus goes back where it came from.
+    void setVisible(bool visible) override;
+
 public Q_SLOTS:
     // Notification: an entry was picked. Emits buttonClicked.
     virtual void ButtonClicked(const QString &name);
@@ -87,7 +113,15 @@ public Q_SLOTS:
 Q_SIGNALS:
     void buttonClicked(const QString &name);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void hitAreaClicked();
+    void hitAreaLeft();
+    void pick(StackButton *entry);
+
     struct Private;
     std::unique_ptr<Private> d;
     HitArea *m_hitArea;
