@@ -205,6 +205,7 @@ QWidget *GalleryWindow::tablePane(int table)
     }
     view->setColumnHidden(0, true); // the row numbers of the database mean nothing to a reader
     view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->setAlternatingRowColors(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->horizontalHeader()->setStretchLastSection(true);
@@ -274,6 +275,7 @@ ExplorerBar *GalleryWindow::buildExplorerBar()
     auto *bar = new ThemedExplorerBar;
     bar->setObjectName(QStringLiteral("ctrExplorerBar"));
     bar->setFixedWidth(kColumnWidth);
+    bar->setMinimumHeight(kControlsHeight);
 
     ExplorerGroup *tasks =
         addGroup(bar, tr("Customer Tasks"), 118, 1, GalleryIcons::file(m_icons, QStringLiteral("customers"), 24));
@@ -325,6 +327,7 @@ ToolBox *GalleryWindow::buildToolBox()
     auto *box = new ThemedToolBox;
     box->setObjectName(QStringLiteral("ctrToolBox"));
     box->setFixedWidth(kColumnWidth);
+    box->setMinimumHeight(kControlsHeight);
     box->panes()->setPageCount(3);
     box->panes()->pane(1)->setCaption(tr("Table Tools"));
     box->panes()->pane(2)->setCaption(tr("Text"));

@@ -122,6 +122,10 @@ int run(const Options &options)
         if (options.theme >= 0)
             manager->setThemeNumber(options.theme);
         window.syncThemeMenu();
+        // The pictures do not depend on the screen: a top-level window's first size would be
+        // bounded by it (the offscreen screen is 800 x 600 device pixels, 400 x 300 at scale 2).
+        if (screenshots)
+            window.resize(window.sizeHint());
         window.show();
         if (screenshots) {
             QApplication::processEvents();
