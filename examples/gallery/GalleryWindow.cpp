@@ -111,10 +111,14 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
 
     m_databaseState = new QLabel;
     statusBar()->addPermanentWidget(m_databaseState, 1);
-    m_databaseState->setText(m_db->isOpen()
-                                 ? tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()),
-                                                            m_db->created() ? tr(" (made with sample rows)") : QString())
-                                 : tr("Without a database: %1").arg(m_db->error()));
+    if (m_db->isOpen()) {
+        m_databaseState->setText(tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()),
+                                                           m_db->created() ? tr(" (made with sample rows)") : QString()));
+    } else {
+        m_databaseState->setText(tr("Without its database: %1 cannot be used (see the Customers pane)")
+                                     .arg(QFileInfo(m_db->path()).fileName()));
+        m_databaseState->setToolTip(m_db->error());
+    }
     buildMenus();
 }
 
@@ -367,9 +371,20 @@ ToolBox *GalleryWindow::buildToolBox()
                  showMessage(model->lastError().text());
              model->select();
          }},
-        {tr("Sort A-Z"), QStyle::SP_ArrowUp, [this] {
+        {tr("Sort A-Z"), QStyle::SP_ArrowUp,
+         [this] {
              if (QTableView *view = currentTable())
                  view->sortByColumn(1, Qt::AscendingOrder);
+         }},
+        {tr("Sort Z-A"), QStyle::SP_ArrowDown,
+         [this] {
+             if (QTableView *view = currentTable())
+                 view->sortByColumn(1, Qt::DescendingOrder);
+         }},
+        {tr("Fit Columns"), QStyle::SP_FileDialogDetailedView,
+         [this] {
+             if (QTableView *view = currentTable())
+                 view->resizeColumnsToContents();
          }},
     };
     for (int i = 0; i < toolList.size(); ++i) {
@@ -384,7 +399,17 @@ ToolBox *GalleryWindow::buildToolBox()
         connect(button, &QToolButton::clicked, this, toolList[i].run);
         tools->addWidget(button, i / 2, i % 2);
     }
-    tools->setRowStretch(2, 1);
+    // Which table the tools act on follows the selected pane.
+    auto *target = new QLabel;
+    target->setWordWrap(true);
+    tools->addWidget(target, 3, 0, 1, 2);
+    tools->setRowStretch(4, 1);
+    const auto showTarget = [this, target] {
+        target->setText(currentTable() ? tr("The tools act on the %1 table.").arg(m_bar->panes()->pane(m_bar->SelectedButton())->Caption())
+                                       : tr("The tools act on the table of the selected pane."));
+    };
+    connect(m_bar, &CorvaneNavBar::buttonClicked, target, showTarget);
+    showTarget();
 
     // Text: the tables' font.
     auto *text = new QFormLayout(box->panes()->pane(2));

@@ -101,6 +101,10 @@ int run(const Options &options)
     int status = EXIT_SUCCESS;
     gallery::GalleryDatabase database;
     database.open(dataFolder); // a database that cannot be used has been reported; the gallery runs on
+    // The theme manager keeps its pictures in a folder under the working folder: the gallery's
+    // own data folder rather than wherever the gallery was started from.
+    if (!screenshots && QFileInfo(dataFolder).isDir())
+        QDir::setCurrent(dataFolder);
     {
         gallery::GalleryWindow window(&database, icons);
         corvane::ThemesManager *manager = corvane::ThemesManager::ensure();
