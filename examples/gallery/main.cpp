@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -65,10 +64,9 @@ Options parse(int argc, char **argv)
             o.scale = qMax(0, number(8, 1, 2));
         else if (a.startsWith(QLatin1String("--theme=")))
             o.theme = number(8, 0, 99);
-        else if (std::strncmp(argv[i], "-platform", 9) == 0 && i + 1 < argc)
-            ++i; // Qt's own
-        else
+        else if (a.startsWith(QLatin1String("--")))
             o.errors << QStringLiteral("unknown option \"%1\"").arg(a);
+        // the rest is Qt's own (-platform, -style, ...): QApplication takes it
     }
     return o;
 }
