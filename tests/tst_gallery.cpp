@@ -132,7 +132,7 @@ void tst_Gallery::initTestCase()
 void tst_Gallery::screenshots_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char *control : {"navbar", "explorerbar", "toolbox"})
+    for (const char *control : {"navbar", "explorerbar", "toolbox", "zoombar"})
         QTest::newRow(control) << QString::fromLatin1(control);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/explorerbar/ExplorerBar.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/toolbox/ToolBox.h"
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
 
@@ -46,8 +47,9 @@ using namespace corvane;
 namespace gallery {
 
 namespace {
-constexpr int kBarWidth = 270;
+constexpr int kBarWidth = 280;
 constexpr int kColumnWidth = 224;
+constexpr int kToolBoxWidth = 256;
 constexpr int kControlsHeight = 440;
 constexpr int kGroupWidth = 200;
 
@@ -99,7 +101,8 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     grid->addWidget(m_bar, 0, 0);
     grid->addWidget(m_explorer, 0, 1);
     grid->addWidget(m_toolbox, 0, 2);
-    grid->addWidget(buildZoomBar(), 1, 0, 1, 3);
+    m_zoomBar = buildZoomBar();
+    grid->addWidget(m_zoomBar, 1, 0, 1, 3);
     grid->setRowStretch(0, 1);
     setCentralWidget(m_form);
 
@@ -108,6 +111,7 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     m_bar->ShowLess(); // two panes in the overflow strip, so the strip shows its small buttons
     m_bar->ShowLess();
     m_toolbox->setActivePage(1);
+    fillZoomBar();
 
     m_databaseState = new QLabel;
     statusBar()->addPermanentWidget(m_databaseState, 1);
@@ -295,7 +299,7 @@ ExplorerBar *GalleryWindow::buildExplorerBar()
 
     ExplorerGroup *find =
         addGroup(bar, tr("Find a Customer"), 120, 0, GalleryIcons::file(m_icons, QStringLiteral("search"), 24));
-    auto *search = new QLineEdit(find->cntUserControls());
+    auto *search = m_find = new QLineEdit(find->cntUserControls());
     search->setObjectName(QStringLiteral("txtFind"));
     search->setPlaceholderText(tr("Name, city or email"));
     search->setClearButtonEnabled(true);
@@ -330,7 +334,7 @@ ToolBox *GalleryWindow::buildToolBox()
 {
     auto *box = new ThemedToolBox;
     box->setObjectName(QStringLiteral("ctrToolBox"));
-    box->setFixedWidth(kColumnWidth);
+    box->setFixedWidth(kToolBoxWidth);
     box->setMinimumHeight(kControlsHeight);
     box->panes()->setPageCount(3);
     box->panes()->pane(1)->setCaption(tr("Table Tools"));
@@ -415,7 +419,7 @@ ToolBox *GalleryWindow::buildToolBox()
     auto *text = new QFormLayout(box->panes()->pane(2));
     text->setContentsMargins(8, 8, 8, 8);
     auto *family = new QFontComboBox;
-    family->setMaximumWidth(kColumnWidth - 70);
+    family->setMaximumWidth(kToolBoxWidth - 70);
     auto *size = new QSpinBox;
     size->setRange(7, 24);
     size->setValue(QApplication::font().pointSize() > 0 ? QApplication::font().pointSize() : 10);
@@ -458,18 +462,62 @@ ToolBox *GalleryWindow::buildToolBox()
     return box;
 }
 
-// ---- The zoom bar ---------------------------------------------------------------------------------
-// ZOOM BAR PLACE. The zoom bar runs along the bottom of the form: a dozen icons (GalleryIcons from
-// "home" to "trash"), the last with a stack of entries. Until the zoom bar is in the library this
-// place holds a placeholder, m_zoomBar stays nullptr, and the screenshots leave the zoom bar out.
-QWidget *GalleryWindow::buildZoomBar()
+// ---- The zoom bar: a dozen icons in three groups, one with a stack ------------------------------
+
+ZoomNavBar *GalleryWindow::buildZoomBar()
 {
-    auto *place = new QLabel(tr("The zoom bar comes here."));
-    place->setObjectName(QStringLiteral("zoomBarPlaceholder"));
-    place->setAlignment(Qt::AlignCenter);
-    place->setFixedHeight(48);
-    place->setFrameShape(QFrame::StyledPanel);
-    return place;
+    auto *bar = new ThemedZoomNavBar;
+    bar->setObjectName(QStringLiteral("ctrZoomBar"));
+    bar->setFixedHeight(ZoomNavBar::RowHeight + ZoomNavBar::ReflectedHeight);
+    connect(bar, &ZoomNavBar::buttonClicked, this, [this](const QString &name) {
+        if (name == QLatin1String("customers"))
+            selectPane(CustomersPane);
+        else if (name == QLatin1String("chart"))
+            selectPane(OrdersPane);
+        else if (name == QLatin1String("search")) {
+            selectPane(CustomersPane);
+            m_find->setFocus();
+        } else if (name == QLatin1String("settings")) {
+            ThemesManager::ensure()->ShowPanel();
+            syncThemeMenu();
+            Q_EMIT themeChosen(ThemesManager::ensure()->ThemeNumber());
+        } else {
+            showMessage(tr("The zoom bar's \"%1\" icon was clicked.").arg(name));
+        }
+    });
+    connect(bar, &ZoomNavBar::stackButtonClicked, this,
+            [this](const QString &name) { showMessage(tr("The stack's entry \"%1\" was picked.").arg(name)); });
+    return bar;
+}
+
+// Icons are added once the bar has started up: it writes their reflections into the theme
+// manager's folder.
+void GalleryWindow::fillZoomBar()
+{
+    struct Icon {
+        const char *name;
+        QString description;
+    };
+    const QList<Icon> icons{
+        {"home", tr("Home")},           {"mail", tr("Mail")},         {"calendar", tr("Calendar")},
+        {"customers", tr("Customers")}, {"documents", tr("Documents")}, {"chart", tr("Sales")},
+        {nullptr, {}},                  {"photos", tr("Photos")},      {"music", tr("Music")},
+        {"globe", tr("Web")},           {"search", tr("Find a customer")}, {nullptr, {}},
+        {"settings", tr("Choose a theme")}, {"trash", tr("Trash")},
+    };
+    for (const Icon &icon : icons) {
+        const bool added = icon.name ? m_zoomBar->AddButton(QString::fromLatin1(icon.name), icon.description,
+                                                             GalleryIcons::file(m_icons, QString::fromLatin1(icon.name),
+                                                                                ZoomNavBar::ActiveSize))
+                                     : m_zoomBar->AddButton(QStringLiteral("Separator"), {}, {});
+        if (!added)
+            showMessage(tr("The zoom bar could not take the icon %1.").arg(QString::fromLatin1(icon.name)));
+    }
+    // The documents icon opens a stack of recent files.
+    const QString page = GalleryIcons::file(m_icons, QStringLiteral("documents"), 24);
+    m_zoomBar->AddStackButton(QStringLiteral("documents"), QStringLiteral("pricelist"), tr("Price list"), page);
+    m_zoomBar->AddStackButton(QStringLiteral("documents"), QStringLiteral("catalogue"), tr("Catalogue 2027"), page);
+    m_zoomBar->AddStackButton(QStringLiteral("documents"), QStringLiteral("orders"), tr("Open orders"), page);
 }
 
 // ---- Menus, messages and the panes ------------------------------------------------------------

@@ -12,6 +12,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QSortFilterProxyModel;
 class QSqlTableModel;
@@ -22,6 +23,7 @@ class CorvaneNavBar;
 class ExplorerBar;
 class ThemedForm;
 class ToolBox;
+class ZoomNavBar;
 } // namespace corvane
 
 namespace gallery {
@@ -40,8 +42,7 @@ public:
     corvane::CorvaneNavBar *navBar() const { return m_bar; }
     corvane::ExplorerBar *explorerBar() const { return m_explorer; }
     corvane::ToolBox *toolBox() const { return m_toolbox; }
-    // The zoom bar; nullptr while its place holds a placeholder.
-    QWidget *zoomBar() const { return m_zoomBar; }
+    corvane::ZoomNavBar *zoomBar() const { return m_zoomBar; }
     // The library's controls as the screenshots show them: file name stem and widget.
     QList<QPair<QString, QWidget *>> controls() const;
     QMenu *themeMenu() const { return m_themeMenu; }
@@ -57,7 +58,8 @@ private:
     corvane::CorvaneNavBar *buildNavBar();
     corvane::ExplorerBar *buildExplorerBar();
     corvane::ToolBox *buildToolBox();
-    QWidget *buildZoomBar();
+    corvane::ZoomNavBar *buildZoomBar();
+    void fillZoomBar();
     void buildMenus();
     QWidget *tablePane(int table);
     QWidget *formPane();
@@ -74,7 +76,8 @@ private:
     corvane::CorvaneNavBar *m_bar = nullptr;
     corvane::ExplorerBar *m_explorer = nullptr;
     corvane::ToolBox *m_toolbox = nullptr;
-    QWidget *m_zoomBar = nullptr;
+    corvane::ZoomNavBar *m_zoomBar = nullptr;
+    QLineEdit *m_find = nullptr;
     QMenu *m_themeMenu = nullptr;
     QActionGroup *m_themeActions = nullptr;
     QLabel *m_databaseState = nullptr;

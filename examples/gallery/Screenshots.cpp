@@ -3,10 +3,12 @@
 #include "GalleryDatabase.h"
 #include "GalleryWindow.h"
 
+#include "controls/zoombar/ZoomNavBar.h"
 #include "theme/ThemesManager.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -88,6 +90,23 @@ QPixmap grid(const QList<ThemeShots> &themes, int scale)
     return sheet;
 }
 
+// The zoom bar as it looks in use: the keyboard on it, its fifth icon magnified with its tip.
+void magnify(GalleryWindow &window)
+{
+    QWidget *bar = window.zoomBar();
+    if (!bar)
+        return;
+    window.activateWindow();
+    bar->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &press);
+        QCoreApplication::sendEvent(bar, &release);
+    }
+    QApplication::processEvents();
+}
+
 bool save(const QPixmap &picture, const QString &file)
 {
     if (!picture.save(file, "PNG")) {
@@ -126,12 +145,18 @@ int renderScreenshots(GalleryWindow &window, const QString &folder, int scale)
         window.syncThemeMenu();
         QApplication::processEvents();
         ThemeShots theme{n, themes.theme(n)->name, {}};
+        magnify(window);
         for (const auto &control : window.controls()) {
-            const QPixmap shot = control.second->grab();
+            // From the form, so that a control that leaves its background to the form (the zoom
+            // bar) shows on the form's picture.
+            QWidget *w = control.second;
+            const QPixmap shot = w->parentWidget() ? w->parentWidget()->grab(w->geometry()) : w->grab();
             theme.shots.append({control.first, shot});
             ok = save(shot, QDir(folder).filePath(QStringLiteral("%1-theme%2@%3x.png").arg(control.first).arg(n).arg(scale))) && ok;
         }
         all.append(theme);
+        if (QWidget *bar = window.zoomBar())
+            bar->clearFocus();
     }
     ok = save(grid(all, scale), QDir(folder).filePath(QStringLiteral("grid@%1x.png").arg(scale))) && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
