@@ -108,6 +108,7 @@ private slots:
 private:
     QTemporaryDir m_run;
     QString m_shots;
+    QList<QStringList> m_before; // the user's data, config and working folders before the run
 };
 
 void tst_Gallery::initTestCase()
@@ -116,6 +117,13 @@ void tst_Gallery::initTestCase()
     m_shots = m_run.filePath(QStringLiteral("shots"));
     for (const char *folder : {"data", "config", "cwd"})
         QVERIFY(QDir().mkpath(m_run.filePath(QString::fromLatin1(folder))));
+    // The user's settings, which a screenshot run must leave as they are; and no database yet,
+    // which it must not make in the user's data folder.
+    const QString app = QStringLiteral("/Corvane/Corvane Controls gallery");
+    QVERIFY(QDir().mkpath(m_run.filePath(QStringLiteral("config/Corvane"))));
+    QVERIFY(writeFile(m_run.filePath(QStringLiteral("config") + app + QStringLiteral(".conf")), "[Theme]\nNumber=3\n"));
+    for (const char *folder : {"data", "config", "cwd"})
+        m_before << snapshot(m_run.filePath(QString::fromLatin1(folder)));
     QProcess gallery;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -166,9 +174,14 @@ void tst_Gallery::screenshots()
 
 void tst_Gallery::screenshotsLeaveTheUsersFoldersAlone()
 {
-    // Neither a database nor settings nor the theme pictures' folder in the user's places.
+    // The user's settings as they were, and nothing new in the user's places: no database in
+    // the data folder, no folder of theme pictures in the working folder.
+    QList<QStringList> after;
     for (const char *folder : {"data", "config", "cwd"})
-        QCOMPARE(snapshot(m_run.filePath(QString::fromLatin1(folder))), QStringList());
+        after << snapshot(m_run.filePath(QString::fromLatin1(folder)));
+    QCOMPARE(after, m_before);
+    QCOMPARE(m_before.value(0), QStringList());
+    QCOMPARE(m_before.value(2), QStringList());
 }
 
 void tst_Gallery::firstRunMakesTheDatabaseOnce()
