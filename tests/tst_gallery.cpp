@@ -104,6 +104,7 @@ private slots:
     void firstRunMakesTheDatabaseOnce();
     void unusableFileIsReportedAndLeftAlone_data();
     void unusableFileIsReportedAndLeftAlone();
+    void programReportsUnusableFileAndLeavesIt();
 
 private:
     QTemporaryDir m_run;
@@ -260,6 +261,37 @@ void tst_Gallery::unusableFileIsReportedAndLeftAlone()
     QVERIFY2(db.error().contains(path), qPrintable(db.error()));
     QVERIFY(!db.addCustomer(QStringLiteral("Someone"), QString(), QString()));
     QCOMPARE(snapshot(folder.path()), before);
+}
+
+void tst_Gallery::programReportsUnusableFileAndLeavesIt()
+{
+    // The program itself, on the user's data folder: a damaged file stays as it is, and says why.
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("Corvane/Corvane Controls gallery"));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray damaged = galleryDatabaseBytes();
+    damaged.truncate(damaged.size() / 2);
+    const QString file = folder + QStringLiteral("/gallery.sqlite");
+    QVERIFY(writeFile(file, damaged));
+    const QStringList before = snapshot(data.path());
+
+    QProcess gallery;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    gallery.setProcessEnvironment(env);
+    gallery.start(QStringLiteral(CORVANE_GALLERY_PROGRAM), {QStringLiteral("--check-database")});
+    QVERIFY(gallery.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(gallery.readAllStandardError());
+    QCOMPARE(gallery.exitCode(), 1);
+    QVERIFY2(errors.contains(file) && errors.contains(QLatin1String("is damaged")), qPrintable(errors));
+    QCOMPARE(snapshot(data.path()), before);
+
+    // Moved away, a fresh one is made in its place.
+    QVERIFY(QFile::rename(file, file + QStringLiteral(".old")));
+    gallery.start(QStringLiteral(CORVANE_GALLERY_PROGRAM), {QStringLiteral("--check-database")});
+    QVERIFY(gallery.waitForFinished(60000));
+    QCOMPARE(gallery.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(gallery.readAllStandardOutput()).contains(QLatin1String("made with sample rows")));
 }
 
 QTEST_GUILESS_MAIN(tst_Gallery)

@@ -29,6 +29,8 @@ const char *const kUsage =
     "  --screenshots=<folder>   render every control in every theme at scale 1 and 2 into the folder\n"
     "                           (<control>-theme<n>@<scale>x.png, grid@<scale>x.png) and end; the\n"
     "                           user's settings and database are not touched\n"
+    "  --check-database         open the database as the gallery does (made on the first run), say\n"
+    "                           whether it can be used, and end (status 1 when it cannot)\n"
     "  --help                   this text\n"
     "The database lives in the gallery's data folder; the theme chosen is remembered.\n";
 
@@ -39,6 +41,7 @@ struct Options {
     int scale = 0;       // the pass of a screenshot run; 0: the first, which runs the others
     int theme = -1;
     bool help = false;
+    bool checkDatabase = false;
     QStringList errors;
 };
 
@@ -58,6 +61,8 @@ Options parse(int argc, char **argv)
         };
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             o.help = true;
+        else if (a == QLatin1String("--check-database"))
+            o.checkDatabase = true;
         else if (a.startsWith(QLatin1String("--screenshots=")) && a.size() > 14)
             o.screenshots = QFileInfo(a.mid(14)).absoluteFilePath();
         else if (a.startsWith(QLatin1String("--scale=")))
@@ -69,6 +74,26 @@ Options parse(int argc, char **argv)
         // the rest is Qt's own (-platform, -style, ...): QApplication takes it
     }
     return o;
+}
+
+void setNames()
+{
+    // Where the database and the remembered theme live.
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane Controls gallery"));
+}
+
+// --check-database: no window, only the database the gallery would use.
+int checkDatabase(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    setNames();
+    gallery::GalleryDatabase database;
+    if (!database.open(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))
+        return EXIT_FAILURE; // the reason has been logged
+    std::printf("%s: the gallery's database, %s\n", qPrintable(QDir::toNativeSeparators(database.path())),
+                database.created() ? "made with sample rows" : "in use");
+    return EXIT_SUCCESS;
 }
 
 int run(const Options &options)
@@ -156,6 +181,8 @@ int main(int argc, char *argv[])
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (options.checkDatabase)
+        return checkDatabase(argc, argv);
     if (!options.screenshots.isEmpty()) {
         // Pictures need no display, and the first pass is at scale 1 whatever the user has set.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -166,9 +193,7 @@ int main(int argc, char *argv[])
         }
     }
     QApplication app(argc, argv);
-    // Where the database and the remembered theme live.
-    QApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationName(QStringLiteral("Corvane Controls gallery"));
+    setNames();
     int status = run(options);
     if (status == EXIT_SUCCESS && !options.screenshots.isEmpty() && options.scale == 0)
         status = gallery::runScalePass(options.screenshots, 2);
