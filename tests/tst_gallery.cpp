@@ -37,8 +37,11 @@ QStringList snapshot(const QString &folder)
             if (f.open(QIODevice::ReadOnly))
                 digest = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
         }
+        const QString kind = info.isSymLink() ? QStringLiteral("link")
+                             : info.isDir()   ? QStringLiteral("dir")
+                                              : QStringLiteral("file");
         entries << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                       .arg(QDir(folder).relativeFilePath(path), info.isSymLink() ? QStringLiteral("link") : info.isDir() ? QStringLiteral("dir") : QStringLiteral("file"))
+                       .arg(QDir(folder).relativeFilePath(path), kind)
                        .arg(info.size())
                        .arg(info.lastModified().toMSecsSinceEpoch())
                        .arg(info.symLinkTarget(), QString::fromLatin1(digest));
@@ -162,7 +165,8 @@ void tst_Gallery::screenshots()
         QCOMPARE(two.size(), one.size() * 2);
         QVERIFY(two != one.scaled(two.size()));
         for (int earlier = 0; earlier < themes.size(); ++earlier)
-            QVERIFY2(one != themes[earlier], qPrintable(QStringLiteral("themes %1 and %2 look alike").arg(earlier + 1).arg(n)));
+            QVERIFY2(one != themes[earlier],
+                     qPrintable(QStringLiteral("themes %1 and %2 look alike").arg(earlier + 1).arg(n)));
         themes << one;
     }
     const QImage grid1(m_shots + QStringLiteral("/grid@1x.png"));
@@ -198,7 +202,8 @@ void tst_Gallery::firstRunMakesTheDatabaseOnce()
     QVERIFY(db.addCustomer(QStringLiteral("Ines O'Neill"), QStringLiteral("Cork"), QStringLiteral("ines@example.ie")));
     db.close();
     // Only the database is left behind: no half-made copy under another name.
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(GalleryDatabase::kFileName)});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QString::fromLatin1(GalleryDatabase::kFileName)});
 
     // The next run takes the database as it is, the user's rows included.
     GalleryDatabase again;
@@ -244,7 +249,8 @@ void tst_Gallery::unusableFileIsReportedAndLeftAlone()
         QVERIFY(makeDatabase(path, {QStringLiteral("CREATE TABLE Notes (id INTEGER PRIMARY KEY, text TEXT)"),
                                     QStringLiteral("INSERT INTO Notes (text) VALUES ('keep me')")}));
     } else if (kind == QLatin1String("column")) {
-        QVERIFY(makeDatabase(path, {QStringLiteral("CREATE TABLE Customers (CustomerID INTEGER PRIMARY KEY, Name TEXT, City TEXT)")}));
+        QVERIFY(makeDatabase(
+            path, {QStringLiteral("CREATE TABLE Customers (CustomerID INTEGER PRIMARY KEY, Name TEXT, City TEXT)")}));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
         QVERIFY(writeFile(path + QStringLiteral("/mine.txt"), "mine"));

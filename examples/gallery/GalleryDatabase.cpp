@@ -194,7 +194,8 @@ void GalleryDatabase::close()
 bool GalleryDatabase::create(const QString &folder, const QString &connectionName)
 {
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("The gallery's data folder %1 cannot be made; the gallery runs without its database.")
+        return fail(QStringLiteral("The gallery's data folder %1 cannot be made; the gallery runs without its "
+                                   "database.")
                         .arg(QDir::toNativeSeparators(folder)));
     // Built under a name of its own, so that neither a crash halfway nor a file that appears
     // meanwhile under the real name ends up as a half-made or replaced database.
@@ -231,7 +232,8 @@ bool GalleryDatabase::create(const QString &folder, const QString &connectionNam
     // QFile::rename never replaces an existing file.
     if (QFile::rename(temporary, m_path)) {
         m_created = true;
-        qCInfo(lcGallery, "made the gallery's database %s with sample rows", qPrintable(QDir::toNativeSeparators(m_path)));
+        qCInfo(lcGallery, "made the gallery's database %s with sample rows",
+               qPrintable(QDir::toNativeSeparators(m_path)));
         return true;
     }
     QFile::remove(temporary);

@@ -116,8 +116,8 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     m_databaseState = new QLabel;
     statusBar()->addPermanentWidget(m_databaseState, 1);
     if (m_db->isOpen()) {
-        m_databaseState->setText(tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()),
-                                                           m_db->created() ? tr(" (made with sample rows)") : QString()));
+        const QString made = m_db->created() ? tr(" (made with sample rows)") : QString();
+        m_databaseState->setText(tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()), made));
     } else {
         m_databaseState->setText(tr("Without its database: %1 cannot be used (see the Customers pane)")
                                      .arg(QFileInfo(m_db->path()).fileName()));
@@ -240,7 +240,8 @@ QWidget *GalleryWindow::formPane()
     auto *add = new QPushButton(tr("Add Customer"));
     add->setEnabled(m_db->isOpen());
     form->addRow(QString(), add);
-    form->addRow(wrappedLabel(m_db->isOpen() ? tr("The customer goes into the Customers table.") : m_db->error(), page));
+    form->addRow(
+        wrappedLabel(m_db->isOpen() ? tr("The customer goes into the Customers table.") : m_db->error(), page));
     connect(add, &QPushButton::clicked, this, [this, name, city, email] {
         if (!m_db->addCustomer(name->text(), city->text(), email->text())) {
             showMessage(m_db->error());
@@ -409,8 +410,9 @@ ToolBox *GalleryWindow::buildToolBox()
     tools->addWidget(target, 3, 0, 1, 2);
     tools->setRowStretch(4, 1);
     const auto showTarget = [this, target] {
-        target->setText(currentTable() ? tr("The tools act on the %1 table.").arg(m_bar->panes()->pane(m_bar->SelectedButton())->Caption())
-                                       : tr("The tools act on the table of the selected pane."));
+        const Pane *pane = m_bar->panes()->pane(m_bar->SelectedButton());
+        target->setText(currentTable() && pane ? tr("The tools act on the %1 table.").arg(pane->Caption())
+                                               : tr("The tools act on the table of the selected pane."));
     };
     connect(m_bar, &CorvaneNavBar::buttonClicked, target, showTarget);
     showTarget();

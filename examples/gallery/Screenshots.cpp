@@ -82,10 +82,11 @@ QPixmap grid(const QList<ThemeShots> &themes, int scale)
     sheet.setDevicePixelRatio(scale);
     sheet.fill(kGround);
     QPainter p(&sheet);
-    for (int i = 0; i < themes.size(); ++i)
-        paintTile(p, themes[i],
-                  QPoint(2 * kGap + (i % columns) * (tile.width() + 2 * kGap), kGap + (i / columns) * (tile.height() + kGap)),
-                  label);
+    for (int i = 0; i < themes.size(); ++i) {
+        const int column = i % columns, row = i / columns;
+        const QPoint at(2 * kGap + column * (tile.width() + 2 * kGap), kGap + row * (tile.height() + kGap));
+        paintTile(p, themes[i], at, label);
+    }
     p.end();
     return sheet;
 }
@@ -122,7 +123,8 @@ int renderScreenshots(GalleryWindow &window, const QString &folder, int scale)
 {
     const qreal ratio = window.devicePixelRatioF();
     if (!qFuzzyCompare(ratio, qreal(scale))) {
-        qCCritical(lcGallery, "the pictures for scale %d would come out at a device pixel ratio of %g (the screen's own "
+        qCCritical(lcGallery,
+                   "the pictures for scale %d would come out at a device pixel ratio of %g (the screen's own "
                    "ratio times QT_SCALE_FACTOR); run the screenshots on the offscreen platform",
                    scale, ratio);
         return EXIT_FAILURE;
@@ -152,7 +154,8 @@ int renderScreenshots(GalleryWindow &window, const QString &folder, int scale)
             QWidget *w = control.second;
             const QPixmap shot = w->parentWidget() ? w->parentWidget()->grab(w->geometry()) : w->grab();
             theme.shots.append({control.first, shot});
-            ok = save(shot, QDir(folder).filePath(QStringLiteral("%1-theme%2@%3x.png").arg(control.first).arg(n).arg(scale))) && ok;
+            const QString name = QStringLiteral("%1-theme%2@%3x.png").arg(control.first).arg(n).arg(scale);
+            ok = save(shot, QDir(folder).filePath(name)) && ok;
         }
         all.append(theme);
         if (QWidget *bar = window.zoomBar())
