@@ -35,13 +35,29 @@ public:
     void set(QWidget *child, int edges)
     {
         QWidget *parent = child->parentWidget();
+        // A size the container took while hidden must reach the other children before this
+        // child's reference is taken against it.
+        flushPendingResize(parent);
+        // A child suspended or anchored anew while its container's resize is still being applied
+        // (a handler of an earlier sibling's move does that: the splitter re-anchors the pane area)
+        // first takes the place its old anchoring gives it at the new size; otherwise it would keep
+        // the old size and take it as its reference against the new one.
+        if (parent) {
+            const auto it = m_anchors.constFind(child);
+            if (it != m_anchors.constEnd() && it->parentSize != parent->size()) {
+                const QRect caughtUp = place(*it, parent->size());
+                if (child->geometry() != caughtUp) {
+                    const QPointer<QWidget> alive(child); // its handlers may delete or move it
+                    setGeometryNow(child, caughtUp);
+                    if (!alive || child->parentWidget() != parent)
+                        return;
+                }
+            }
+        }
         if (edges == AnchorNone || !parent) {
             m_anchors.remove(child);
             return;
         }
-        // A size the container took while hidden must reach the other children before this
-        // child's reference is taken against it.
-        flushPendingResize(parent);
         // Code suspends and sets anchorings on every move: one connection per object, made when
         // it is first anchored or watched and kept while it lives, so none pile up.
         connect(child, &QObject::destroyed, this, &AnchorEngine::forget, Qt::UniqueConnection);
@@ -96,22 +112,28 @@ private:
             const auto it = m_anchors.constFind(child.data());
             if (it == m_anchors.constEnd())
                 continue;
-            const Anchor a = *it;
-            const QRect r = a.reference;
-            int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-            const int right = a.parentSize.width() - (r.x() + r.width());
-            const int bottom = a.parentSize.height() - (r.y() + r.height());
-            if ((a.edges & AnchorLeft) && (a.edges & AnchorRight))
-                w = qMax(0, size.width() - x - right);
-            else if (a.edges & AnchorRight)
-                x = size.width() - right - w;
-            if ((a.edges & AnchorTop) && (a.edges & AnchorBottom))
-                h = qMax(0, size.height() - y - bottom);
-            else if (a.edges & AnchorBottom)
-                y = size.height() - bottom - h;
-            if (child->geometry() != QRect(x, y, w, h))
-                setGeometryNow(child, QRect(x, y, w, h));
+            const QRect r = place(*it, size);
+            if (child->geometry() != r)
+                setGeometryNow(child, r);
         }
+    }
+
+    // Where an anchoring puts its child in a container of the given size.
+    static QRect place(const Anchor &a, QSize size)
+    {
+        const QRect r = a.reference;
+        int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+        const int right = a.parentSize.width() - (r.x() + r.width());
+        const int bottom = a.parentSize.height() - (r.y() + r.height());
+        if ((a.edges & AnchorLeft) && (a.edges & AnchorRight))
+            w = qMax(0, size.width() - x - right);
+        else if (a.edges & AnchorRight)
+            x = size.width() - right - w;
+        if ((a.edges & AnchorTop) && (a.edges & AnchorBottom))
+            h = qMax(0, size.height() - y - bottom);
+        else if (a.edges & AnchorBottom)
+            y = size.height() - bottom - h;
+        return {x, y, w, h};
     }
 
     QHash<const QObject *, Anchor> m_anchors;

@@ -176,6 +176,8 @@ private Q_SLOTS:
     void shrinkAndExpand();
     void shrinkWithoutShrinkButton();
     void formMinimumSizeAndTallerForm();
+    void sizedBeforeStartUp_data();
+    void sizedBeforeStartUp();
     void toolbarWindowGrowsAtStartUp();
     void clickThatRemovesItsOwnPaneIsSafe();
 
@@ -775,6 +777,36 @@ void tst_NavBar::formMinimumSizeAndTallerForm()
     QCOMPARE(bar->panel()->y() + bar->panel()->height(), bar->overflowPanel()->y());
     QCOMPARE(bar->ShowedButtons(), 3);
     QCOMPARE(bar->panelVertical()->height(), bar->panes()->height() - 1);
+}
+
+void tst_NavBar::sizedBeforeStartUp_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wider") << QSize(270, 440);
+    QTest::newRow("narrower and taller") << QSize(200, 560);
+}
+
+void tst_NavBar::sizedBeforeStartUp()
+{
+    // A bar given its size before it starts up (setFixedWidth, resize) while hidden: the
+    // start-up's splitter move must not leave the pane area at the constructed width.
+    QFETCH(QSize, size);
+    NavBarFixture f;
+    auto *bar = new ThemedCorvaneNavBar;
+    bar->resize(size);
+    f.open(3, bar, size + QSize(20, 20));
+    QCOMPARE(bar->size(), size);
+    const int inner = size.width() - 2;
+    QCOMPARE(bar->panes()->width(), inner);
+    QCOMPARE(bar->panes()->pane(1)->width(), inner);
+    QCOMPARE(bar->title()->width(), inner);
+    QCOMPARE(bar->splitter()->width(), inner);
+    QCOMPARE(bar->panel()->width(), inner);
+    QCOMPARE(bar->overflowPanel()->width(), inner);
+    QCOMPARE(bar->overflowPanel()->y() + bar->overflowPanel()->height() + 1, size.height());
+    // And it keeps following its size afterwards.
+    bar->resize(size.width() + 30, size.height());
+    QCOMPARE(bar->panes()->width(), inner + 30);
 }
 
 void tst_NavBar::toolbarWindowGrowsAtStartUp()
