@@ -153,7 +153,9 @@ void ExplorerBar::insertPage(int index, QWidget *page)
         qCWarning(lcControls) << "the explorer bar cannot take" << page << "as a group";
         return;
     }
-    const QList<QWidget *> before = groups();
+    // A page made as the bar's child (uic does so) is not yet one of the stacked controls.
+    QList<QWidget *> before = groups();
+    before.removeOne(page);
     index = qBound(0, index, int(before.size()));
     QWidget *stacked = page;
     if (!qobject_cast<ExplorerGroup *>(page)) {
