@@ -144,7 +144,7 @@ void checkTwoPages(QWidget *form)
     QCOMPARE(groupCaptions(explorer), QStringList({"Tasks", "Details"}));
     QCOMPARE(pageNames(int(explorer->groups().size()), [explorer](int i) { return explorer->pageWidget(i); }),
              QStringList({"tasks", "details"}));
-    QCOMPARE(explorer->groups().first()->height(), ExplorerGroup::CollapsedHeight + 80);
+    QCOMPARE(explorer->pageWidget(0)->height(), 80);
 }
 
 } // namespace

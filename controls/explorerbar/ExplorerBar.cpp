@@ -160,9 +160,12 @@ void ExplorerBar::insertPage(int index, QWidget *page)
     QWidget *stacked = page;
     if (!qobject_cast<ExplorerGroup *>(page)) {
         auto *group = new ThemedExplorerGroup(this);
-        // The designed height is taken at initialisation.
-        if (page->minimumHeight() > 0)
-            group->resize(group->width(), ExplorerGroup::CollapsedHeight + page->minimumHeight());
+        // The designed height is taken at initialisation: the content area gets the page's
+        // minimum height, below the header and above the group's bottom edge.
+        if (page->minimumHeight() > 0) {
+            const int chrome = group->height() - group->cntUserControls()->height();
+            group->resize(group->width(), chrome + page->minimumHeight());
+        }
         const QPointer<ExplorerGroup> guard(group);
         PageContent::set(group, group->cntUserControls(), page, [guard](QWidget *c) {
             if (guard && !c->windowTitle().isEmpty())
