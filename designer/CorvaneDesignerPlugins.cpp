@@ -23,12 +23,22 @@ namespace {
 // form loaded outside Designer (QUiLoader) is initialised by the application, as one compiled
 // by uic is.
 template <class T>
+void afterStartUp(T *) {}
+
+// A bar started without panes selects none when they come; in Designer the first pane it is
+// given shows (a selection made before the panes arrive waits for its pane). A form that names
+// another pane sets it after this.
+template <>
+void afterStartUp(ThemedCorvaneNavBar *bar) { bar->setSelectedButton(1); }
+
+template <class T>
 QWidget *createControl(QWidget *parent, bool live)
 {
     if (!live)
         return new T(parent);
     auto *w = new T(nullptr);
     initialise(w);
+    afterStartUp(w);
     w->setParent(parent);
     return w;
 }

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUndoStack>
 #include <QXmlStreamReader>
@@ -257,9 +258,12 @@ void tst_Designer::formEditorPages_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<int>("current");       // the page the form opens with, from 0
     QTest::addColumn<bool>("savesCurrent"); // the page chosen in Designer is saved with the form
-    QTest::newRow("navigation bar") << "navigationBar" << 1 << true;
-    QTest::newRow("toolbox") << "toolBox" << 1 << true;
-    QTest::newRow("explorer bar") << "explorerBar" << 0 << false;
+    QTest::addColumn<bool>("unchosen");     // the form file names no current page
+    QTest::newRow("navigation bar") << "navigationBar" << 1 << true << false;
+    QTest::newRow("navigation bar, chosen in Designer") << "navigationBar" << 0 << true << true;
+    QTest::newRow("toolbox") << "toolBox" << 1 << true << false;
+    QTest::newRow("toolbox, chosen in Designer") << "toolBox" << 0 << true << true;
+    QTest::newRow("explorer bar") << "explorerBar" << 0 << false << false;
 }
 
 void tst_Designer::formEditorPages()
@@ -270,6 +274,7 @@ void tst_Designer::formEditorPages()
     QFETCH(QString, container);
     QFETCH(int, current);
     QFETCH(bool, savesCurrent);
+    QFETCH(bool, unchosen);
     static QDesignerFormEditorInterface *core = [] {
         // Designer looks for plugins in the "designer" folder of every library path.
         QCoreApplication::addLibraryPath(pluginFolder() + QStringLiteral("/.."));
@@ -283,7 +288,11 @@ void tst_Designer::formEditorPages()
     const std::unique_ptr<QWidget> holder(form);
     QFile file(formFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(form->setContents(QString::fromUtf8(file.readAll())));
+    QString text = QString::fromUtf8(file.readAll());
+    if (unchosen)
+        text.remove(QRegularExpression(QStringLiteral("<property name=\"(SelectedButton|ActivePage)\">[^/]*</number>\\s*</property>")));
+    QCOMPARE(text.contains(QLatin1String("SelectedButton")), !unchosen);
+    QVERIFY(form->setContents(text));
     QWidget *widget = form->mainContainer()->findChild<QWidget *>(container);
     QVERIFY(widget);
     auto *pages = qt_extension<QDesignerContainerExtension *>(core->extensionManager(), widget);
