@@ -30,7 +30,7 @@ struct PageAccess {
 // One custom widget of the collection.
 struct WidgetEntry {
     const char *className; // as Designer and uic write it, with its namespace
-    const char *name;      // how the widget box shows it
+    const char *name;      // how the widget box shows it (the domXml's display name)
     const char *includeFile;
     const char *icon;
     const char *toolTip;

@@ -24,6 +24,10 @@ PageContent::PageContent(QWidget *page, QWidget *host, QWidget *content, Describ
     fit();
     host->installEventFilter(this);
     content->installEventFilter(this);
+    connect(content, &QObject::objectNameChanged, this, [this] {
+        if (m_describe && m_content)
+            m_describe(m_content);
+    });
     if (m_describe)
         m_describe(content);
 }
@@ -64,6 +68,13 @@ QWidget *PageContent::take(QWidget *page)
     if (content)
         content->setParent(nullptr);
     return content;
+}
+
+QString PageContent::captionOf(const QWidget *content)
+{
+    if (!content)
+        return {};
+    return content->windowTitle().isEmpty() ? content->objectName() : content->windowTitle();
 }
 
 void PageContent::fit()

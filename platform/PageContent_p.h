@@ -17,7 +17,8 @@ class PageContent : public QObject
 {
     Q_OBJECT
 public:
-    // Called when the content arrives and whenever its window title or dynamic properties change.
+    // Called when the content arrives and whenever its window title, object name or dynamic
+    // properties change.
     using Describe = std::function<void(QWidget *content)>;
 
     // Puts content into host (the page itself or its content area) so that it fills it, as the
@@ -27,6 +28,9 @@ public:
     static QWidget *of(const QWidget *page);
     // Forgets the content of page and takes it out of the page (it gets no parent).
     static QWidget *take(QWidget *page);
+    // The caption a content gives its page: its window title, else its object name (Designer
+    // names a page it inserts, uic names every page), else nothing.
+    static QString captionOf(const QWidget *content);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -444,6 +444,10 @@ void tst_NavBar::pagesAsWidgets()
     QCOMPARE(bar->title()->Caption(), QStringLiteral("Gamma"));
     bar->resize(bar->width() + 30, bar->height());
     QCOMPARE(beta->geometry(), bar->panes()->pane(2)->rect());
+    // Without a title, the object name (Designer names the pages it inserts).
+    beta->setWindowTitle(QString());
+    beta->setObjectName(QStringLiteral("page_3"));
+    QCOMPARE(captionsOf(bar), QStringList({"Alpha", "page_3"}));
 
     // A selection of a pane that is there is made at once and forgets the waiting one.
     bar->setSelectedButton(5);

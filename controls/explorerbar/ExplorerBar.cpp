@@ -168,8 +168,8 @@ void ExplorerBar::insertPage(int index, QWidget *page)
         }
         const QPointer<ExplorerGroup> guard(group);
         PageContent::set(group, group->cntUserControls(), page, [guard](QWidget *c) {
-            if (guard && !c->windowTitle().isEmpty())
-                guard->lblTitle()->setText(c->windowTitle());
+            if (guard && !PageContent::captionOf(c).isEmpty())
+                guard->lblTitle()->setText(PageContent::captionOf(c));
         });
         stacked = group;
     } else if (page->parentWidget() != this) {

@@ -168,8 +168,8 @@ public:
     // Groups handed over as widgets, as a .ui file's loader and Qt Designer hand pages to a
     // container (indexes count the stacked controls, from 0). A group is stacked as it is; any
     // other widget becomes the content of a new group and fills its content area (its window
-    // title is the group's caption, now and whenever it changes, and its minimum height, when it
-    // has one, the expanded group's content height).
+    // title, else its object name, is the group's caption, now and whenever it changes, and its
+    // minimum height, when it has one, the expanded group's content height).
     Q_INVOKABLE void addPage(QWidget *page);
     Q_INVOKABLE void insertPage(int index, QWidget *page);
     // Takes stacked control index out of the bar and hands back its widget (a group's content,

@@ -595,7 +595,8 @@ void describePane(const QPointer<Pane> &pane, QWidget *content)
         const QVariant v = content->property(name);
         return v.isValid() ? v.toString() : fallback;
     };
-    const QString caption = content->windowTitle().isEmpty() ? pane->Caption() : content->windowTitle();
+    const QString given = PageContent::captionOf(content);
+    const QString caption = given.isEmpty() ? pane->Caption() : given;
     const QString picture16 = text("Picture16", pane->Picture16());
     const QString picture24 = text("Picture24", pane->Picture24());
     CorvaneNavBar *bar = pane->bar();

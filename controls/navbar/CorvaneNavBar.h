@@ -188,8 +188,8 @@ public:
 
     // Pages handed over as widgets, as a .ui file's loader and Qt Designer hand them to a
     // container (indexes from 0). Each widget becomes the content of a new pane and fills it; its
-    // window title is the pane's caption and its "Picture16" and "Picture24" properties, when it
-    // has them, the pane's pictures, now and whenever they change.
+    // window title (else its object name) is the pane's caption and its "Picture16" and
+    // "Picture24" properties, when it has them, the pane's pictures, now and whenever they change.
     Q_INVOKABLE void addPage(QWidget *page);
     // The contents of the panes from index on move one pane down and page becomes the content of
     // pane index + 1. Panes made through PageCount have no content to move: a page meant to go

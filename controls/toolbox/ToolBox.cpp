@@ -514,8 +514,8 @@ void putContent(toolbox::Pane *pane, QWidget *content)
 {
     const QPointer<toolbox::Pane> guard(pane);
     PageContent::set(pane, pane, content, [guard](QWidget *c) {
-        if (guard && !c->windowTitle().isEmpty())
-            guard->setCaption(c->windowTitle());
+        if (guard && !PageContent::captionOf(c).isEmpty())
+            guard->setCaption(PageContent::captionOf(c));
     });
 }
 } // namespace

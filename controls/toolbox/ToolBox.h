@@ -173,7 +173,7 @@ public:
 
     // Pages handed over as widgets, as a .ui file's loader and Qt Designer hand them to a
     // container (indexes from 0). Each widget becomes the content of a new page and fills it; its
-    // window title is the page's caption, now and whenever it changes.
+    // window title (else its object name) is the page's caption, now and whenever it changes.
     Q_INVOKABLE void addPage(QWidget *page);
     // The contents of the pages from index on move one page down and page becomes the content of
     // page index + 1. Pages made through PageCount have no content to move: a page meant to go
