@@ -16,6 +16,7 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -55,6 +56,7 @@ QDesignerCustomWidgetInterface *findWidget(QObject *plugin, const QString &name)
 
 // The class of the first <widget> of a domXml, and its <addpagemethod>; empty when not well formed.
 struct Dom {
+    QString displayName;
     QString widgetClass;
     QString addPageMethod;
     QString customClass;
@@ -70,6 +72,8 @@ Dom readDom(const QString &xml)
         r.readNext();
         if (r.isStartElement()) {
             element = r.name().toString();
+            if (element == QLatin1String("ui"))
+                dom.displayName = r.attributes().value(QLatin1String("displayname")).toString();
             if (element == QLatin1String("widget") && dom.widgetClass.isEmpty())
                 dom.widgetClass = r.attributes().value(QLatin1String("class")).toString();
         } else if (r.isCharacters() && !r.isWhitespace()) {
@@ -177,20 +181,22 @@ void tst_Designer::initTestCase()
 void tst_Designer::interfaces_data()
 {
     QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("displayName");
     QTest::addColumn<bool>("container");
     QTest::addColumn<bool>("pages"); // a container extension, and so an addPage slot
 
-    QTest::newRow("navigation bar") << "corvane::ThemedCorvaneNavBar" << true << true;
-    QTest::newRow("explorer bar") << "corvane::ThemedExplorerBar" << true << true;
-    QTest::newRow("explorer group") << "corvane::ThemedExplorerGroup" << false << false;
-    QTest::newRow("toolbox") << "corvane::ThemedToolBox" << true << true;
-    QTest::newRow("themed form") << "corvane::ThemedForm" << true << false;
-    QTest::newRow("themed container") << "corvane::ThemedContainer" << true << false;
+    QTest::newRow("navigation bar") << "corvane::ThemedCorvaneNavBar" << "Navigation Bar" << true << true;
+    QTest::newRow("explorer bar") << "corvane::ThemedExplorerBar" << "Explorer Bar" << true << true;
+    QTest::newRow("explorer group") << "corvane::ThemedExplorerGroup" << "Explorer Group" << false << false;
+    QTest::newRow("toolbox") << "corvane::ThemedToolBox" << "Tool Box" << true << true;
+    QTest::newRow("themed form") << "corvane::ThemedForm" << "Themed Form" << true << false;
+    QTest::newRow("themed container") << "corvane::ThemedContainer" << "Themed Container" << true << false;
 }
 
 void tst_Designer::interfaces()
 {
     QFETCH(QString, className);
+    QFETCH(QString, displayName);
     QFETCH(bool, container);
     QFETCH(bool, pages);
 
@@ -207,6 +213,7 @@ void tst_Designer::interfaces()
     const Dom dom = readDom(w->domXml());
     QVERIFY(dom.wellFormed);
     QCOMPARE(dom.widgetClass, className);
+    QCOMPARE(dom.displayName, displayName);
     QCOMPARE(dom.customClass, className);
     QCOMPARE(dom.addPageMethod, pages ? QStringLiteral("addPage") : QString());
 
@@ -299,6 +306,16 @@ void tst_Designer::formEditorPages()
     QVERIFY(pages);
     QCOMPARE(pages->count(), 2);
     QCOMPARE(pages->currentIndex(), current);
+    // The property editor shows the control's properties, and nothing the library keeps on its
+    // objects for itself (which a user could change and save).
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(core->extensionManager(), widget);
+    QVERIFY(sheet);
+    QStringList shown;
+    for (int i = 0; i < sheet->count(); ++i)
+        if (sheet->isVisible(i))
+            shown << sheet->propertyName(i);
+    QVERIFY(shown.contains(QLatin1String("BorderColor")));
+    QVERIFY2(shown.filter(QLatin1String("corvane")).isEmpty(), qPrintable(shown.filter(QLatin1String("corvane")).join(u' ')));
     const QString first = pages->widget(0)->objectName();
     const QString second = pages->widget(1)->objectName();
 
@@ -343,6 +360,8 @@ void tst_Designer::formEditorPages()
     pages->setCurrentIndex(3);
     const QStringList savedNames = pageNames(4, [pages](int i) { return pages->widget(i); });
     const QString saved = form->contents();
+    // What the library keeps on its objects for itself stays out of the form.
+    QVERIFY2(!saved.contains(QLatin1String("_corvane")), qPrintable(saved));
     form->commandHistory()->undo(); // takes the page inserted before again
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->widget(0)->objectName(), first);
