@@ -5,6 +5,7 @@
 #include "controls/explorerbar/ExplorerBar.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/toolbox/ToolBox.h"
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/Initialisation.h"
 
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -131,6 +132,14 @@ const QList<WidgetEntry> entries = {
      "</ui>",
      true, &ThemedToolBox::staticMetaObject,
      [](QWidget *p) { return createControl<ThemedToolBox>(p, g_live); }, &toolBoxPages},
+    {"corvane::ThemedZoomNavBar", "Zoom Bar", "controls/zoombar/ZoomNavBar.h", ":/corvane/designer/zoombar.png",
+     "A row of icons that swells around the pointer",
+     "A zoom bar: icons grow under the pointer and show their description in a balloon tip. "
+     "Its icons are added in code (AddButton, AddStackButton).",
+     "<ui language=\"c++\" displayname=\"Zoom Bar\"><widget class=\"corvane::ThemedZoomNavBar\" name=\"zoomBar\">"
+     CORVANE_GEOMETRY(600, 144) "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedZoomNavBar", "") "</ui>",
+     false, &ThemedZoomNavBar::staticMetaObject,
+     [](QWidget *p) { return createControl<ThemedZoomNavBar>(p, g_live); }, nullptr},
     {"corvane::ThemedForm", "Themed Form", "controls/basics/ThemedForm.h", ":/corvane/designer/form.png",
      "A form whose background follows the theme",
      "A themed form: its background picture covers it and changes with the theme. Put controls on it.",

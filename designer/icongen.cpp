@@ -108,6 +108,20 @@ void container(QPainter &p)
     p.fillRect(QRectF(8, 16, 16, 3), kLight);
 }
 
+void zoombar(QPainter &p)
+{
+    p.fillRect(QRectF(1, 20, 30, 5), kLight);            // the bar
+    p.setPen(QPen(kInk, 1));
+    const qreal sizes[] = {5, 8, 12, 8, 5};
+    qreal x = 1;
+    for (qreal s : sizes) {                              // icons swelling around the middle one
+        p.setBrush(s == 12 ? kWarm : kAccent);
+        p.drawRoundedRect(QRectF(x, 22 - s, s, s), 1.5, 1.5);
+        p.fillRect(QRectF(x, 23, s, 3), QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 70)); // reflection
+        x += s + 1;
+    }
+}
+
 void save(const QString &folder, const char *name, const std::function<void(QPainter &)> &draw)
 {
     for (int scale : {1, 2}) {
@@ -139,6 +153,7 @@ int main(int argc, char **argv)
     save(folder, "explorerbar", explorerbar);
     save(folder, "explorergroup", explorergroup);
     save(folder, "toolbox", toolbox);
+    save(folder, "zoombar", zoombar);
     save(folder, "form", form);
     save(folder, "container", container);
     return 0;

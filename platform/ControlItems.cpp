@@ -140,7 +140,7 @@ void ItemFocus::setMarked(int index)
     if (index < 0 || index >= m_items->itemCount() || !m_items->item(index).inRing)
         return;
     const bool moved = index != m_marked;
-    m_marked = index;
+    markAt(index);
     updateFrame();
     if (moved && m_control->hasFocus())
         raise(QAccessible::Focus, index);
@@ -156,7 +156,7 @@ void ItemFocus::itemsChanged()
         int next = step(qMin(m_marked, count), -1);
         if (next < 0)
             next = step(qMin(m_marked, count), 1);
-        m_marked = next;
+        markAt(next);
         if (m_control->hasFocus())
             raise(QAccessible::Focus, m_marked);
     }
@@ -166,7 +166,7 @@ void ItemFocus::itemsChanged()
 void ItemFocus::itemSelected(int index)
 {
     if (index >= 0 && index < m_items->itemCount() && m_items->item(index).inRing && index != m_marked) {
-        m_marked = index;
+        markAt(index);
         updateFrame();
     }
     if (!accessibleListening())
@@ -186,6 +186,14 @@ void ItemFocus::itemStateChanged(int index, QAccessible::State changed)
 }
 
 void ItemFocus::itemNameChanged(int index) { raise(QAccessible::NameChanged, index); }
+
+void ItemFocus::markAt(int index)
+{
+    if (index == m_marked)
+        return;
+    m_marked = index;
+    m_items->itemMarked(index);
+}
 
 void ItemFocus::raise(QAccessible::Event type, int index)
 {
@@ -247,7 +255,14 @@ bool ItemFocus::keyPress(const QKeyEvent *event, bool dryRun)
         switch (key) {
         case Qt::Key_Up:
         case Qt::Key_Down:
+            if (m_items->orientation() != Qt::Vertical)
+                break;
             return dryRun || used(step(m_marked, key == Qt::Key_Down ? 1 : -1));
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (m_items->orientation() != Qt::Horizontal)
+                break;
+            return dryRun || used(step(m_marked, key == Qt::Key_Right ? 1 : -1));
         case Qt::Key_Home:
         case Qt::Key_End:
             return dryRun || used(ringEnd(key == Qt::Key_Home));
@@ -297,7 +312,7 @@ bool ItemFocus::eventFilter(QObject *watched, QEvent *event)
             m_keyboardSeen = true;
         // Back from a popup or another window, the mark stays where it was.
         if (entering || m_marked < 0 || m_marked >= m_items->itemCount() || !m_items->item(m_marked).inRing)
-            m_marked = firstMark();
+            markAt(firstMark());
         updateFrame();
         raise(QAccessible::Focus, m_marked);
         break;

@@ -66,6 +66,10 @@ public:
     virtual bool itemKey(int marked, const QKeyEvent *event, bool dryRun) = 0;
     // The item that is the given child widget (or holds it), -1 if none.
     virtual int itemOfWidget(const QWidget *widget) const;
+    // Which arrows move the mark: Up and Down for a column (the default), Left and Right for a row.
+    virtual Qt::Orientation orientation() const { return Qt::Vertical; }
+    // The mark has moved to index (-1: none); a row that magnifies the marked item follows it here.
+    virtual void itemMarked(int index) { Q_UNUSED(index) }
     // The control itself.
     virtual QAccessible::Role controlRole() const = 0;
     virtual QString controlName() const = 0;
@@ -92,6 +96,10 @@ public:
     void setMarked(int index);
     // Whether the focus rectangle shows.
     bool frameShown() const;
+    // The control has the focus and the keyboard brought it there or has been used since: what
+    // the mark does is then the user's doing (a window that opens with the focus on the control
+    // is not).
+    bool keyboardInUse() const { return m_focused && m_keyboardSeen; }
     // The item's state with the focus ring's part: focusable, focused, invisible, offscreen.
     QAccessible::State stateOf(int index, const ControlItem &item) const;
 
@@ -118,6 +126,7 @@ private:
     int firstMark() const;
     void updateFrame();
     void raise(QAccessible::Event type, int index);
+    void markAt(int index);
 
     QWidget *m_control;
     ControlItems *m_items;

@@ -20,6 +20,8 @@ void LibraryState::reset()
     replacedServices = nullptr;
     searchFolders.clear();
     pictures.clear();
+    scaledPictures.clear();
+    pictureScales = 0;
     QPixmapCache::clear();
     widgetAtOverride = nullptr;
     messageHandler = nullptr;
@@ -33,6 +35,8 @@ QStringList LibraryState::summary() const
         QStringLiteral("system services: %1").arg(replacedServices ? QStringLiteral("replaced") : QStringLiteral("the real ones")),
         QStringLiteral("search path: %1").arg(searchFolders.join(QLatin1String(", "))),
         QStringLiteral("decoded pictures: %1").arg(pictures.size()),
+        QStringLiteral("scaled pictures: %1 (%2 drawn)").arg(scaledPictures.size()).arg(pictureScales),
+        QStringLiteral("reflection files: %1").arg(reflections.size()),
         QStringLiteral("pointer lookup: %1").arg(widgetAtOverride ? QStringLiteral("replaced") : QStringLiteral("the real one")),
         QStringLiteral("message box: %1").arg(messageHandler ? QStringLiteral("replaced") : QStringLiteral("the real one")),
         QStringLiteral("controls with keyboard access: %1").arg(itemFocus.size()),

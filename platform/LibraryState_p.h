@@ -8,9 +8,11 @@
 #include "ClassRegistry.h"
 #include "MessageBox_p.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
@@ -24,6 +26,30 @@ namespace corvane {
 
 class ItemFocus;
 class SystemServices;
+
+// A picture drawn at one size for one pixel ratio (the zoom bar's icons at 48, 72 and 96).
+struct ScaledPictureKey {
+    QString fileName;
+    QSize size;      // logical pixels
+    int ratioTimes100 = 100;
+    bool operator==(const ScaledPictureKey &o) const
+    {
+        return size == o.size && ratioTimes100 == o.ratioTimes100 && fileName == o.fileName;
+    }
+};
+inline size_t qHash(const ScaledPictureKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.fileName, k.size.width(), k.size.height(), k.ratioTimes100);
+}
+
+// A reflection file the zoom bar wrote, shared by the twins that show it.
+struct ReflectionFile {
+    QString source;     // the absolute picture it was made from
+    int twins = 0;      // twins showing it; the last one deletes it
+    quint64 device = 0; // what was written, so that only that very file is deleted
+    quint64 inode = 0;
+    QByteArray sha1;    // of the content written
+};
 
 struct LibraryState {
     LibraryState();
@@ -41,6 +67,12 @@ struct LibraryState {
 
     QStringList searchFolders;
     QHash<QString, QPixmap> pictures; // by file name, "\n2x" appended for high density
+    QHash<ScaledPictureKey, QPixmap> scaledPictures; // drawn once per size and ratio
+    quint64 pictureScales = 0;                       // how many were drawn, for tests and benchmarks
+
+    // The reflection files written in this process, by absolute path. Live twins depend on them:
+    // not reset.
+    QHash<QString, ReflectionFile> reflections;
 
     std::function<QWidget *(const QPoint &)> widgetAtOverride;
     MessageBox::Handler messageHandler;

@@ -67,10 +67,62 @@ int dropUnused()
     return dropped;
 }
 
+QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRatio)
+{
+    if (fileName.isEmpty() || size.isEmpty())
+        return {};
+    auto &state = libraryState();
+    const ScaledPictureKey key{fileName, size, qRound(devicePixelRatio * 100)};
+    const auto it = state.scaledPictures.constFind(key);
+    if (it != state.scaledPictures.constEnd())
+        return *it;
+    const QSize target = (QSizeF(size) * devicePixelRatio).toSize();
+    QPixmap source = pixmap(fileName, devicePixelRatio);
+    // A picture drawn larger than its file (a magnified icon) starts from its @2x source when
+    // there is one, also on an ordinary screen: scaling the small one up only blurs it.
+    if (!source.isNull() && source.devicePixelRatio() < 2.0
+        && (target.width() > source.width() || target.height() > source.height())) {
+        const QPixmap larger = pixmap(fileName, 2.0);
+        if (!larger.isNull() && larger.width() > source.width())
+            source = larger;
+    }
+    QPixmap result;
+    if (!source.isNull()) {
+        if (source.size() == target) {
+            result = source; // a copy that shares the pixels
+            result.detach();
+        } else {
+            result = source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            ++state.pictureScales;
+        }
+        result.setDevicePixelRatio(devicePixelRatio);
+    }
+    state.scaledPictures.insert(key, result);
+    return result;
+}
+
+quint64 scaleCount() { return libraryState().pictureScales; }
+
 void clear()
 {
     store().clear();
+    libraryState().scaledPictures.clear();
     QPixmapCache::clear();
+}
+
+int remove(const QString &fileName)
+{
+    auto &state = libraryState();
+    int removed = int(state.pictures.remove(fileName)) + int(state.pictures.remove(fileName + QLatin1String("\n2x")));
+    for (auto it = state.scaledPictures.begin(); it != state.scaledPictures.end();) {
+        if (it.key().fileName == fileName) {
+            it = state.scaledPictures.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
 }
 
 int size() { return int(store().size()); }

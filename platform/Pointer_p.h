@@ -2,21 +2,14 @@
 // Pointer enter and leave reach our controls through this one place. The windowing system's
 // events call it, and so can tests: the offscreen platform delivers enter and leave unreliably.
 
+#include "HoverTarget.h"
+
 #include <QPoint>
 #include <functional>
 
 class QWidget;
 
 namespace corvane {
-
-// A widget that reacts to the pointer entering and leaving it.
-class HoverTarget
-{
-public:
-    virtual ~HoverTarget();
-    virtual void pointerEnter() = 0;
-    virtual void pointerLeave() = 0;
-};
 
 namespace Pointer {
 void enter(QWidget *w);

@@ -1,5 +1,6 @@
 #include "SafeFile_p.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,41 @@ Kind inspect(const QString &path)
     if (S_ISREG(st.st_mode))
         return Kind::RegularFile;
     return Kind::Other;
+}
+
+bool identify(const QString &path, quint64 *device, quint64 *inode)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    *device = quint64(st.st_dev);
+    *inode = quint64(st.st_ino);
+    return true;
+}
+
+bool removeIfSame(const QString &path, quint64 device, quint64 inode, const QByteArray &sha1)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || quint64(st.st_dev) != device || quint64(st.st_ino) != inode)
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        hash.addData(QByteArrayView(buffer, n));
+    }
+    if (hash.result() != sha1)
+        return false;
+    return ::unlink(name.constData()) == 0;
 }
 
 bool isDirectlyInside(const QString &path, const QString &folder)

@@ -24,6 +24,14 @@ Result writeNew(const QString &path, const QByteArray &bytes, QString *error);
 // check what they read.
 bool replace(const QString &path, const QByteArray &bytes, QString *error);
 
+// The identity (device and inode) of the regular file at path, without following a symbolic link;
+// false when no regular file is there.
+bool identify(const QString &path, quint64 *device, quint64 *inode);
+// Deletes path only while it is still the file we wrote: the regular file of that identity with
+// that content (its SHA-1). A file put in its place (which may get the same inode again), or a
+// link, stays. True when it was deleted.
+bool removeIfSame(const QString &path, quint64 device, quint64 inode, const QByteArray &sha1);
+
 // Whether path names an entry directly inside folder (no sub-folder, no way out of it).
 bool isDirectlyInside(const QString &path, const QString &folder);
 

@@ -189,6 +189,7 @@ void tst_Designer::interfaces_data()
     QTest::newRow("explorer bar") << "corvane::ThemedExplorerBar" << "Explorer Bar" << true << true;
     QTest::newRow("explorer group") << "corvane::ThemedExplorerGroup" << "Explorer Group" << false << false;
     QTest::newRow("toolbox") << "corvane::ThemedToolBox" << "Tool Box" << true << true;
+    QTest::newRow("zoom bar") << "corvane::ThemedZoomNavBar" << "Zoom Bar" << false << false;
     QTest::newRow("themed form") << "corvane::ThemedForm" << "Themed Form" << true << false;
     QTest::newRow("themed container") << "corvane::ThemedContainer" << "Themed Container" << true << false;
 }
@@ -229,7 +230,7 @@ void tst_Designer::everyWidgetIsListed()
     auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(m_loader.instance());
     QVERIFY(collection);
     // The rows of interfaces_data are the whole collection.
-    QCOMPARE(collection->customWidgets().size(), 6);
+    QCOMPARE(collection->customWidgets().size(), 7);
 }
 
 void tst_Designer::twoPageForm_data()

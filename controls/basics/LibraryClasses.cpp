@@ -11,6 +11,8 @@
 #include "controls/navbar/ThemedCorvaneNavBarTbr.h"
 #include "controls/toolbox/ThemedToolBoxTbr.h"
 #include "controls/toolbox/ToolBox.h"
+#include "controls/zoombar/ThemedZoomNavBarTbr.h"
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/ClassRegistry.h"
 #include "theme/ThemesPanel.h"
 
@@ -50,6 +52,12 @@ void registerLibraryClasses()
     registerClass<toolbox::Panes>("ToolBoxPanes");
     registerClass<toolbox::Pane>("ToolBoxPane");
     registerClass<toolbox::Title>("ToolBoxTitle");
+    registerClass<ZoomNavBar>("ZoomNavBar");
+    registerClass<ThemedZoomNavBar>("ThemedZoomNavBar");
+    registerClass<ThemedZoomNavBarTbr>("ThemedZoomNavBarTbr");
+    registerClass<ZoomImage>("ZoomImage");
+    registerClass<SeparatorImage>("SeparatorImage");
+    registerClass<ReflectedImage>("ReflectedImage");
 }
 
 } // namespace corvane

@@ -1,0 +1,173 @@
+// Reflection files: the mirrored, faded copy of an icon's picture that the zoom bar's reflected row
+// shows. The temporary folder they go to may be shared with others, so they are written through
+// SafeFile (a planted name or link is never written through nor replaced), and only the very file
+// that was written is ever deleted. Each file notes the picture it was made from, so that another
+// picture of the same name, in this run or a later one, gets a file of its own.
+
+#include "ZoomNavBar_p.h"
+
+#include "platform/LibraryState_p.h"
+#include "platform/SafeFile_p.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace corvane::reflections {
+
+namespace {
+const QString kSourceKey = QStringLiteral("Corvane-Source");
+constexpr int kMaxVariants = 1000;
+
+QHash<QString, ReflectionFile> &registry() { return libraryState().reflections; }
+
+QString keyOf(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// The picture a reflection file says it was made from; empty when it says nothing (not ours).
+QString sourceNoted(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.text(kSourceKey);
+}
+} // namespace
+
+QImage reflect(const QImage &source)
+{
+    QImage out = source.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            line[x] = qRgba(qRed(c), qGreen(c), qBlue(c), qRound(qAlpha(c) * 0.3));
+        }
+    }
+    return out;
+}
+
+QString defaultName(const QString &folder, const QString &picture, int variant)
+{
+    const QFileInfo fi(picture);
+    QString name = folder;
+    if (!name.endsWith(QLatin1Char('/')) && !name.endsWith(QDir::separator()))
+        name += QLatin1Char('/');
+    name += fi.completeBaseName();
+    if (variant > 1)
+        name += QLatin1Char('~') + QString::number(variant);
+    return name + QLatin1String("_Reflected.") + fi.suffix();
+}
+
+Choice choose(const QString &picture, const QString &requested, const QString &folder)
+{
+    const QString source = keyOf(picture);
+    if (!requested.isEmpty()) {
+        // The caller's name: an existing file is shown as it is, whatever made it.
+        const QString path = keyOf(requested);
+        const auto it = registry().constFind(path);
+        if (it != registry().constEnd())
+            return {path, false, it->source == source};
+        return {path, SafeFile::inspect(path) == SafeFile::Kind::Missing, false};
+    }
+    for (int variant = 1; variant <= kMaxVariants; ++variant) {
+        const QString path = keyOf(defaultName(folder, picture, variant));
+        const auto it = registry().constFind(path);
+        if (it != registry().constEnd()) {
+            if (it->source == source)
+                return {path, false, true};
+            continue; // made from another picture of the same name
+        }
+        switch (SafeFile::inspect(path)) {
+        case SafeFile::Kind::Missing:
+            return {path, true, false};
+        case SafeFile::Kind::RegularFile: {
+            // Left by an earlier run, or put there by someone: shown as it is, and never deleted,
+            // unless it says it was made from another picture.
+            const QString noted = sourceNoted(path);
+            if (noted.isEmpty() || noted == source)
+                return {path, false, false};
+            continue;
+        }
+        case SafeFile::Kind::SymbolicLink:
+        case SafeFile::Kind::Other:
+            continue; // nothing we show or write through
+        }
+    }
+    return {keyOf(defaultName(folder, picture)), false, false};
+}
+
+bool write(const QString &source, const QString &target, bool record, QString *error)
+{
+    QImageReader reader(source);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        *error = QStringLiteral("reading %1 failed: %2").arg(source, reader.errorString());
+        return false;
+    }
+    QImage reflection = reflect(picture);
+    const QString sourcePath = keyOf(source);
+    reflection.setText(kSourceKey, sourcePath);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png"); // PNG whatever the name's extension says
+    if (!writer.write(reflection)) {
+        *error = QStringLiteral("encoding failed: %1").arg(writer.errorString());
+        return false;
+    }
+    const QString path = keyOf(target);
+    switch (SafeFile::writeNew(path, bytes, error)) {
+    case SafeFile::Result::Written:
+        break;
+    case SafeFile::Result::AlreadyExists:
+        *error = QStringLiteral("something is already there");
+        return false;
+    case SafeFile::Result::Failed:
+        return false;
+    }
+    if (record) {
+        ReflectionFile file;
+        file.source = sourcePath;
+        SafeFile::identify(path, &file.device, &file.inode);
+        file.sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        registry().insert(path, file);
+    }
+    return true;
+}
+
+void addTwin(const QString &path)
+{
+    const auto it = registry().find(keyOf(path));
+    if (it != registry().end())
+        ++it->twins;
+}
+
+bool releaseTwin(const QString &path)
+{
+    const auto it = registry().find(keyOf(path));
+    if (it == registry().end())
+        return false;
+    return --it->twins <= 0;
+}
+
+void deleteFile(const QString &path)
+{
+    const QString key = keyOf(path);
+    const auto it = registry().constFind(key);
+    if (it == registry().constEnd())
+        return;
+    const ReflectionFile file = *it;
+    registry().erase(it);
+    SafeFile::removeIfSame(key, file.device, file.inode, file.sha1);
+}
+
+int twins(const QString &path)
+{
+    const auto it = registry().constFind(keyOf(path));
+    return it == registry().constEnd() ? 0 : it->twins;
+}
+
+} // namespace corvane::reflections

@@ -1,0 +1,255 @@
+#pragma once
+// ZoomNavBar: a row of square picture icons that swells around the pointer. The icon under the
+// pointer is drawn at 96 pixels, its two direct neighbours at 72, the others at 48; separators
+// divide the row into groups and never grow. Below the icons a second row shows each icon's
+// reflection (a mirrored, faded copy of its picture, written once as a file) at the icon's size,
+// and a reflected separator under each separator. The description of the icon under the pointer
+// shows in a balloon tip; an icon may own a pop-up stack of entries (StackContainer), which it
+// opens when clicked, and an icon without one reports its click through ButtonClicked.
+//
+// Use: put the bar on a form (or use ThemedZoomNavBarTbr for a dockable toolbar window), then add
+// the items from left to right with AddButton and the stack entries with AddStackButton. Override
+// ButtonClicked / StackButtonClicked or connect to buttonClicked / stackButtonClicked.
+//
+// Children, back to front: imgBackground (the bar picture, fitted to the row), shpMouseHandler
+// (the hit area behind both rows: the pointer on the bar but on no icon), the tip "BalloonTip",
+// cntZoom (the icons and separators, standing on a base line 96 pixels below its top) and
+// cntReflected (one twin per item under the same name, hanging from its top).
+//
+// The bar takes the keyboard focus with Tab: Left and Right move the magnified icon, Enter or
+// Space clicks it. Assistive technology sees a tool bar whose icons are buttons named by their
+// Description.
+
+#include "corvane_export.h"
+#include "corvane_version.h"
+#include "controls/zoombar/StackContainer.h"
+#include "platform/Container.h"
+#include "platform/HoverTarget.h"
+#include "platform/Initialisation.h"
+#include "platform/PictureWidget.h"
+#include "theme/ThemedControl.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace corvane {
+
+class BalloonTip;
+class HitArea;
+class ZoomNavBar;
+
+// What an icon or a twin has drawn, at up to three sizes (resting, neighbour, magnified) for one
+// picture and pixel ratio: repainting it on hover takes the picture from here, without a lookup.
+struct ZoomPictureSlots {
+    QString picture;
+    qreal ratio = 0;
+    QSize sizes[3];
+    QPixmap pixmaps[3];
+};
+
+// One icon of the row: its picture stretched over its square.
+class CORVANE_EXPORT ZoomImage : public PictureWidget, public HoverTarget
+{
+    Q_OBJECT
+    // The icon's position k in the row (separators count), set when it is added.
+    Q_PROPERTY(int ImageID READ ImageID WRITE setImageID)
+    Q_PROPERTY(corvane::StackContainer *Stack READ Stack WRITE setStack)
+    // The balloon tip's text.
+    Q_PROPERTY(QString Description READ Description WRITE setDescription)
+
+public:
+    explicit ZoomImage(QWidget *parent = nullptr);
+    ~ZoomImage() override;
+
+    int ImageID() const { return m_imageID; }
+    void setImageID(int id) { m_imageID = id; }
+    // The stack belongs to the form; the icon only refers to it.
+    StackContainer *Stack() const { return m_stack; }
+    void setStack(StackContainer *stack) { m_stack = stack; }
+    QString Description() const { return m_description; }
+    void setDescription(const QString &text);
+
+    // The bar whose icon row holds this icon; nullptr elsewhere.
+    ZoomNavBar *bar() const;
+
+    void pointerEnter() override;
+    void pointerLeave() override { leaveHandling(); }
+
+public Q_SLOTS:
+    // What the pointer leaving the icon does; also run when the pointer leaves the icon's open
+    // stack (the stack's hit area is connected to it).
+    void leaveHandling();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_imageID = 0;
+    QPointer<StackContainer> m_stack;
+    QString m_description;
+    bool m_leftDown = false;
+    ZoomPictureSlots m_drawn;
+};
+
+// A separator, in both rows: the theme's separator picture at its own size, never magnified.
+class CORVANE_EXPORT SeparatorImage : public PictureWidget, public Component, public ThemedControl
+{
+    Q_OBJECT
+    // Never set: a separator is never the active item nor counted as its neighbour.
+    Q_PROPERTY(int ImageID READ ImageID)
+
+public:
+    explicit SeparatorImage(QWidget *parent = nullptr);
+
+    int ImageID() const { return 0; }
+    bool Init() override;
+    // ZoomNavBar.Separator.Picture in the icon row, ZoomNavBar.ReflectedSeparator.Picture in the
+    // reflected row (the parent named cntReflected).
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The twin of an icon in the reflected row: the icon's reflection at the icon's size. A twin that
+// shows a reflection the bar wrote takes its file along when it goes (the last of the twins that
+// share one file deletes it), however it goes: with its bar, or with a form closed through its
+// window.
+class CORVANE_EXPORT ReflectedImage : public PictureWidget
+{
+    Q_OBJECT
+    // True when the bar wrote the twin's picture file; it is deleted with the last twin showing it.
+    Q_PROPERTY(bool DeleteReflectedImage READ DeleteReflectedImage WRITE setDeleteReflectedImage)
+
+public:
+    explicit ReflectedImage(QWidget *parent = nullptr);
+    ~ReflectedImage() override;
+
+    bool DeleteReflectedImage() const { return m_delete; }
+    void setDeleteReflectedImage(bool on) { m_delete = on; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    friend class ZoomNavBar;
+    bool m_delete = false;
+    QString m_share; // the written file this twin counts in, if any
+    ZoomPictureSlots m_drawn;
+};
+
+class CORVANE_EXPORT ZoomNavBar : public Container, public Component, public ThemedControl
+{
+    Q_OBJECT
+    // The active icon's name, "None" while no icon is active.
+    Q_PROPERTY(QString ActiveButtonName READ ActiveButtonName)
+    // The active icon's ImageID; 0 while no icon is active (this decides it, not the name).
+    Q_PROPERTY(int ActiveButtonNumber READ ActiveButtonNumber)
+    // True: the background covers the bar's width; false (the default): it is fitted to the row.
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    // False: every item keeps its resting size; the active icon still shows its tip.
+    Q_PROPERTY(bool Magnify READ Magnify WRITE setMagnify)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+
+public:
+    static constexpr int RestSize = 48;
+    static constexpr int NeighbourSize = 72;
+    static constexpr int ActiveSize = 96;
+    static constexpr int RowHeight = 96;       // the icon row; its items stand on its bottom
+    static constexpr int ReflectedHeight = 48; // the reflected row, below it
+    static constexpr int Margin = 6;           // the fitted background's reach beyond the row
+
+    explicit ZoomNavBar(QWidget *parent = nullptr);
+    ~ZoomNavBar() override;
+
+    QString ActiveButtonName() const;
+    int ActiveButtonNumber() const;
+    bool Stretch() const;
+    void setStretch(bool on);
+    bool Magnify() const;
+    void setMagnify(bool on);
+    QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
+
+    // Appends an icon, or a separator when name is "Separator" in any letter case (named then as
+    // written, followed by its position). The icon's picture is made absolute; its reflection is
+    // reflectedPicture or, when that is empty, a name in the theme manager's TempFolder made from
+    // the picture's name; a reflection that does not exist yet is written. False, with a warning
+    // and nothing added, when the picture cannot be read or its reflection cannot be written.
+    Q_INVOKABLE bool AddButton(const QString &name, const QString &description, const QString &picture,
+                               const QString &reflectedPicture = QString());
+    // Sizes and places every item of both rows for ActiveButtonNumber, hides every stack and
+    // fits the background.
+    Q_INVOKABLE void ReArrangeButtons();
+    Q_INVOKABLE void ChangeTheme() override;
+    Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+    // Writes the reflection of source to target as PNG (whatever target's extension): mirrored
+    // top to bottom, each pixel's opacity scaled by 0.3. Never replaces what is at target and
+    // never writes through a link. False, with a warning, when source cannot be read or target
+    // cannot be written.
+    Q_INVOKABLE bool CreateReflectedImage(const QString &source, const QString &target);
+    // Adds an entry to the stack of the icon iconName (made on first use). Nothing in a toolbar
+    // window or without such an icon.
+    Q_INVOKABLE void AddStackButton(const QString &iconName, const QString &entryName, const QString &caption,
+                                    const QString &picture);
+    bool Init() override;
+
+    // Notification: an icon without a stack was clicked; name is that icon's name.
+    virtual void ButtonClicked(const QString &name) { Q_EMIT buttonClicked(name); }
+
+    int itemCount() const;
+    // Item k (from 1) of the icon row, an icon or a separator; its twin in the reflected row.
+    QWidget *item(int k) const;
+    QWidget *twin(int k) const;
+    // The icon of that name (case ignored), or nullptr.
+    ZoomImage *icon(const QString &name) const;
+
+    PictureWidget *imgBackground() const;
+    HitArea *shpMouseHandler() const;
+    BalloonTip *balloonTip() const;
+    Container *cntZoom() const;
+    Container *cntReflected() const;
+
+    // A click on an icon, as the user makes it.
+    void clickIcon(ZoomImage *icon);
+
+public Q_SLOTS:
+    // Notification: an entry of a stack was picked. Emits stackButtonClicked.
+    virtual void StackButtonClicked(const QString &name) { Q_EMIT stackButtonClicked(name); }
+
+Q_SIGNALS:
+    void buttonClicked(const QString &name);
+    void stackButtonClicked(const QString &name);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    friend class ZoomImage;
+    friend class ZoomRow;
+    friend class ZoomBarAccess;
+    void iconEntered(ZoomImage *icon, bool fromKeyboard);
+    void iconLeft(ZoomImage *icon);
+    void barEntered();
+    void fitWidthToToolbar();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The themed wrapper under which applications create the bar.
+class CORVANE_EXPORT ThemedZoomNavBar : public ZoomNavBar
+{
+    Q_OBJECT
+public:
+    using ZoomNavBar::ZoomNavBar;
+};
+
+} // namespace corvane
