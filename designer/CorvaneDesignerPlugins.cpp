@@ -95,7 +95,7 @@ const QList<WidgetEntry> entries = {
      "A navigation bar of panes with large and small pane buttons",
      "A vertical navigation bar: the selected pane's page above, one button per pane below. "
      "Use \"Insert Page\" to add a pane; a page's windowTitle is its pane's caption.",
-     "<ui language=\"c++\" displayname=\"Navigation Bar\"><widget class=\"corvane::ThemedCorvaneNavBar\" name=\"navigationBar\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedCorvaneNavBar\" name=\"navigationBar\">"
      CORVANE_GEOMETRY(220, 480) CORVANE_PAGE("pane", "Pane 1") CORVANE_PAGE("pane_2", "Pane 2")
      "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedCorvaneNavBar", "<addpagemethod>addPage</addpagemethod>")
      "</ui>",
@@ -107,7 +107,7 @@ const QList<WidgetEntry> entries = {
      "An explorer bar: groups stacked from the top that collapse to their header. "
      "Use \"Insert Page\" to add a group; a page's windowTitle is its group's caption and its "
      "minimumHeight the height of the group's content.",
-     "<ui language=\"c++\" displayname=\"Explorer Bar\"><widget class=\"corvane::ThemedExplorerBar\" name=\"explorerBar\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedExplorerBar\" name=\"explorerBar\">"
      CORVANE_GEOMETRY(220, 400) CORVANE_PAGE("group", "Group 1")
      "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedExplorerBar", "<addpagemethod>addPage</addpagemethod>")
      "</ui>",
@@ -118,7 +118,7 @@ const QList<WidgetEntry> entries = {
      "One collapsible group with a header",
      "An explorer group: a header that collapses and expands the group. In an explorer bar it is "
      "stacked with the others; on its own it toggles by itself.",
-     "<ui language=\"c++\" displayname=\"Explorer Group\"><widget class=\"corvane::ThemedExplorerGroup\" name=\"explorerGroup\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedExplorerGroup\" name=\"explorerGroup\">"
      CORVANE_GEOMETRY(200, 150) "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedExplorerGroup", "") "</ui>",
      false, &ThemedExplorerGroup::staticMetaObject,
      [](QWidget *p) { return createControl<ThemedExplorerGroup>(p, g_live); }, nullptr},
@@ -126,7 +126,7 @@ const QList<WidgetEntry> entries = {
      "An accordion of titled pages, one open at a time",
      "A toolbox: one title per page, the open page between the titles above and below it. "
      "Use \"Insert Page\" to add a page; a page's windowTitle is its title's caption.",
-     "<ui language=\"c++\" displayname=\"Tool Box\"><widget class=\"corvane::ThemedToolBox\" name=\"toolBox\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedToolBox\" name=\"toolBox\">"
      CORVANE_GEOMETRY(200, 300) CORVANE_PAGE("page", "Page 1") CORVANE_PAGE("page_2", "Page 2")
      "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedToolBox", "<addpagemethod>addPage</addpagemethod>")
      "</ui>",
@@ -136,14 +136,14 @@ const QList<WidgetEntry> entries = {
      "A row of icons that swells around the pointer",
      "A zoom bar: icons grow under the pointer and show their description in a balloon tip. "
      "Its icons are added in code (AddButton, AddStackButton).",
-     "<ui language=\"c++\" displayname=\"Zoom Bar\"><widget class=\"corvane::ThemedZoomNavBar\" name=\"zoomBar\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedZoomNavBar\" name=\"zoomBar\">"
      CORVANE_GEOMETRY(600, 144) "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedZoomNavBar", "") "</ui>",
      false, &ThemedZoomNavBar::staticMetaObject,
      [](QWidget *p) { return createControl<ThemedZoomNavBar>(p, g_live); }, nullptr},
     {"corvane::ThemedForm", "Themed Form", "controls/basics/ThemedForm.h", ":/corvane/designer/form.png",
      "A form whose background follows the theme",
      "A themed form: its background picture covers it and changes with the theme. Put controls on it.",
-     "<ui language=\"c++\" displayname=\"Themed Form\"><widget class=\"corvane::ThemedForm\" name=\"themedForm\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedForm\" name=\"themedForm\">"
      CORVANE_GEOMETRY(400, 300) "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedForm", "") "</ui>",
      true, &ThemedForm::staticMetaObject,
      [](QWidget *p) { return createControl<ThemedForm>(p, g_live); }, nullptr},
@@ -151,7 +151,7 @@ const QList<WidgetEntry> entries = {
      ":/corvane/designer/container.png",
      "A container whose border takes the theme's colour",
      "A themed container: a panel with a border in the theme's colour. Put controls on it.",
-     "<ui language=\"c++\" displayname=\"Themed Container\"><widget class=\"corvane::ThemedContainer\" name=\"themedContainer\">"
+     "<ui language=\"c++\"><widget class=\"corvane::ThemedContainer\" name=\"themedContainer\">"
      CORVANE_GEOMETRY(200, 120) "</widget>" CORVANE_DOM_CUSTOM("corvane::ThemedContainer", "") "</ui>",
      true, &ThemedContainer::staticMetaObject,
      [](QWidget *p) { return createControl<ThemedContainer>(p, g_live); }, nullptr},
@@ -182,7 +182,14 @@ QString CustomWidget::whatsThis() const { return QString::fromUtf8(m_entry.whats
 QString CustomWidget::includeFile() const { return QString::fromLatin1(m_entry.includeFile); }
 QIcon CustomWidget::icon() const { return QIcon(QString::fromLatin1(m_entry.icon)); }
 bool CustomWidget::isContainer() const { return m_entry.container; }
-QString CustomWidget::domXml() const { return QString::fromUtf8(m_entry.domXml); }
+QString CustomWidget::domXml() const
+{
+    // The widget box shows the display name; the class name is what forms and uic use.
+    QString xml = QString::fromUtf8(m_entry.domXml);
+    xml.replace(QLatin1String("<ui language=\"c++\">"),
+                QStringLiteral("<ui language=\"c++\" displayname=\"%1\">").arg(QString::fromUtf8(m_entry.name)));
+    return xml;
+}
 QWidget *CustomWidget::createWidget(QWidget *parent) { return m_entry.create(parent); }
 
 void CustomWidget::initialize(QDesignerFormEditorInterface *core)

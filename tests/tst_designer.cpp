@@ -26,6 +26,7 @@
 #endif
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -383,6 +384,30 @@ void tst_Designer::formEditorPages()
     QCOMPARE(againPages->count(), 4);
     QCOMPARE(pageNames(4, [againPages](int i) { return againPages->widget(i); }), savedNames);
     QCOMPARE(againPages->currentIndex(), savesCurrent ? 3 : 0);
+
+    // An application loads what Designer saved, with the same pages.
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(pluginFolder());
+    QByteArray bytes = saved.toUtf8();
+    QBuffer buffer(&bytes);
+    const std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    QVERIFY2(loaded, qPrintable(loader.errorString()));
+    QVERIFY(initialise(loaded.get()));
+    QWidget *control = loaded->findChild<QWidget *>(container);
+    QVERIFY(control);
+    const auto pageOf = [control](int i) {
+        QWidget *page = nullptr;
+        QMetaObject::invokeMethod(control, "pageWidget", Q_RETURN_ARG(QWidget *, page), Q_ARG(int, i));
+        return page;
+    };
+    QCOMPARE(pageNames(4, pageOf), savedNames);
+    QVERIFY(!pageOf(4));
+    const char *currentProperty = container == QLatin1String("navigationBar") ? "SelectedButton"
+                                  : container == QLatin1String("toolBox")     ? "ActivePage"
+                                                                              : nullptr;
+    if (currentProperty)
+        QCOMPARE(control->property(currentProperty).toInt(), 4);
 #endif
 }
 
