@@ -89,6 +89,13 @@ bool PageContent::eventFilter(QObject *watched, QEvent *event)
         fit();
     } else if (watched == m_content && m_content) {
         switch (event->type()) {
+        case QEvent::ParentChange:
+            // Given to another page or owner: it is no longer this page's content.
+            if (m_content->parentWidget() != m_host) {
+                m_content->removeEventFilter(this);
+                m_content = nullptr;
+            }
+            break;
         case QEvent::WindowTitleChange:
         case QEvent::DynamicPropertyChange:
             if (m_describe)

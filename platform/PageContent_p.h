@@ -24,7 +24,8 @@ public:
     // Puts content into host (the page itself or its content area) so that it fills it, as the
     // content of page; a previous content of the page is let go of (not deleted).
     static void set(QWidget *page, QWidget *host, QWidget *content, Describe describe);
-    // The content of page; nullptr when it has none (a page made by the control itself).
+    // The content of page; nullptr when it has none (a page made by the control itself, or one
+    // whose content has been given another parent since).
     static QWidget *of(const QWidget *page);
     // Forgets the content of page and takes it out of the page (it gets no parent).
     static QWidget *take(QWidget *page);

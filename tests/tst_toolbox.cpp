@@ -481,6 +481,13 @@ void TestToolBox::pagesAsWidgets()
     QVERIFY(!alpha->isVisibleTo(f.box));
     alpha->setWindowTitle(QStringLiteral("Gamma"));
     QCOMPARE(captions(f.box), QStringList({"Gamma", "Beta"}));
+
+    // A content handed over again moves: the page it leaves has none any more.
+    f.box->addPage(alpha);
+    QCOMPARE(f.box->pageWidget(2), alpha);
+    QCOMPARE(f.box->pageWidget(0), f.box->panes()->pane(1));
+    alpha->setWindowTitle(QStringLiteral("Delta"));
+    QCOMPARE(captions(f.box), QStringList({"Gamma", "Beta", "Delta"}));
 }
 
 void TestToolBox::insertAndTakePages()
