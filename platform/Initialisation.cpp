@@ -8,8 +8,9 @@
 namespace corvane {
 
 namespace {
-const char kInitialised[] = "_corvane_initialised";
-const char kReleased[] = "_corvane_released";
+// Qt's tools leave dynamic properties named "_q_..." alone: Designer neither shows nor saves them.
+const char kInitialised[] = "_q_corvane_initialised";
+const char kReleased[] = "_q_corvane_released";
 
 // Init() and Destroy() are callbacks into the controls: one may delete or move away a sibling
 // that comes after it, its own children or itself, so the walks hold guarded snapshots.

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <utility>
+
 namespace corvane {
 
 PageFrame::PageFrame(QWidget *parent) : Container(parent)
@@ -30,6 +32,8 @@ void PageFrame::setPageCount(int count)
         page->setGeometry(rect());
         page->setVisible(number == m_active);
         m_pages.append(page);
+        if (m_prepare)
+            std::exchange(m_prepare, {})(page);
         // Pages declared before the frame is initialised belong to its creation and are
         // initialised with it; later pages are initialised at once.
         if (isInitialised(this)) {
@@ -85,6 +89,13 @@ void PageFrame::resizeEvent(QResizeEvent *event)
     for (int i = 0; i < m_pages.size(); ++i)
         setGeometryNow(m_pages[i], rect());
     Container::resizeEvent(event);
+}
+
+void PageFrame::appendPage(const std::function<void(QWidget *page)> &prepare)
+{
+    m_prepare = prepare;
+    setPageCount(PageCount() + 1);
+    m_prepare = {};
 }
 
 void PageFrame::pageCreated(QWidget *, int) {}

@@ -51,9 +51,13 @@ protected:
     // or given another parent); the pages after it have moved up one place.
     virtual void pageRemoved(int number);
     void childEvent(QChildEvent *event) override;
+    // Adds one page at the end through setPageCount, handing the new page to prepare before it is
+    // initialised (a page that is given its content from outside takes it here).
+    void appendPage(const std::function<void(QWidget *page)> &prepare);
 
 private:
     PageFactory m_factory;
+    std::function<void(QWidget *page)> m_prepare;
     QList<QWidget *> m_pages;
     int m_active = 0;
     int m_removing = 0;

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void scrollWorksBeforeTheFormIsShown();
     void scrollBarStaysOnTop();
     void stacksEveryWidgetChild();
+    void pagesAsWidgets_data();
+    void pagesAsWidgets();
     void groupStartingCollapsed();
     void captionTakesTheMissingIconsPlace();
     void focusEnteringFromOutsideScrolls();
@@ -299,6 +301,60 @@ void tst_ExplorerBar::scrollBarStaysOnTop()
     // The bar's right edge lies over a group wide enough to reach under it.
     late->resize(220, late->height());
     QCOMPARE(c.bar->childAt(QPoint(sb->x() + 1, late->y() + 5)), sb);
+}
+
+// Pages handed over as widgets (what a .ui file does): a group is stacked as it is, any other
+// widget becomes the content of a new group. uic makes the page the bar's child first.
+void tst_ExplorerBar::pagesAsWidgets_data()
+{
+    QTest::addColumn<bool>("madeAsChild");
+    QTest::newRow("made apart") << false;
+    QTest::newRow("made as the bar's child") << true;
+}
+
+void tst_ExplorerBar::pagesAsWidgets()
+{
+    QFETCH(bool, madeAsChild);
+    Column c(400, {});
+    const auto page = [&](const QString &title, int minimumHeight) {
+        auto *w = new QWidget(madeAsChild ? c.bar : nullptr);
+        w->setWindowTitle(title);
+        w->setMinimumHeight(minimumHeight);
+        return w;
+    };
+    QWidget *tasks = page(QStringLiteral("Tasks"), 80);
+    c.bar->addPage(tasks);
+    QCOMPARE(c.bar->groups().size(), 1);
+    auto *group = qobject_cast<ExplorerGroup *>(c.bar->groups().first());
+    QVERIFY(group);
+    QCOMPARE(group->lblTitle()->text(), QStringLiteral("Tasks"));
+    QCOMPARE(group->cntUserControls()->height(), 80);
+    QCOMPARE(group->InitialHeight(), group->height());
+    QCOMPARE(tasks->parentWidget(), group->cntUserControls());
+    QCOMPARE(tasks->geometry(), group->cntUserControls()->rect());
+    QCOMPARE(c.bar->pageWidget(0), tasks);
+
+    auto *own = new ThemedExplorerGroup;
+    c.bar->addPage(own);
+    QWidget *first = page(QStringLiteral("First"), 0);
+    c.bar->insertPage(0, first);
+    QCOMPARE(c.bar->groups().size(), 3);
+    QCOMPARE(c.bar->pageWidget(0), first);
+    QCOMPARE(c.bar->pageWidget(1), tasks);
+    QCOMPARE(c.bar->pageWidget(2), own);
+    c.verifyStacked();
+    tasks->setWindowTitle(QStringLiteral("Jobs"));
+    QCOMPARE(group->lblTitle()->text(), QStringLiteral("Jobs"));
+
+    std::unique_ptr<QWidget> taken(c.bar->takePage(1));
+    QCOMPARE(taken.get(), tasks);
+    QVERIFY(!tasks->parentWidget());
+    QCOMPARE(c.bar->groups().size(), 2);
+    QCOMPARE(c.bar->pageWidget(1), own);
+    c.verifyStacked();
+    std::unique_ptr<QWidget> takenGroup(c.bar->takePage(1));
+    QCOMPARE(takenGroup.get(), own);
+    QVERIFY(!c.bar->takePage(1));
 }
 
 void tst_ExplorerBar::stacksEveryWidgetChild()

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -156,6 +157,9 @@ private Q_SLOTS:
     void pageCountKeepsPanesAligned_data();
     void pageCountKeepsPanesAligned();
     void panesAddedToEmptyBarSelectNothing();
+    void pagesAsWidgets_data();
+    void pagesAsWidgets();
+    void insertAndTakePages();
     void updatePane();
 
     void splitterWorkedExample_data();
@@ -377,6 +381,116 @@ void tst_NavBar::panesAddedToEmptyBarSelectNothing()
     verifyAlignment(bar);
     large(bar, 2)->ChangeSelectedButton();
     QCOMPARE(bar->SelectedButton(), 2);
+}
+
+static QStringList captionsOf(CorvaneNavBar *bar)
+{
+    QStringList captions;
+    for (int n = 1; n <= bar->paneCount(); ++n) {
+        const QString caption = bar->panes()->pane(n)->Caption();
+        captions << (large(bar, n)->lblCaption()->text() == caption ? caption : QStringLiteral("?"));
+    }
+    return captions;
+}
+
+static QWidget *titled(const QString &title)
+{
+    auto *w = new QWidget;
+    w->setWindowTitle(title);
+    return w;
+}
+
+// Pages handed over as widgets (what a .ui file does): each becomes the content of a pane, and a
+// selection set before its pane exists is made when the pane arrives.
+void tst_NavBar::pagesAsWidgets_data()
+{
+    QTest::addColumn<bool>("initialisedFirst");
+    QTest::newRow("pages before the start-up") << false;
+    QTest::newRow("pages after the start-up") << true;
+}
+
+void tst_NavBar::pagesAsWidgets()
+{
+    QFETCH(bool, initialisedFirst);
+    NavBarFixture f;
+    auto *bar = new RecordingBar;
+    QWidget *alpha = titled(QStringLiteral("Alpha"));
+    QWidget *beta = titled(QStringLiteral("Beta"));
+    beta->setProperty("Picture16", QStringLiteral("beta16.png"));
+    if (initialisedFirst)
+        f.open(0, bar);
+    bar->setSelectedButton(2);
+    bar->addPage(alpha);
+    if (initialisedFirst)
+        QCOMPARE(bar->SelectedButton(), 0); // pane 2 is not there yet
+    bar->addPage(beta);
+    std::unique_ptr<ThemedForm> form;
+    if (!initialisedFirst) { // the fixture would declare its own panes
+        form = std::make_unique<ThemedForm>();
+        bar->setParent(form.get());
+        form->Show();
+    }
+    QCOMPARE(bar->SelectedButton(), 2);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Beta"));
+    QCOMPARE(captionsOf(bar), QStringList({"Alpha", "Beta"}));
+    QCOMPARE(bar->panes()->pane(2)->Picture16(), QStringLiteral("beta16.png"));
+    QCOMPARE(bar->pageWidget(0), alpha);
+    QCOMPARE(alpha->parentWidget(), bar->panes()->pane(1));
+    QCOMPARE(beta->geometry(), bar->panes()->pane(2)->rect());
+    QVERIFY(beta->isVisibleTo(bar));
+    QVERIFY(!alpha->isVisibleTo(bar));
+
+    // The content keeps describing its pane.
+    beta->setWindowTitle(QStringLiteral("Gamma"));
+    QCOMPARE(captionsOf(bar), QStringList({"Alpha", "Gamma"}));
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Gamma"));
+    bar->resize(bar->width() + 30, bar->height());
+    QCOMPARE(beta->geometry(), bar->panes()->pane(2)->rect());
+    // Without a title, the object name (Designer names the pages it inserts).
+    beta->setWindowTitle(QString());
+    beta->setObjectName(QStringLiteral("page_3"));
+    QCOMPARE(captionsOf(bar), QStringList({"Alpha", "page_3"}));
+
+    // A selection of a pane that is there is made at once and forgets the waiting one.
+    bar->setSelectedButton(5);
+    bar->setSelectedButton(1);
+    bar->addPage(titled(QStringLiteral("Delta")));
+    bar->addPage(titled(QStringLiteral("Epsilon")));
+    bar->addPage(titled(QStringLiteral("Zeta")));
+    QCOMPARE(bar->SelectedButton(), 1);
+}
+
+void tst_NavBar::insertAndTakePages()
+{
+    NavBarFixture f;
+    auto *bar = f.open(0);
+    QWidget *a = titled(QStringLiteral("A"));
+    QWidget *d = titled(QStringLiteral("D"));
+    for (QWidget *w : {a, titled(QStringLiteral("B")), titled(QStringLiteral("C"))})
+        bar->addPage(w);
+    bar->setSelectedButton(1);
+    bar->insertPage(1, d);
+    QCOMPARE(captionsOf(bar), QStringList({"A", "D", "B", "C"}));
+    QCOMPARE(bar->pageWidget(1), d);
+    QCOMPARE(d->parentWidget(), bar->panes()->pane(2));
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("A"));
+    verifyAlignment(bar);
+
+    std::unique_ptr<QWidget> taken(bar->takePage(0));
+    QCOMPARE(taken.get(), a);
+    QVERIFY(!a->parentWidget());
+    QCOMPARE(captionsOf(bar), QStringList({"D", "B", "C"}));
+    QCOMPARE(bar->SelectedButton(), 1);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("D"));
+    QVERIFY(!bar->takePage(3));
+    verifyAlignment(bar);
+
+    // A pane made through PageCount has no content to move: the new page goes at the end.
+    NavBarFixture g;
+    auto *plain = g.open(2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pane 1 has no content to move"));
+    plain->insertPage(0, titled(QStringLiteral("Late")));
+    QCOMPARE(captionsOf(plain), QStringList({"Pane 1", "Pane 2", "Late"}));
 }
 
 void tst_NavBar::updatePane()

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,6 +121,9 @@ private Q_SLOTS:
     void pageCount_data();
     void pageCount();
     void raisingFromNoPagesOpensPageOne();
+    void pagesAsWidgets_data();
+    void pagesAsWidgets();
+    void insertAndTakePages();
     void pageDeletedDirectly();
     void notifications();
     void captionAtRunTime();
@@ -427,6 +431,88 @@ void TestToolBox::raisingFromNoPagesOpensPageOne()
     QCOMPARE(spy[0][0].toString(), QStringLiteral("Title1"));
     QVERIFY(f.box->title(1)->isOpen());
     QCOMPARE(f.box->title(2)->geometry().bottom(), 299);
+}
+
+static QStringList captions(ToolBox *box)
+{
+    QStringList result;
+    for (int n = 1; n <= box->panes()->PageCount(); ++n)
+        result << (box->title(n) ? box->title(n)->Caption() : QStringLiteral("?"));
+    return result;
+}
+
+static QWidget *titled(const QString &title)
+{
+    auto *w = new QWidget;
+    w->setWindowTitle(title);
+    return w;
+}
+
+// Pages handed over as widgets (what a .ui file does): each becomes the content of a page, and an
+// ActivePage set before its page exists opens it when the page arrives.
+void TestToolBox::pagesAsWidgets_data()
+{
+    QTest::addColumn<bool>("initialisedFirst");
+    QTest::newRow("pages before initialisation") << false;
+    QTest::newRow("pages after initialisation") << true;
+}
+
+void TestToolBox::pagesAsWidgets()
+{
+    QFETCH(bool, initialisedFirst);
+    QWidget *alpha = titled(QStringLiteral("Alpha"));
+    QWidget *beta = titled(QStringLiteral("Beta"));
+    const auto declare = [&](ToolBox *box) {
+        box->setActivePage(2);
+        box->addPage(alpha);
+        if (initialisedFirst)
+            QCOMPARE(box->ActivePage(), 1); // the first page opens; page 2 is still awaited
+        box->addPage(beta);
+    };
+    BoxFixture f(0, QSize(200, 300), nullptr, initialisedFirst ? std::function<void(ToolBox *)>() : declare);
+    if (initialisedFirst)
+        declare(f.box);
+    QCOMPARE(f.box->ActivePage(), 2);
+    QCOMPARE(captions(f.box), QStringList({"Alpha", "Beta"}));
+    QCOMPARE(f.box->pageWidget(1), beta);
+    QCOMPARE(beta->parentWidget(), f.box->panes()->pane(2));
+    QCOMPARE(beta->geometry(), f.box->panes()->pane(2)->rect());
+    QVERIFY(beta->isVisibleTo(f.box));
+    QVERIFY(!alpha->isVisibleTo(f.box));
+    alpha->setWindowTitle(QStringLiteral("Gamma"));
+    QCOMPARE(captions(f.box), QStringList({"Gamma", "Beta"}));
+
+    // A content handed over again moves: the page it leaves has none any more.
+    f.box->addPage(alpha);
+    QCOMPARE(f.box->pageWidget(2), alpha);
+    QCOMPARE(f.box->pageWidget(0), f.box->panes()->pane(1));
+    alpha->setWindowTitle(QStringLiteral("Delta"));
+    QCOMPARE(captions(f.box), QStringList({"Gamma", "Beta", "Delta"}));
+}
+
+void TestToolBox::insertAndTakePages()
+{
+    BoxFixture f(0);
+    QWidget *a = titled(QStringLiteral("A"));
+    QWidget *d = titled(QStringLiteral("D"));
+    for (QWidget *w : {a, titled(QStringLiteral("B")), titled(QStringLiteral("C"))})
+        f.box->addPage(w);
+    f.box->insertPage(0, d);
+    QCOMPARE(captions(f.box), QStringList({"D", "A", "B", "C"}));
+    QCOMPARE(f.box->pageWidget(0), d);
+    QCOMPARE(titleIds(f.box), (QList<int>{1, 2, 3, 4}));
+
+    std::unique_ptr<QWidget> taken(f.box->takePage(1));
+    QCOMPARE(taken.get(), a);
+    QVERIFY(!a->parentWidget());
+    QCOMPARE(captions(f.box), QStringList({"D", "B", "C"}));
+    QCOMPARE(titleIds(f.box), (QList<int>{1, 2, 3}));
+    QVERIFY(!f.box->takePage(-1));
+
+    BoxFixture g(2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("toolbox page 2 has no content to move"));
+    g.box->insertPage(1, titled(QStringLiteral("Late")));
+    QCOMPARE(captions(g.box), QStringList({"Page 1", "Page 2", "Late"}));
 }
 
 // A page deleted by the application takes its title along; the titles of the pages after it

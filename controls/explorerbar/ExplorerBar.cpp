@@ -3,11 +3,14 @@
 #include "ExplorerBar_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Logging_p.h"
+#include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QLabel>
 #include <QIODevice>
+#include <QPointer>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -140,6 +143,69 @@ void ExplorerBar::onValueChanged()
 {
     if (!d->settingBar)
         Reposition(true);
+}
+
+void ExplorerBar::addPage(QWidget *page) { insertPage(int(groups().size()), page); }
+
+void ExplorerBar::insertPage(int index, QWidget *page)
+{
+    if (!page || page == this || page->isAncestorOf(this) || page == d->imgBackground || page == d->scrollBar) {
+        qCWarning(lcControls) << "the explorer bar cannot take" << page << "as a group";
+        return;
+    }
+    // A page made as the bar's child (uic does so) is not yet one of the stacked controls.
+    QList<QWidget *> before = groups();
+    before.removeOne(page);
+    index = qBound(0, index, int(before.size()));
+    QWidget *stacked = page;
+    if (!qobject_cast<ExplorerGroup *>(page)) {
+        auto *group = new ThemedExplorerGroup(this);
+        // The designed height is taken at initialisation: the content area gets the page's
+        // minimum height, below the header and above the group's bottom edge.
+        if (page->minimumHeight() > 0) {
+            const int chrome = group->height() - group->cntUserControls()->height();
+            group->resize(group->width(), chrome + page->minimumHeight());
+        }
+        const QPointer<ExplorerGroup> guard(group);
+        PageContent::set(group, group->cntUserControls(), page, [guard](QWidget *c) {
+            if (guard && !PageContent::captionOf(c).isEmpty())
+                guard->lblTitle()->setText(PageContent::captionOf(c));
+        });
+        stacked = group;
+    } else if (page->parentWidget() != this) {
+        page->setParent(this);
+    }
+    stacked->show();
+    if (index < before.size() && before[index] != stacked)
+        stacked->stackUnder(before[index]); // child order is stacking order
+    if (!isInitialised(this))
+        return;
+    const QPointer<ExplorerBar> self(this);
+    initialise(stacked);
+    if (self)
+        Reposition(true);
+}
+
+QWidget *ExplorerBar::takePage(int index)
+{
+    QWidget *stacked = groups().value(index);
+    if (!stacked)
+        return nullptr;
+    QWidget *page = PageContent::take(stacked);
+    if (page)
+        delete stacked;
+    else
+        (page = stacked)->setParent(nullptr);
+    if (isInitialised(this))
+        Reposition(true);
+    return page;
+}
+
+QWidget *ExplorerBar::pageWidget(int index) const
+{
+    QWidget *stacked = groups().value(index);
+    QWidget *content = PageContent::of(stacked);
+    return content ? content : stacked;
 }
 
 void ExplorerBar::ChangeTheme() { d->imgBackground->setPicture(themePicture("ExplorerBar.Background.Picture")); }

@@ -165,6 +165,19 @@ public:
     QByteArray saveState() const;
     bool restoreState(const QByteArray &state);
 
+    // Groups handed over as widgets, as a .ui file's loader and Qt Designer hand pages to a
+    // container (indexes count the stacked controls, from 0). A group is stacked as it is; any
+    // other widget becomes the content of a new group and fills its content area (its window
+    // title, else its object name, is the group's caption, now and whenever it changes, and its
+    // minimum height, when it has one, the expanded group's content height).
+    Q_INVOKABLE void addPage(QWidget *page);
+    Q_INVOKABLE void insertPage(int index, QWidget *page);
+    // Takes stacked control index out of the bar and hands back its widget (a group's content,
+    // the group going with it, or the control itself) without a parent. nullptr outside them.
+    Q_INVOKABLE QWidget *takePage(int index);
+    // The widget of stacked control index: the content given to addPage, else the control.
+    Q_INVOKABLE QWidget *pageWidget(int index) const;
+
     PictureWidget *imgBackground() const;
     // Vertical; its range is 0 .. T - H + 1 and its page the bar's height.
     QScrollBar *scrollBar() const;

@@ -10,6 +10,7 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
+#include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 
@@ -28,6 +29,7 @@ namespace corvane {
 struct CorvaneNavBar::Private {
     int maxShowed = 5;
     int selected = 0;
+    int pendingSelected = 0; // a selection beyond the panes, waiting for its pane
     int showed = 0;
     QString showMoreText = QStringLiteral("Show more");
     QString showLessText = QStringLiteral("Show less");
@@ -158,13 +160,21 @@ void Panes::setPageCount(int count)
         return;
     // The panes there are now: the notifications of the change may have changed the count again.
     count = PageCount();
+    const int pending = b->d->pendingSelected;
+    if (pending >= 1 && pending <= count) {
+        b->setSelectedButton(pending);
+        return;
+    }
     // With no panes left the selection of 0 is refused: the bar keeps showing the last caption.
+    const QPointer<CorvaneNavBar> bar(b);
     if (count == 0)
         b->setSelectedButton(0);
     else if (b->SelectedButton() > count)
         b->setSelectedButton(1);
     else
         b->setSelectedButton(b->SelectedButton());
+    if (bar && pending > count)
+        bar->d->pendingSelected = pending; // its pane has not arrived yet
 }
 
 void Panes::pageRemoved(int number)
@@ -372,8 +382,12 @@ void CorvaneNavBar::paneLeft(int n)
 
 void CorvaneNavBar::setSelectedButton(int v)
 {
-    if (v < 1 || v > paneCount())
+    if (v < 1 || v > paneCount()) {
+        if (v > paneCount() && !d->tearingDown)
+            d->pendingSelected = v;
         return;
+    }
+    d->pendingSelected = 0;
     const int old = d->selected;
     // The buttons painted as selected so far learn that they are not, whatever the notification
     // does to the panes and their numbers.
@@ -556,8 +570,107 @@ bool CorvaneNavBar::Init()
     InitThemedControl();
     d->shrinkButton->setVisible(d->displayShrink);
     d->splitter->raise();
-    setSelectedButton(1);
+    // A selection set before the panes arrived wins over pane 1; one whose pane is still missing
+    // waits on. An empty bar selects nothing: panes added later do not select by themselves.
+    const int pending = d->pendingSelected;
+    if (pending >= 1 && pending <= paneCount())
+        setSelectedButton(pending);
+    else if (paneCount() >= 1)
+        setSelectedButton(1);
+    if (self && pending > paneCount())
+        d->pendingSelected = pending;
     return resumeUpdates();
+}
+
+// ---- Pages handed over as widgets ------------------------------------------------------------
+
+namespace {
+// A pane takes its caption and pictures from its content: through UpdatePane once its buttons
+// exist, directly before.
+void describePane(const QPointer<Pane> &pane, QWidget *content)
+{
+    if (!pane)
+        return;
+    const auto text = [content](const char *name, const QString &fallback) {
+        const QVariant v = content->property(name);
+        return v.isValid() ? v.toString() : fallback;
+    };
+    const QString given = PageContent::captionOf(content);
+    const QString caption = given.isEmpty() ? pane->Caption() : given;
+    const QString picture16 = text("Picture16", pane->Picture16());
+    const QString picture24 = text("Picture24", pane->Picture24());
+    CorvaneNavBar *bar = pane->bar();
+    if (bar && isInitialised(pane) && pane->number() >= 1) {
+        bar->UpdatePane(pane->number(), caption, picture16, picture24);
+    } else {
+        pane->setCaption(caption);
+        pane->setPicture16(picture16);
+        pane->setPicture24(picture24);
+    }
+}
+
+void putContent(Pane *pane, QWidget *content)
+{
+    const QPointer<Pane> guard(pane);
+    PageContent::set(pane, pane, content, [guard](QWidget *c) { describePane(guard, c); });
+}
+} // namespace
+
+void CorvaneNavBar::addPage(QWidget *page)
+{
+    if (!page || page == this || page->isAncestorOf(this)) {
+        qCWarning(lcControls) << "the navigation bar cannot take" << page << "as a page";
+        return;
+    }
+    d->panes->appendPage([page](QWidget *p) {
+        if (auto *pane = qobject_cast<Pane *>(p))
+            putContent(pane, page);
+    });
+}
+
+void CorvaneNavBar::insertPage(int index, QWidget *page)
+{
+    const QPointer<CorvaneNavBar> self(this);
+    const int count = paneCount();
+    addPage(page);
+    if (!self || paneCount() != count + 1 || PageContent::of(d->panes->page(count + 1)) != page)
+        return;
+    index = qBound(0, index, count);
+    for (int n = index + 1; n <= count; ++n) {
+        if (!PageContent::of(d->panes->page(n))) {
+            qCWarning(lcControls) << "pane" << n << "has no content to move: the new page stays at the end";
+            return;
+        }
+    }
+    // The contents move one pane down, from the end: the new page ends in pane index + 1.
+    for (int n = count + 1; n > index + 1; --n) {
+        QWidget *above = PageContent::take(d->panes->page(n - 1));
+        QWidget *here = PageContent::take(d->panes->page(n));
+        putContent(d->panes->pane(n), above);
+        putContent(d->panes->pane(n - 1), here);
+        if (!self)
+            return;
+    }
+}
+
+QWidget *CorvaneNavBar::takePage(int index)
+{
+    QWidget *pane = d->panes->page(index + 1);
+    if (!pane)
+        return nullptr;
+    if (QWidget *content = PageContent::take(pane)) {
+        delete pane; // a pane deleted directly leaves as a removed one does
+        return content;
+    }
+    pane->setParent(nullptr);
+    return pane;
+}
+
+QWidget *CorvaneNavBar::pageWidget(int index) const
+{
+    QWidget *pane = d->panes->page(index + 1);
+    QWidget *content = PageContent::of(pane);
+    return content ? content : pane;
 }
 
 // ---- Shrink mode details --------------------------------------------------------------------

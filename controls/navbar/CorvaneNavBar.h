@@ -100,6 +100,7 @@ protected:
     void pageRemoved(int number) override;
 
 private:
+    friend class CorvaneNavBar;
     bool m_initialised = false;
 };
 
@@ -109,6 +110,8 @@ class CORVANE_EXPORT CorvaneNavBar : public Container, public Component, public 
     // Most large buttons the bar shows.
     Q_PROPERTY(int MaxShowedButtons READ MaxShowedButtons WRITE setMaxShowedButtons)
     // Selected pane, 1..panes; 0 until the start-up selects pane 1. Every assignment selects again.
+    // A number beyond the panes there are is kept and selected when its pane arrives (a .ui
+    // file sets it before it adds the pages).
     Q_PROPERTY(int SelectedButton READ SelectedButton WRITE setSelectedButton)
     // Large buttons in view: whole 32-pixel rows of the panel, recomputed on every splitter move.
     Q_PROPERTY(int ShowedButtons READ ShowedButtons WRITE setShowedButtons)
@@ -182,6 +185,21 @@ public:
     // through ChangeViewMode. A state that is not one of ours, or does not fit the panes there are
     // now, is refused as a whole: false, and the bar is left as it was.
     Q_INVOKABLE bool restoreState(const QByteArray &state);
+
+    // Pages handed over as widgets, as a .ui file's loader and Qt Designer hand them to a
+    // container (indexes from 0). Each widget becomes the content of a new pane and fills it; its
+    // window title (else its object name) is the pane's caption and its "Picture16" and
+    // "Picture24" properties, when it has them, the pane's pictures, now and whenever they change.
+    Q_INVOKABLE void addPage(QWidget *page);
+    // The contents of the panes from index on move one pane down and page becomes the content of
+    // pane index + 1. Panes made through PageCount have no content to move: a page meant to go
+    // before one of them goes at the end (with a warning).
+    Q_INVOKABLE void insertPage(int index, QWidget *page);
+    // Takes page index out of the bar: its pane goes, and its widget (the content, or the pane
+    // itself when it has none) is handed back without a parent. nullptr outside the pages.
+    Q_INVOKABLE QWidget *takePage(int index);
+    // The widget of page index: the content given to addPage, else the pane.
+    Q_INVOKABLE QWidget *pageWidget(int index) const;
 
     // Children, by their names.
     PanelVertical *panelVertical() const;

@@ -5,6 +5,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
 #include "platform/Logging_p.h"
+#include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 
@@ -18,6 +19,7 @@ namespace corvane {
 
 struct ToolBox::Private {
     bool wrap = true;
+    int pendingActive = 0; // an ActivePage beyond the pages, waiting for its page
     bool tearingDown = false;
     toolbox::Panes *panes = nullptr;
 };
@@ -150,10 +152,17 @@ void Panes::setPageCount(int count)
         return;
     // The pages there are now: a page's creation or removal may have changed the count again.
     count = PageCount();
-    if (count == 0)
-        setActivePage(0);
-    else if (before > count || before == 0 || ActivePage() == 0)
-        setActivePage(1); // the first page, also when the first pages arrive
+    const int pending = box->d->pendingActive;
+    if (pending >= 1 && pending <= count) {
+        setActivePage(pending);
+    } else {
+        if (count == 0)
+            setActivePage(0);
+        else if (before > count || before == 0 || ActivePage() == 0)
+            setActivePage(1); // the first page, also when the first pages arrive
+        if (box)
+            box->d->pendingActive = pending; // its page has not arrived yet
+    }
     if (box)
         box->ReArrangeTitles();
 }
@@ -335,8 +344,13 @@ void ToolBox::setWrap(bool wrap) { d->wrap = wrap; }
 int ToolBox::ActivePage() const { return d->panes ? d->panes->ActivePage() : 0; }
 void ToolBox::setActivePage(int page)
 {
-    if (d->panes)
-        d->panes->setActivePage(page);
+    if (!d->panes)
+        return;
+    if (page > d->panes->PageCount()) {
+        d->pendingActive = page;
+        return;
+    }
+    d->panes->setActivePage(page);
 }
 toolbox::Panes *ToolBox::panes() const { return d->panes; }
 bool ToolBox::tearingDown() const { return d->tearingDown; }
@@ -437,9 +451,13 @@ void ToolBox::ChangeTheme()
 bool ToolBox::Init()
 {
     const QPointer<ToolBox> self(this);
-    d->panes->setActivePage(1); // refused when there is no page: the toolbox starts empty
+    // Refused when there is no page: the toolbox starts empty.
+    const int pending = d->pendingActive;
+    d->panes->setActivePage(pending >= 1 && pending <= d->panes->PageCount() ? pending : 1);
     if (!self)
         return false;
+    if (pending > d->panes->PageCount())
+        d->pendingActive = pending;
     InitThemedControl();
     ReArrangeTitles();
     return true;
@@ -456,6 +474,7 @@ void ToolBox::pageOpened(int number)
 {
     if (d->tearingDown)
         return;
+    d->pendingActive = 0;
     const QPointer<ToolBox> self(this);
     if (isInitialised(this))
         ReArrangeTitles();
@@ -486,6 +505,77 @@ void ToolBox::pageLeft(int number)
         d->panes->setActivePage(1);
     if (self && isInitialised(this))
         ReArrangeTitles();
+}
+
+// ---- Pages handed over as widgets ------------------------------------------------------------
+
+namespace {
+void putContent(toolbox::Pane *pane, QWidget *content)
+{
+    const QPointer<toolbox::Pane> guard(pane);
+    PageContent::set(pane, pane, content, [guard](QWidget *c) {
+        if (guard && !PageContent::captionOf(c).isEmpty())
+            guard->setCaption(PageContent::captionOf(c));
+    });
+}
+} // namespace
+
+void ToolBox::addPage(QWidget *page)
+{
+    if (!page || page == this || page->isAncestorOf(this)) {
+        qCWarning(lcControls) << "the toolbox cannot take" << page << "as a page";
+        return;
+    }
+    d->panes->appendPage([page](QWidget *p) {
+        if (auto *pane = qobject_cast<toolbox::Pane *>(p))
+            putContent(pane, page);
+    });
+}
+
+void ToolBox::insertPage(int index, QWidget *page)
+{
+    const QPointer<ToolBox> self(this);
+    const int count = d->panes->PageCount();
+    addPage(page);
+    if (!self || d->panes->PageCount() != count + 1 || PageContent::of(d->panes->page(count + 1)) != page)
+        return;
+    index = qBound(0, index, count);
+    for (int n = index + 1; n <= count; ++n) {
+        if (!PageContent::of(d->panes->page(n))) {
+            qCWarning(lcControls) << "toolbox page" << n << "has no content to move: the new page stays at the end";
+            return;
+        }
+    }
+    // The contents move one page down, from the end: the new page ends in page index + 1.
+    for (int n = count + 1; n > index + 1; --n) {
+        QWidget *above = PageContent::take(d->panes->page(n - 1));
+        QWidget *here = PageContent::take(d->panes->page(n));
+        putContent(d->panes->pane(n), above);
+        putContent(d->panes->pane(n - 1), here);
+        if (!self)
+            return;
+    }
+    ReArrangeTitles(); // the open page's controls in the tab order
+}
+
+QWidget *ToolBox::takePage(int index)
+{
+    QWidget *page = d->panes->page(index + 1);
+    if (!page)
+        return nullptr;
+    if (QWidget *content = PageContent::take(page)) {
+        delete page; // a page deleted directly takes its title along
+        return content;
+    }
+    page->setParent(nullptr);
+    return page;
+}
+
+QWidget *ToolBox::pageWidget(int index) const
+{
+    QWidget *page = d->panes->page(index + 1);
+    QWidget *content = PageContent::of(page);
+    return content ? content : page;
 }
 
 void ToolBox::clickTitle(toolbox::Title *clicked)

@@ -90,6 +90,7 @@ protected:
     void pageRemoved(int number) override;
 
 private:
+    friend class corvane::ToolBox;
     bool m_initialised = false;
 };
 
@@ -149,6 +150,8 @@ class CORVANE_EXPORT ToolBox : public Container, public Component, public Themed
     // What a click on the open last title does: true opens page 1, false the previous page.
     Q_PROPERTY(bool Wrap READ Wrap WRITE setWrap)
     // The open page of the page frame (0 only while there is none); every assignment opens again.
+    // A number beyond the pages there are is kept and opened when its page arrives (a .ui file
+    // sets it before it adds the pages).
     Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage)
     Q_PROPERTY(QString Version READ Version CONSTANT)
 
@@ -167,6 +170,20 @@ public:
     toolbox::Title *title(int n) const;
     // The titles in child order.
     QList<toolbox::Title *> titles() const;
+
+    // Pages handed over as widgets, as a .ui file's loader and Qt Designer hand them to a
+    // container (indexes from 0). Each widget becomes the content of a new page and fills it; its
+    // window title (else its object name) is the page's caption, now and whenever it changes.
+    Q_INVOKABLE void addPage(QWidget *page);
+    // The contents of the pages from index on move one page down and page becomes the content of
+    // page index + 1. Pages made through PageCount have no content to move: a page meant to go
+    // before one of them goes at the end (with a warning).
+    Q_INVOKABLE void insertPage(int index, QWidget *page);
+    // Takes page index out of the toolbox: its page and title go, and its widget (the content, or
+    // the page itself when it has none) is handed back without a parent. nullptr outside the pages.
+    Q_INVOKABLE QWidget *takePage(int index);
+    // The widget of page index: the content given to addPage, else the page.
+    Q_INVOKABLE QWidget *pageWidget(int index) const;
 
     // Lays out the titles and the page frame, sets the signs and the tab order.
     Q_INVOKABLE void ReArrangeTitles();

@@ -2,6 +2,7 @@
 # against it. Two broken copies of the package (a config that forgets Qt, a header missing) must
 # make the consumer fail: the check proves it can see those faults.
 #   -DBUILD=<build tree> -DSOURCE=<tests/install> -DWORK=<scratch> -DGENERATOR=<cmake generator>
+#   [-DDESIGNER_PLUGIN=<the plugin's path below the prefix>]
 file(REMOVE_RECURSE ${WORK})
 set(prefix ${WORK}/prefix)
 
@@ -37,6 +38,11 @@ endfunction()
 run(install ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed:\n${out}")
+endif()
+
+# The Designer plugin, when the build has one, lies under Qt's plugins folder of the prefix.
+if(DESIGNER_PLUGIN AND NOT EXISTS ${prefix}/${DESIGNER_PLUGIN})
+  message(FATAL_ERROR "the Designer plugin was not installed as ${prefix}/${DESIGNER_PLUGIN}")
 endif()
 
 consumer(${prefix} ${WORK}/consumer)
