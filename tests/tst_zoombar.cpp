@@ -10,6 +10,7 @@
 #include "controls/zoombar/ZoomNavBar.h"
 #include "controls/zoombar/ZoomNavBar_p.h"
 #include "platform/BalloonTip_p.h"
+#include "platform/ClassRegistry.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
@@ -164,6 +165,8 @@ private Q_SLOTS:
     void toolbarWidth_data();
     void toolbarWidth();
     void separatorNamesAndPositions();
+    void createdByName_data();
+    void createdByName();
     void restRoutedToHitArea_data();
     void restRoutedToHitArea();
     void leaveFromHiddenStackDuringLayout_data();
@@ -199,28 +202,31 @@ void TestZoomBar::layout_data()
     QTest::addColumn<QString>("kinds");
     QTest::addColumn<int>("active");
     QTest::addColumn<bool>("magnify");
+    QTest::addColumn<bool>("stretch");
     QTest::addColumn<QList<int>>("expectedLefts");
     QTest::addColumn<QList<int>>("expectedSizes");
     QTest::addColumn<int>("backgroundLeft");
     QTest::addColumn<int>("backgroundWidth");
 
     const QList<int> rest{48, 48, 48, 48, 48};
-    QTest::newRow("600, at rest") << 600 << "IIIII" << 0 << true << QList<int>{180, 228, 276, 324, 372} << rest << 174 << 252;
-    QTest::newRow("600, icon 3") << 600 << "IIIII" << 3 << true << QList<int>{132, 180, 252, 348, 420}
+    QTest::newRow("600, at rest") << 600 << "IIIII" << 0 << true << false << QList<int>{180, 228, 276, 324, 372} << rest << 174 << 252;
+    QTest::newRow("600, icon 3") << 600 << "IIIII" << 3 << true << false << QList<int>{132, 180, 252, 348, 420}
                                  << QList<int>{48, 72, 96, 72, 48} << 126 << 348;
-    QTest::newRow("600, separator beside icon 2") << 600 << "IISI" << 2 << true << QList<int>{168, 240, 336, 384}
+    QTest::newRow("600, separator beside icon 2") << 600 << "IISI" << 2 << true << false << QList<int>{168, 240, 336, 384}
                                                   << QList<int>{72, 96, 48, 48} << 162 << 276;
-    QTest::newRow("600, icon 1 before a separator") << 600 << "ISIIS" << 1 << true << QList<int>{156, 252, 300, 348, 396}
+    QTest::newRow("600, icon 1 before a separator") << 600 << "ISIIS" << 1 << true << false << QList<int>{156, 252, 300, 348, 396}
                                                     << QList<int>{96, 48, 48, 48, 48} << 150 << 300;
-    QTest::newRow("601, odd pixel to the right") << 601 << "IIIII" << 0 << true << QList<int>{180, 228, 276, 324, 372}
+    QTest::newRow("601, odd pixel to the right") << 601 << "IIIII" << 0 << true << false << QList<int>{180, 228, 276, 324, 372}
                                                  << rest << 174 << 252;
-    QTest::newRow("200, wider than the bar") << 200 << "IIIII" << 0 << true << QList<int>{0, 48, 96, 144, 192} << rest
+    QTest::newRow("200, wider than the bar") << 200 << "IIIII" << 0 << true << false << QList<int>{0, 48, 96, 144, 192} << rest
                                              << -6 << 252;
-    QTest::newRow("single icon") << 600 << "I" << 1 << true << QList<int>{252} << QList<int>{96} << 246 << 108;
-    QTest::newRow("last icon") << 600 << "IIII" << 4 << true << QList<int>{168, 216, 264, 336}
+    QTest::newRow("single icon") << 600 << "I" << 1 << true << false << QList<int>{252} << QList<int>{96} << 246 << 108;
+    QTest::newRow("last icon") << 600 << "IIII" << 4 << true << false << QList<int>{168, 216, 264, 336}
                                << QList<int>{48, 48, 72, 96} << 162 << 276;
-    QTest::newRow("magnification off") << 600 << "IIIII" << 3 << false << QList<int>{180, 228, 276, 324, 372} << rest
+    QTest::newRow("magnification off") << 600 << "IIIII" << 3 << false << false << QList<int>{180, 228, 276, 324, 372} << rest
                                        << 174 << 252;
+    QTest::newRow("stretched background") << 600 << "IIIII" << 3 << true << true << QList<int>{132, 180, 252, 348, 420}
+                                          << QList<int>{48, 72, 96, 72, 48} << 0 << 600;
 }
 
 void TestZoomBar::layout()
@@ -229,6 +235,7 @@ void TestZoomBar::layout()
     QFETCH(QString, kinds);
     QFETCH(int, active);
     QFETCH(bool, magnify);
+    QFETCH(bool, stretch);
     QFETCH(QList<int>, expectedLefts);
     QFETCH(QList<int>, expectedSizes);
     QFETCH(int, backgroundLeft);
@@ -237,6 +244,7 @@ void TestZoomBar::layout()
     BarFixture f(width);
     QVERIFY(f.fill(kinds));
     f.bar->setMagnify(magnify);
+    f.bar->setStretch(stretch);
     if (active)
         Pointer::enter(f.icon(active));
     QCOMPARE(f.bar->ActiveButtonNumber(), active);
@@ -311,6 +319,22 @@ void TestZoomBar::separatorNamesAndPositions()
     // The rows hold the same items in the same order.
     QCOMPARE(childWidgets(f.bar->cntZoom()).size(), 4);
     QCOMPARE(childWidgets(f.bar->cntReflected()).size(), 4);
+}
+
+void TestZoomBar::createdByName_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const char *name : {"ZoomNavBar", "ThemedZoomNavBar", "ThemedZoomNavBarTbr", "ZoomImage", "SeparatorImage",
+                             "ReflectedImage"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestZoomBar::createdByName()
+{
+    QFETCH(QString, className);
+    std::unique_ptr<QObject> o(ClassRegistry::construct(className.toLower(), nullptr, QStringLiteral("x")));
+    QVERIFY(o);
+    QCOMPARE(QString::fromLatin1(o->metaObject()->className()), QStringLiteral("corvane::") + className);
 }
 
 void TestZoomBar::restRoutedToHitArea_data()
