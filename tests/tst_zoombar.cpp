@@ -183,6 +183,8 @@ private Q_SLOTS:
     void reflectionPerSource_data();
     void reflectionPerSource();
     void sharedReflectionGoesWithLastTwin();
+    void reflectionNamedByCaller_data();
+    void reflectionNamedByCaller();
     void plantedNamesAreNotWrittenThrough_data();
     void plantedNamesAreNotWrittenThrough();
     void addButtonFailure_data();
@@ -622,6 +624,37 @@ void TestZoomBar::sharedReflectionGoesWithLastTwin()
     QVERIFY(!PictureCache::fileNames().contains(shared));
     // The cache dropped that one file only.
     QVERIFY(PictureCache::fileNames().contains(f.bar->twin(3)->property("Picture").toString()));
+}
+
+void TestZoomBar::reflectionNamedByCaller_data()
+{
+    QTest::addColumn<QString>("where"); // relative to the fixture's folder; "<temp>" for TempFolder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing, in the temporary folder") << "<temp>/Mine.png" << true;
+    QTest::newRow("existing, elsewhere") << "mine/Mine.png" << true;
+    QTest::newRow("not there yet") << "mine/New.png" << false;
+}
+
+void TestZoomBar::reflectionNamedByCaller()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, exists);
+    BarFixture f;
+    const QString path = where.startsWith("<temp>") ? QDir(f.temp()).filePath(where.mid(7)) : f.themes.themes().path(where);
+    QDir().mkpath(QFileInfo(path).path());
+    if (exists) {
+        QImage yellow(8, 8, QImage::Format_ARGB32);
+        yellow.fill(Qt::yellow);
+        QVERIFY(yellow.save(path));
+    }
+    QVERIFY(f.bar->AddButton("Mail", {}, iconFile(1), path));
+    auto *twin = qobject_cast<ReflectedImage *>(f.bar->twin(1));
+    QCOMPARE(twin->Picture(), QDir::cleanPath(path));
+    QCOMPARE(twin->DeleteReflectedImage(), !exists);
+    QCOMPARE(QImage(path).pixelColor(4, 4) == QColor(Qt::yellow), exists); // an existing one is shown as it is
+    QVERIFY(!QFileInfo::exists(QDir(f.temp()).filePath("Mail_Reflected.png")));
+    delete f.form->parentWidget();
+    QCOMPARE(QFileInfo::exists(path), exists);
 }
 
 void TestZoomBar::plantedNamesAreNotWrittenThrough_data()
