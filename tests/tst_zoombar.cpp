@@ -663,6 +663,7 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough_data()
     QTest::newRow("a link to an existing file") << "link";
     QTest::newRow("a link to nowhere yet") << "dangling";
     QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link at the @2x name") << "large link";
     QTest::newRow("our file replaced after it was written") << "replaced";
 }
 
@@ -682,6 +683,8 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough()
         QVERIFY(QFile::link(victim, defaultPath));
     } else if (planted == "folder") {
         QVERIFY(QDir().mkpath(defaultPath));
+    } else if (planted == "large link") {
+        QVERIFY(QFile::link(victim, QDir(f.temp()).filePath("Mail_Reflected@2x.png")));
     }
     QVERIFY(f.bar->AddButton("Mail", {}, iconFile(1)));
     const QString used = f.bar->twin(1)->property("Picture").toString();
@@ -709,7 +712,9 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough()
         QVERIFY(QFileInfo::exists(used)); // not the file we wrote: it stays
     else
         QVERIFY(!QFileInfo::exists(used));
-    if (planted != "replaced")
+    if (planted == "large link")
+        QVERIFY(!QFileInfo::exists(defaultPath) && !QFileInfo::exists(victim));
+    else if (planted != "replaced")
         QVERIFY(QFileInfo(defaultPath).isSymLink() || QFileInfo(defaultPath).isDir());
 }
 
@@ -751,8 +756,13 @@ void TestZoomBar::teardownThroughCloseBox()
     BarFixture f;
     QVERIFY(f.fill("IISI"));
     QStringList files;
-    for (int k : {1, 2, 4})
-        files << f.bar->twin(k)->property("Picture").toString();
+    for (int k : {1, 2, 4}) {
+        const QString file = f.bar->twin(k)->property("Picture").toString();
+        // The icons' @2x drawings give their reflections an @2x sibling, for the magnified sizes.
+        const QString large = QString(file).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+        QCOMPARE(QImage(large).size(), QSize(96, 96));
+        files << file << large;
+    }
     for (const QString &file : files)
         QVERIFY(QFileInfo::exists(file));
     auto *sub = qobject_cast<QMdiSubWindow *>(f.form->parentWidget());
