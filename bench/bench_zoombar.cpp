@@ -5,8 +5,9 @@
 //  - against the baseline of smoothly scaling the pictures that one enter shows (the icons and
 //    their reflections at their sizes, from the decoded pictures), which a bar without the scaled
 //    pictures would do at every enter: the same pictures taken from the scaled ones, as the
-//    bar's painting does; one enter (the state, the layout of both rows, the balloon tip's
-//    settings); one enter through the event loop until the bar is painted.
+//    bar's painting does; one step of the pointer to the next icon (the leave and the enter: the
+//    state, the layout of both rows twice, the balloon tip's settings); the same step through
+//    the event loop until the bar is painted.
 //
 //   bench_zoombar [passes=N]        (QT_SCALE_FACTOR=2 for high density)
 
@@ -143,8 +144,9 @@ int main(int argc, char **argv)
     printf("  baseline, smooth rescale of one enter's %d pictures: %.3f ms\n", int(sources.size()), baseline * 1e3);
     printf("  the same pictures as the bar's painting takes them: %.4f ms; ratio %.4f\n", lookups * 1e3,
            lookups / baseline);
-    printf("  one enter (state, layout of both rows, tip): %.4f ms; ratio %.4f\n", enter * 1e3, enter / baseline);
-    printf("  one enter painted through the event loop: %.3f ms; ratio %.3f\n", painted * 1e3, painted / baseline);
+    printf("  one step to the next icon (a leave and an enter: state, two layouts of both rows, tip): %.4f ms; "
+           "ratio %.4f\n", enter * 1e3, enter / baseline);
+    printf("  the same step painted through the event loop: %.3f ms; ratio %.3f\n", painted * 1e3, painted / baseline);
     fflush(stdout);
     delete form->parentWidget();
     QApplication::processEvents();

@@ -49,6 +49,11 @@ struct ReflectionFile {
     quint64 device = 0; // what was written, so that only that very file is deleted
     quint64 inode = 0;
     QByteArray sha1;    // of the content written
+    // Its "@2x" sibling, written from the picture's @2x file when there is one; empty when not.
+    QString large;
+    quint64 largeDevice = 0;
+    quint64 largeInode = 0;
+    QByteArray largeSha1;
 };
 
 struct LibraryState {

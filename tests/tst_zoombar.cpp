@@ -10,6 +10,7 @@
 #include "controls/zoombar/ZoomNavBar.h"
 #include "controls/zoombar/ZoomNavBar_p.h"
 #include "platform/BalloonTip_p.h"
+#include "platform/ClassRegistry.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
@@ -164,6 +165,8 @@ private Q_SLOTS:
     void toolbarWidth_data();
     void toolbarWidth();
     void separatorNamesAndPositions();
+    void createdByName_data();
+    void createdByName();
     void restRoutedToHitArea_data();
     void restRoutedToHitArea();
     void leaveFromHiddenStackDuringLayout_data();
@@ -180,6 +183,8 @@ private Q_SLOTS:
     void reflectionPerSource_data();
     void reflectionPerSource();
     void sharedReflectionGoesWithLastTwin();
+    void reflectionNamedByCaller_data();
+    void reflectionNamedByCaller();
     void plantedNamesAreNotWrittenThrough_data();
     void plantedNamesAreNotWrittenThrough();
     void addButtonFailure_data();
@@ -199,28 +204,31 @@ void TestZoomBar::layout_data()
     QTest::addColumn<QString>("kinds");
     QTest::addColumn<int>("active");
     QTest::addColumn<bool>("magnify");
+    QTest::addColumn<bool>("stretch");
     QTest::addColumn<QList<int>>("expectedLefts");
     QTest::addColumn<QList<int>>("expectedSizes");
     QTest::addColumn<int>("backgroundLeft");
     QTest::addColumn<int>("backgroundWidth");
 
     const QList<int> rest{48, 48, 48, 48, 48};
-    QTest::newRow("600, at rest") << 600 << "IIIII" << 0 << true << QList<int>{180, 228, 276, 324, 372} << rest << 174 << 252;
-    QTest::newRow("600, icon 3") << 600 << "IIIII" << 3 << true << QList<int>{132, 180, 252, 348, 420}
+    QTest::newRow("600, at rest") << 600 << "IIIII" << 0 << true << false << QList<int>{180, 228, 276, 324, 372} << rest << 174 << 252;
+    QTest::newRow("600, icon 3") << 600 << "IIIII" << 3 << true << false << QList<int>{132, 180, 252, 348, 420}
                                  << QList<int>{48, 72, 96, 72, 48} << 126 << 348;
-    QTest::newRow("600, separator beside icon 2") << 600 << "IISI" << 2 << true << QList<int>{168, 240, 336, 384}
+    QTest::newRow("600, separator beside icon 2") << 600 << "IISI" << 2 << true << false << QList<int>{168, 240, 336, 384}
                                                   << QList<int>{72, 96, 48, 48} << 162 << 276;
-    QTest::newRow("600, icon 1 before a separator") << 600 << "ISIIS" << 1 << true << QList<int>{156, 252, 300, 348, 396}
+    QTest::newRow("600, icon 1 before a separator") << 600 << "ISIIS" << 1 << true << false << QList<int>{156, 252, 300, 348, 396}
                                                     << QList<int>{96, 48, 48, 48, 48} << 150 << 300;
-    QTest::newRow("601, odd pixel to the right") << 601 << "IIIII" << 0 << true << QList<int>{180, 228, 276, 324, 372}
+    QTest::newRow("601, odd pixel to the right") << 601 << "IIIII" << 0 << true << false << QList<int>{180, 228, 276, 324, 372}
                                                  << rest << 174 << 252;
-    QTest::newRow("200, wider than the bar") << 200 << "IIIII" << 0 << true << QList<int>{0, 48, 96, 144, 192} << rest
+    QTest::newRow("200, wider than the bar") << 200 << "IIIII" << 0 << true << false << QList<int>{0, 48, 96, 144, 192} << rest
                                              << -6 << 252;
-    QTest::newRow("single icon") << 600 << "I" << 1 << true << QList<int>{252} << QList<int>{96} << 246 << 108;
-    QTest::newRow("last icon") << 600 << "IIII" << 4 << true << QList<int>{168, 216, 264, 336}
+    QTest::newRow("single icon") << 600 << "I" << 1 << true << false << QList<int>{252} << QList<int>{96} << 246 << 108;
+    QTest::newRow("last icon") << 600 << "IIII" << 4 << true << false << QList<int>{168, 216, 264, 336}
                                << QList<int>{48, 48, 72, 96} << 162 << 276;
-    QTest::newRow("magnification off") << 600 << "IIIII" << 3 << false << QList<int>{180, 228, 276, 324, 372} << rest
+    QTest::newRow("magnification off") << 600 << "IIIII" << 3 << false << false << QList<int>{180, 228, 276, 324, 372} << rest
                                        << 174 << 252;
+    QTest::newRow("stretched background") << 600 << "IIIII" << 3 << true << true << QList<int>{132, 180, 252, 348, 420}
+                                          << QList<int>{48, 72, 96, 72, 48} << 0 << 600;
 }
 
 void TestZoomBar::layout()
@@ -229,6 +237,7 @@ void TestZoomBar::layout()
     QFETCH(QString, kinds);
     QFETCH(int, active);
     QFETCH(bool, magnify);
+    QFETCH(bool, stretch);
     QFETCH(QList<int>, expectedLefts);
     QFETCH(QList<int>, expectedSizes);
     QFETCH(int, backgroundLeft);
@@ -237,6 +246,7 @@ void TestZoomBar::layout()
     BarFixture f(width);
     QVERIFY(f.fill(kinds));
     f.bar->setMagnify(magnify);
+    f.bar->setStretch(stretch);
     if (active)
         Pointer::enter(f.icon(active));
     QCOMPARE(f.bar->ActiveButtonNumber(), active);
@@ -311,6 +321,22 @@ void TestZoomBar::separatorNamesAndPositions()
     // The rows hold the same items in the same order.
     QCOMPARE(childWidgets(f.bar->cntZoom()).size(), 4);
     QCOMPARE(childWidgets(f.bar->cntReflected()).size(), 4);
+}
+
+void TestZoomBar::createdByName_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const char *name : {"ZoomNavBar", "ThemedZoomNavBar", "ThemedZoomNavBarTbr", "ZoomImage", "SeparatorImage",
+                             "ReflectedImage"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestZoomBar::createdByName()
+{
+    QFETCH(QString, className);
+    std::unique_ptr<QObject> o(ClassRegistry::construct(className.toLower(), nullptr, QStringLiteral("x")));
+    QVERIFY(o);
+    QCOMPARE(QString::fromLatin1(o->metaObject()->className()), QStringLiteral("corvane::") + className);
 }
 
 void TestZoomBar::restRoutedToHitArea_data()
@@ -600,12 +626,44 @@ void TestZoomBar::sharedReflectionGoesWithLastTwin()
     QVERIFY(PictureCache::fileNames().contains(f.bar->twin(3)->property("Picture").toString()));
 }
 
+void TestZoomBar::reflectionNamedByCaller_data()
+{
+    QTest::addColumn<QString>("where"); // relative to the fixture's folder; "<temp>" for TempFolder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing, in the temporary folder") << "<temp>/Mine.png" << true;
+    QTest::newRow("existing, elsewhere") << "mine/Mine.png" << true;
+    QTest::newRow("not there yet") << "mine/New.png" << false;
+}
+
+void TestZoomBar::reflectionNamedByCaller()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, exists);
+    BarFixture f;
+    const QString path = where.startsWith("<temp>") ? QDir(f.temp()).filePath(where.mid(7)) : f.themes.themes().path(where);
+    QDir().mkpath(QFileInfo(path).path());
+    if (exists) {
+        QImage yellow(8, 8, QImage::Format_ARGB32);
+        yellow.fill(Qt::yellow);
+        QVERIFY(yellow.save(path));
+    }
+    QVERIFY(f.bar->AddButton("Mail", {}, iconFile(1), path));
+    auto *twin = qobject_cast<ReflectedImage *>(f.bar->twin(1));
+    QCOMPARE(twin->Picture(), QDir::cleanPath(path));
+    QCOMPARE(twin->DeleteReflectedImage(), !exists);
+    QCOMPARE(QImage(path).pixelColor(4, 4) == QColor(Qt::yellow), exists); // an existing one is shown as it is
+    QVERIFY(!QFileInfo::exists(QDir(f.temp()).filePath("Mail_Reflected.png")));
+    delete f.form->parentWidget();
+    QCOMPARE(QFileInfo::exists(path), exists);
+}
+
 void TestZoomBar::plantedNamesAreNotWrittenThrough_data()
 {
     QTest::addColumn<QString>("planted");
     QTest::newRow("a link to an existing file") << "link";
     QTest::newRow("a link to nowhere yet") << "dangling";
     QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link at the @2x name") << "large link";
     QTest::newRow("our file replaced after it was written") << "replaced";
 }
 
@@ -625,6 +683,8 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough()
         QVERIFY(QFile::link(victim, defaultPath));
     } else if (planted == "folder") {
         QVERIFY(QDir().mkpath(defaultPath));
+    } else if (planted == "large link") {
+        QVERIFY(QFile::link(victim, QDir(f.temp()).filePath("Mail_Reflected@2x.png")));
     }
     QVERIFY(f.bar->AddButton("Mail", {}, iconFile(1)));
     const QString used = f.bar->twin(1)->property("Picture").toString();
@@ -652,7 +712,9 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough()
         QVERIFY(QFileInfo::exists(used)); // not the file we wrote: it stays
     else
         QVERIFY(!QFileInfo::exists(used));
-    if (planted != "replaced")
+    if (planted == "large link")
+        QVERIFY(!QFileInfo::exists(defaultPath) && !QFileInfo::exists(victim));
+    else if (planted != "replaced")
         QVERIFY(QFileInfo(defaultPath).isSymLink() || QFileInfo(defaultPath).isDir());
 }
 
@@ -694,8 +756,13 @@ void TestZoomBar::teardownThroughCloseBox()
     BarFixture f;
     QVERIFY(f.fill("IISI"));
     QStringList files;
-    for (int k : {1, 2, 4})
-        files << f.bar->twin(k)->property("Picture").toString();
+    for (int k : {1, 2, 4}) {
+        const QString file = f.bar->twin(k)->property("Picture").toString();
+        // The icons' @2x drawings give their reflections an @2x sibling, for the magnified sizes.
+        const QString large = QString(file).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+        QCOMPARE(QImage(large).size(), QSize(96, 96));
+        files << file << large;
+    }
     for (const QString &file : files)
         QVERIFY(QFileInfo::exists(file));
     auto *sub = qobject_cast<QMdiSubWindow *>(f.form->parentWidget());

@@ -26,6 +26,51 @@ QHash<QString, ReflectionFile> &registry() { return libraryState().reflections; 
 
 QString keyOf(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
+// The high-density sibling of a picture, as the picture cache looks for it: "name@2x.ext".
+QString largeName(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1String("@2x.") + fi.suffix();
+}
+
+// The reflection of source as PNG bytes, noting the source; empty (with *error) when it cannot
+// be read.
+QByteArray reflectionBytes(const QString &source, const QString &noted, QString *error)
+{
+    QImageReader reader(source);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        *error = QStringLiteral("reading %1 failed: %2").arg(source, reader.errorString());
+        return {};
+    }
+    QImage reflection = reflect(picture);
+    reflection.setText(kSourceKey, noted);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png"); // PNG whatever the name's extension says
+    if (!writer.write(reflection)) {
+        *error = QStringLiteral("encoding failed: %1").arg(writer.errorString());
+        return {};
+    }
+    return bytes;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    switch (SafeFile::writeNew(path, bytes, error)) {
+    case SafeFile::Result::Written:
+        return true;
+    case SafeFile::Result::AlreadyExists:
+        *error = QStringLiteral("something is already there");
+        return false;
+    case SafeFile::Result::Failed:
+        return false;
+    }
+    return false;
+}
+
 // The picture a reflection file says it was made from; empty when it says nothing (not ours).
 QString sourceNoted(const QString &path)
 {
@@ -81,6 +126,9 @@ Choice choose(const QString &picture, const QString &requested, const QString &f
         }
         switch (SafeFile::inspect(path)) {
         case SafeFile::Kind::Missing:
+            // Its @2x name too: what lies there would be shown for our reflection.
+            if (SafeFile::inspect(largeName(path)) != SafeFile::Kind::Missing)
+                continue;
             return {path, true, false};
         case SafeFile::Kind::RegularFile: {
             // Left by an earlier run, or put there by someone: shown as it is, and never deleted,
@@ -100,39 +148,31 @@ Choice choose(const QString &picture, const QString &requested, const QString &f
 
 bool write(const QString &source, const QString &target, bool record, QString *error)
 {
-    QImageReader reader(source);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        *error = QStringLiteral("reading %1 failed: %2").arg(source, reader.errorString());
-        return false;
-    }
-    QImage reflection = reflect(picture);
     const QString sourcePath = keyOf(source);
-    reflection.setText(kSourceKey, sourcePath);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png"); // PNG whatever the name's extension says
-    if (!writer.write(reflection)) {
-        *error = QStringLiteral("encoding failed: %1").arg(writer.errorString());
-        return false;
-    }
+    const QByteArray bytes = reflectionBytes(source, sourcePath, error);
     const QString path = keyOf(target);
-    switch (SafeFile::writeNew(path, bytes, error)) {
-    case SafeFile::Result::Written:
-        break;
-    case SafeFile::Result::AlreadyExists:
-        *error = QStringLiteral("something is already there");
+    if (bytes.isEmpty() || !writeBytes(path, bytes, error))
         return false;
-    case SafeFile::Result::Failed:
-        return false;
+    // The picture's @2x drawing makes a sharper reflection for the magnified sizes and high-density
+    // screens; without it, or when its name is taken, the one reflection serves.
+    QString large;
+    QByteArray largeBytes;
+    if (const QString largeSource = largeName(sourcePath); QFileInfo::exists(largeSource)) {
+        QString ignored;
+        largeBytes = reflectionBytes(largeSource, sourcePath, &ignored);
+        if (!largeBytes.isEmpty() && writeBytes(largeName(path), largeBytes, &ignored))
+            large = largeName(path);
     }
     if (record) {
         ReflectionFile file;
         file.source = sourcePath;
         SafeFile::identify(path, &file.device, &file.inode);
         file.sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        if (!large.isEmpty()) {
+            file.large = large;
+            SafeFile::identify(large, &file.largeDevice, &file.largeInode);
+            file.largeSha1 = QCryptographicHash::hash(largeBytes, QCryptographicHash::Sha1);
+        }
         registry().insert(path, file);
     }
     return true;
@@ -162,6 +202,8 @@ void deleteFile(const QString &path)
     const ReflectionFile file = *it;
     registry().erase(it);
     SafeFile::removeIfSame(key, file.device, file.inode, file.sha1);
+    if (!file.large.isEmpty())
+        SafeFile::removeIfSame(file.large, file.largeDevice, file.largeInode, file.largeSha1);
 }
 
 int twins(const QString &path)

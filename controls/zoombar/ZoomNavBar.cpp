@@ -190,7 +190,6 @@ void ZoomBackground::paintEvent(QPaintEvent *event)
 
 ZoomImage::ZoomImage(QWidget *parent) : PictureWidget(parent, PictureWidget::Fill)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setCursor(Qt::PointingHandCursor);
 }
 
