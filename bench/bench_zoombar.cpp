@@ -7,7 +7,7 @@
 //    pictures would do at every enter: the same pictures taken from the scaled ones, as the
 //    bar's painting does; one step of the pointer to the next icon (the leave and the enter: the
 //    state, the layout of both rows twice, the balloon tip's settings); the same step through
-//    the event loop until the bar is painted.
+//    the event loop until the bar is painted, also against the floor of one repaint of the bar.
 //
 //   bench_zoombar [passes=N]        (QT_SCALE_FACTOR=2 for high density)
 
@@ -137,6 +137,8 @@ int main(int argc, char **argv)
             next();
     }) / n;
     const double painted = bench::medianPainted(passes, watch, "enter", next);
+    // The floor: one repaint of the same bar, nothing changed, through the event loop.
+    const double floor = bench::medianPainted(passes, watch, "repaint", [&] { form->update(bar->geometry()); });
 
     printf("zoom bar with %d icons at device pixel ratio %.0f:\n", n, dpr);
     printf("  rescales: first pass %llu, next two passes %llu\n", static_cast<unsigned long long>(firstPass),
@@ -147,6 +149,8 @@ int main(int argc, char **argv)
     printf("  one step to the next icon (a leave and an enter: state, two layouts of both rows, tip): %.4f ms; "
            "ratio %.4f\n", enter * 1e3, enter / baseline);
     printf("  the same step painted through the event loop: %.3f ms; ratio %.3f\n", painted * 1e3, painted / baseline);
+    printf("  floor, one repaint of the bar's area of the form through the event loop: %.3f ms; the painted step is %.2fx it\n",
+           floor * 1e3, painted / floor);
     fflush(stdout);
     delete form->parentWidget();
     QApplication::processEvents();

@@ -581,8 +581,10 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
     // From a stack that the layout itself hides: the cause of the layout decides the state.
     if (d->arranging || !current)
         return;
+    // The parent redraws where the bar lies, not all of itself: nothing of the bar's reaches
+    // further (a stack that closes is a widget of its own, and Qt repaints beneath it).
     if (QWidget *p = parentWidget())
-        p->update();
+        p->update(geometry());
     d->activeName = kNone;
     d->activeNumber = 0;
     d->keyboardActive = false;
