@@ -69,6 +69,9 @@ int main(int argc, char **argv)
     app.processEvents();
     const int dpr = qRound(app.devicePixelRatio());
     ZoomImage *active = bar->icon(QStringLiteral("Files"));
+    // The tip marks the control under the pointer when it appears; no real pointer here, so the
+    // lookup answers with the icon the pointer is said to be on.
+    Pointer::setWidgetAtOverride([&](const QPoint &) -> QWidget * { return active; });
     for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         Pointer::enter(bar->shpMouseHandler());
@@ -80,6 +83,7 @@ int main(int argc, char **argv)
         QTest::qWait(bar->balloonTip()->ShowDelay() + 400); // shown and faded in
         const QPixmap tip = shot(form, bar);
         Pointer::leave(active);
+        QTest::qWaitFor([&] { return !bar->balloonTip()->tipWindow(); }); // faded out
         gallery::saveSheet({rest, magnified, tip}, *args, "zoombar", theme, dpr);
     }
     return 0;
