@@ -188,7 +188,8 @@ void ZoomBackground::paintEvent(QPaintEvent *event)
 
 // ---- ZoomImage ------------------------------------------------------------------------------
 
-ZoomImage::ZoomImage(QWidget *parent) : PictureWidget(parent, PictureWidget::Fill)
+ZoomImage::ZoomImage(QWidget *parent)
+    : PictureWidget(parent, PictureWidget::Fill), m_drawn(std::make_unique<ZoomPictureSlots>())
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -236,7 +237,7 @@ void ZoomImage::mouseReleaseEvent(QMouseEvent *event)
 void ZoomImage::paintEvent(QPaintEvent *)
 {
     // Hover is the hot path: each size is scaled once per picture and pixel ratio, then only drawn.
-    const QPixmap pm = drawnPicture(m_drawn, Picture(), size(), devicePixelRatioF());
+    const QPixmap pm = drawnPicture(*m_drawn, Picture(), size(), devicePixelRatioF());
     if (pm.isNull())
         return;
     QPainter p(this);
@@ -280,7 +281,8 @@ void SeparatorImage::paintEvent(QPaintEvent *)
 
 // ---- ReflectedImage -------------------------------------------------------------------------
 
-ReflectedImage::ReflectedImage(QWidget *parent) : PictureWidget(parent, PictureWidget::Fill)
+ReflectedImage::ReflectedImage(QWidget *parent)
+    : PictureWidget(parent, PictureWidget::Fill), m_drawn(std::make_unique<ZoomPictureSlots>())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -299,7 +301,7 @@ ReflectedImage::~ReflectedImage()
 
 void ReflectedImage::paintEvent(QPaintEvent *)
 {
-    const QPixmap pm = drawnPicture(m_drawn, Picture(), size(), devicePixelRatioF());
+    const QPixmap pm = drawnPicture(*m_drawn, Picture(), size(), devicePixelRatioF());
     if (pm.isNull())
         return;
     QPainter p(this);

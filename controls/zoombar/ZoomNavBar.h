@@ -40,14 +40,7 @@ class BalloonTip;
 class HitArea;
 class ZoomNavBar;
 
-// What an icon or a twin has drawn, at up to three sizes (resting, neighbour, magnified) for one
-// picture and pixel ratio: repainting it on hover takes the picture from here, without a lookup.
-struct ZoomPictureSlots {
-    QString picture;
-    qreal ratio = 0;
-    QSize sizes[3];
-    QPixmap pixmaps[3];
-};
+struct ZoomPictureSlots;
 
 // One icon of the row: its picture stretched over its square.
 class CORVANE_EXPORT ZoomImage : public PictureWidget, public HoverTarget
@@ -94,7 +87,7 @@ private:
     QPointer<StackContainer> m_stack;
     QString m_description;
     bool m_leftDown = false;
-    ZoomPictureSlots m_drawn;
+    std::unique_ptr<ZoomPictureSlots> m_drawn;
 };
 
 // A separator, in both rows: the theme's separator picture at its own size, never magnified.
@@ -142,7 +135,7 @@ private:
     friend class ZoomNavBar;
     bool m_delete = false;
     QString m_share; // the written file this twin counts in, if any
-    ZoomPictureSlots m_drawn;
+    std::unique_ptr<ZoomPictureSlots> m_drawn;
 };
 
 class CORVANE_EXPORT ZoomNavBar : public Container, public Component, public ThemedControl

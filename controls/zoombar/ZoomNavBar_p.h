@@ -6,6 +6,7 @@
 #include "platform/ControlItems_p.h"
 
 #include <QImage>
+#include <QPixmap>
 
 namespace corvane {
 
@@ -74,6 +75,15 @@ public:
 private:
     ZoomNavBar *m_bar;
     ItemFocus m_focus;
+};
+
+// What an icon or a twin has drawn, at up to three sizes (resting, neighbour, magnified) for one
+// picture and pixel ratio: repainting it on hover takes the picture from here, without a lookup.
+struct ZoomPictureSlots {
+    QString picture;
+    qreal ratio = 0;
+    QSize sizes[3];
+    QPixmap pixmaps[3];
 };
 
 // The picture at size for ratio: from the slots when drawn before, else the scaled picture of the

@@ -83,7 +83,8 @@ int main(int argc, char **argv)
         QTest::qWait(bar->balloonTip()->ShowDelay() + 400); // shown and faded in
         const QPixmap tip = shot(form, bar);
         Pointer::leave(active);
-        QTest::qWaitFor([&] { return !bar->balloonTip()->tipWindow(); }); // faded out
+        if (!QTest::qWaitFor([&] { return !bar->balloonTip()->tipWindow(); })) // faded out
+            qWarning("the tip did not fade out");
         gallery::saveSheet({rest, magnified, tip}, *args, "zoombar", theme, dpr);
     }
     return 0;
