@@ -7,7 +7,8 @@
 //     the show delay shows no tip;
 //  3. over a separator, then the bar's free area: idle, the row at rest, no tip;
 //  4. a click on an icon without a stack: ButtonClicked once with its name, the row stays;
-//  5. off the bar (below it, and straight up through the tip): idle, the tip gone, none again;
+//  5. off the bar (below it, out of the window, straight up through the tip): idle, the tip gone,
+//     none again;
 //  6. the bar at the screen's top edge: the tip turns below the point, over the icon and under the
 //     pointer, and the icon still keeps the hover.
 // Each step prints the enters and leaves the window system delivered, in their order.
@@ -166,6 +167,7 @@ struct Check {
     {
         if (shots.isEmpty())
             return;
+        QTest::qWait(100); // the screen shows what was painted once the window system has it
         const QRect area = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).adjusted(-20, -70, 20, 20);
         const QPixmap pm = bar->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const QString file = QDir(shots).filePath(QStringLiteral("zoombar-pointer-%1@%2x.png").arg(QLatin1String(name)).arg(qRound(dpr())));
@@ -381,6 +383,17 @@ bool offTheBar(Check &c)
         || !c.wait([&] { return !c.tip->tipWindow(); }, QStringLiteral("the tip did not go when the pointer left the bar downwards")))
         return false;
     c.rec.print(from, "icon 2, then below the bar");
+
+    // Out of the main window altogether, to the bare screen on its right.
+    from = c.rec.mark();
+    if (!c.moveOnto(c.icon(7)) || !c.wait([&] { return c.magnified(7); }, QStringLiteral("icon 7 did not become active"))
+        || !tipMarks(c, 7))
+        return false;
+    const QRect host = HostWindow::instance()->frameGeometry();
+    if (!xdotool(moveArgs(QPoint(host.right() + 40, c.global(c.icon(7), c.icon(7)->rect().center()).y()), c.dpr()))
+        || !c.wait([&] { return c.idle() && c.atRest() && !c.tip->tipWindow(); }, QStringLiteral("leaving the window did not leave the bar idle and the tip gone")))
+        return false;
+    c.rec.print(from, "icon 7, then out of the window");
 
     from = c.rec.mark();
     ZoomImage *icon = c.icon(6);
