@@ -10,7 +10,7 @@
 //  5. off the bar (below it, out of the window, straight up through the tip): idle, the tip gone,
 //     none again;
 //  6. the bar at the screen's top edge: the tip turns below the point, over the icon and under the
-//     pointer, and the icon still keeps the hover.
+//     pointer; the icon still keeps the hover, and a click there is the icon's.
 // Each step prints the enters and leaves the window system delivered, in their order.
 //
 // Usage: zoombar_pointer [--themes <Themes.xml>] [--shots <folder>]
@@ -260,6 +260,8 @@ bool ontoIcon(Check &c)
     c.shot("active");
     if (!tipMarks(c, 2) || !stemOnScreen(c, icon) || !keepsHover(c, 2, from))
         return false;
+    if (QApplication::activeWindow() != HostWindow::instance())
+        return fail(QStringLiteral("the tip took the activation from the main window"));
     c.shot("tip");
     c.rec.print(from, "onto icon 2");
     if (entered >= 0)
@@ -443,9 +445,17 @@ bool tipOverTheIcon(Check &c)
     // Into the part of the icon that the tip covers.
     if (!xdotool(moveArgs(onIcon.center(), c.dpr())))
         return false;
-    const bool kept = keepsHover(c, 3, from);
-    c.rec.print(from, "icon 3 at the screen's top, pointer under the tip");
-    return kept;
+    if (!keepsHover(c, 3, from))
+        return false;
+    // A click there goes through the tip to the icon.
+    c.clicked.clear();
+    if (!xdotool({QStringLiteral("click"), QStringLiteral("1")})
+        || !c.wait([&] { return !c.clicked.isEmpty(); }, QStringLiteral("a click through the tip did not reach icon 3")))
+        return false;
+    c.rec.print(from, "icon 3 at the screen's top, pointer under the tip, a click");
+    return c.clicked == QStringList{QStringLiteral("Contacts")} && c.magnified(3)
+        ? true
+        : fail(QStringLiteral("the click through the tip was not icon 3's alone"));
 }
 
 } // namespace
