@@ -173,6 +173,8 @@ private Q_SLOTS:
     void leaveFromHiddenStackDuringLayout();
     void iconNamedNone();
     void lateLeaveOfPreviousIcon();
+    void restingPointerFollowsTheRow_data();
+    void restingPointerFollowsTheRow();
     void balloonTip_data();
     void balloonTip();
     void tipCancelledWithinDelay();
@@ -431,6 +433,46 @@ void TestZoomBar::lateLeaveOfPreviousIcon()
     QCOMPARE(f.bar->ActiveButtonNumber(), 3);
     QCOMPARE(sizes(f.bar), (QList<int>{48, 72, 96, 72, 48}));
     QVERIFY(f.bar->balloonTip()->Visible());
+}
+
+void TestZoomBar::restingPointerFollowsTheRow_data()
+{
+    // "IIISIII" at width 600: the separator rests at 276..324, between icon 3 (228..276) and
+    // icon 5 (324..372); with icon 5 active it stands at 240..288, with icon 3 active at 312..360.
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("from icon 5 onto the separator where icon 3 comes to rest") << 5 << 251 << 3;
+    QTest::newRow("from icon 3 onto the separator where icon 5 comes to rest") << 3 << 340 << 5;
+    QTest::newRow("onto the separator where it stays") << 5 << 282 << 0;
+}
+
+void TestZoomBar::restingPointerFollowsTheRow()
+{
+    QFETCH(int, active);
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    BarFixture f;
+    QVERIFY(f.fill("IIISIII"));
+    // The platform's own pointer (the offscreen platform moves it with QCursor::setPos), since
+    // what is at stake is Qt's record of the widget under it: onto the icon, then straight on to
+    // the separator, where the icon's leave brings the row to rest under the pointer, which
+    // moves no more.
+    const auto moveTo = [&](QPoint inRow) {
+        QCursor::setPos(f.bar->cntZoom()->mapToGlobal(inRow));
+        QCoreApplication::processEvents();
+    };
+    moveTo(QPoint(5, f.bar->height() + 40)); // into the window, below the bar
+    QCOMPARE(f.bar->ActiveButtonNumber(), 0);
+    moveTo(f.icon(active)->geometry().center());
+    QCOMPARE(f.bar->ActiveButtonNumber(), active);
+    const QPoint at(x, ZoomNavBar::RowHeight - 24);
+    QCOMPARE(f.bar->cntZoom()->childAt(at), f.bar->item(4)); // on the separator while magnified
+    moveTo(at);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.bar->ActiveButtonNumber(), expected);
+    if (expected)
+        QVERIFY(f.icon(expected)->underMouse()); // Qt's record follows too: no second enter
 }
 
 void TestZoomBar::balloonTip_data()
