@@ -458,6 +458,40 @@ bool tipOverTheIcon(Check &c)
         : fail(QStringLiteral("the click through the tip was not icon 3's alone"));
 }
 
+// 7. Along the row and back, stopping every few pixels: wherever the pointer rests, the icon under
+// it is the active one, and with none under it the bar is idle, however the row moved meanwhile.
+bool sweep(Check &c)
+{
+    if (!c.toFreeArea())
+        return false;
+    const qsizetype from = c.rec.mark();
+    const int y = ZoomNavBar::RowHeight - ZoomNavBar::RestSize / 2;
+    const auto consistent = [&] {
+        const auto *under = qobject_cast<const ZoomImage *>(QApplication::widgetAt(QCursor::pos()));
+        return c.bar->ActiveButtonNumber() == (under ? under->ImageID() : 0);
+    };
+    QStringList stale;
+    QList<int> stops;
+    // Small steps, then jumps that skip from one item to the next.
+    for (int step : {7, 23, 37}) {
+        for (int x = 90; x <= 510; x += step)
+            stops << x;
+        for (int x = 510; x >= 90; x -= step)
+            stops << x;
+    }
+    for (int x : stops) {
+        if (!c.moveTo(c.bar, QPoint(x, y)))
+            return false;
+        if (!QTest::qWaitFor(consistent, 1500)) {
+            const auto *under = qobject_cast<const ZoomImage *>(QApplication::widgetAt(QCursor::pos()));
+            stale << QStringLiteral("x %1: active %2, under the pointer %3").arg(x).arg(c.bar->ActiveButtonNumber()).arg(under ? under->ImageID() : 0);
+        }
+    }
+    std::printf("  %lld stops, %lld enters and leaves; stale: %s\n", qsizetype(stops.size()), c.rec.mark() - from,
+                stale.isEmpty() ? "none" : qPrintable(stale.join(QStringLiteral("; "))));
+    return stale.isEmpty() ? true : fail(QStringLiteral("the active icon is not the one under the resting pointer"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -533,6 +567,7 @@ int main(int argc, char **argv)
                  {"separator and free area", separatorAndFreeArea},
                  {"click", clickIcon},
                  {"off the bar", offTheBar},
+                 {"along the row and back", sweep},
                  {"tip over the icon at the screen's top", tipOverTheIcon}};
     int failed = 0;
     for (const auto &step : steps) {
