@@ -180,6 +180,8 @@ private Q_SLOTS:
     void tipCancelledWithinDelay();
     void click_data();
     void click();
+    void stackOpensWhereTheTipStands_data();
+    void stackOpensWhereTheTipStands();
     void reflectionPixels_data();
     void reflectionPixels();
     void reflectionPerSource_data();
@@ -552,6 +554,31 @@ void TestZoomBar::click()
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Icon%1").arg(clicked));
     QCOMPARE(f.bar->ActiveButtonNumber(), hovered); // the row stays as it was
+}
+
+void TestZoomBar::stackOpensWhereTheTipStands_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the tip still to come") << false;
+    QTest::newRow("the tip up") << true;
+}
+
+void TestZoomBar::stackOpensWhereTheTipStands()
+{
+    QFETCH(bool, shown);
+    BarFixture f;
+    QVERIFY(f.fill("IIIII"));
+    auto *stack = new StackContainer(f.form);
+    f.icon(3)->setStack(stack);
+    Pointer::enter(f.icon(3));
+    BalloonTip *tip = f.bar->balloonTip();
+    if (shown)
+        QTRY_VERIFY(tip->tipWindow());
+    QTest::mouseClick(f.icon(3), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(stack->isVisible());
+    QVERIFY(!tip->Visible());
+    QTRY_VERIFY(!tip->tipWindow()); // faded out, and no show to come
+    QCOMPARE(f.bar->ActiveButtonNumber(), 3);
 }
 
 void TestZoomBar::reflectionPixels_data()

@@ -640,6 +640,9 @@ void ZoomNavBar::clickIcon(ZoomImage *icon)
     if (!icon || icon->bar() != this)
         return;
     if (StackContainer *stack = icon->Stack()) {
+        // The stack opens above the icon, where the icon's tip stands, which would cover its
+        // entries until the tip's hide delay ran out.
+        d->tip->setVisible(false);
         stack->open(this, icon);
         return;
     }
