@@ -9,15 +9,19 @@
 //  4. a click on an icon without a stack: ButtonClicked once with its name, the row stays;
 //  5. off the bar (below it, out of the window, straight up through the tip): idle, the tip gone,
 //     none again;
-//  6. the bar at the screen's top edge: the tip turns below the point, over the icon and under the
+//  6. along the row and back: wherever the pointer rests, the icon under it is the active one;
+//  7. a click on an icon with a stack: the stack opens where the tip stood, and the tip goes;
+//  8. the bar at the screen's top edge: the tip turns below the point, over the icon and under the
 //     pointer; the icon still keeps the hover, and a click there is the icon's.
 // Each step prints the enters and leaves the window system delivered, in their order.
 //
 // Usage: zoombar_pointer [--themes <Themes.xml>] [--shots <folder>]
-//   --shots saves the screen around the bar at rest, with an icon active and with the tip.
+//   --shots saves the screen around the bar at rest, with an icon active, with the tip and with
+//   an open stack.
 // Exit 0 when every check holds.
 
 #include "controls/basics/ThemedForm.h"
+#include "controls/zoombar/StackContainer.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/HostWindow.h"
@@ -420,7 +424,37 @@ bool offTheBar(Check &c)
     return true;
 }
 
-// 6. The bar at the top of the screen: the tip turns below the icon's top edge, over the icon.
+// 7. A click on an icon with a stack: the stack opens above the icon, where the tip stands.
+bool stackOverTip(Check &c)
+{
+    if (!c.toFreeArea())
+        return false;
+    const qsizetype from = c.rec.mark();
+    ZoomImage *icon = c.icon(6);
+    StackContainer *stack = icon->Stack();
+    if (!stack)
+        return fail(QStringLiteral("icon 6 has no stack"));
+    if (!c.moveOnto(icon) || !c.wait([&] { return c.magnified(6); }, QStringLiteral("icon 6 did not become active"))
+        || !tipMarks(c, 6))
+        return false;
+    if (!xdotool({QStringLiteral("click"), QStringLiteral("1")})
+        || !c.wait([&] { return stack->isVisible(); }, QStringLiteral("a click on icon 6 did not open its stack")))
+        return false;
+    const QRect onScreen(stack->mapToGlobal(QPoint(0, 0)), stack->size());
+    const QWidget *w = c.tip->tipWindow();
+    std::printf("  stack %d,%d %dx%d; tip %s\n", onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height(),
+                w ? qPrintable(QStringLiteral("window %1,%2 %3x%4, visible %5").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(c.tip->Visible())) : "gone");
+    c.shot("stack");
+    // Down as the stack opens (its hide delay would take it down too, much later), gone once faded.
+    const bool gone = !c.tip->Visible() ? c.wait([&] { return !c.tip->tipWindow(); }, QStringLiteral("the tip did not fade out"))
+                                        : fail(QStringLiteral("the tip stayed up over the open stack"));
+    c.rec.print(from, "icon 6 with a stack, a click");
+    if (!gone || !c.toFreeArea())
+        return false;
+    return !stack->isVisible() ? true : fail(QStringLiteral("the stack did not close on the bar's free area"));
+}
+
+// 8. The bar at the top of the screen: the tip turns below the icon's top edge, over the icon.
 bool tipOverTheIcon(Check &c)
 {
     if (!c.toFreeArea())
@@ -458,7 +492,7 @@ bool tipOverTheIcon(Check &c)
         : fail(QStringLiteral("the click through the tip was not icon 3's alone"));
 }
 
-// 7. Along the row and back, stopping every few pixels: wherever the pointer rests, the icon under
+// 6. Along the row and back, stopping every few pixels: wherever the pointer rests, the icon under
 // it is the active one, and with none under it the bar is idle, however the row moved meanwhile.
 bool sweep(Check &c)
 {
@@ -533,6 +567,9 @@ int main(int argc, char **argv)
             return 1;
         }
     c.tip = c.bar->balloonTip();
+    for (const char *entry : {"Inbox", "Today", "Done"})
+        c.bar->AddStackButton(QStringLiteral("Tasks"), QString::fromLatin1(entry), QString::fromLatin1(entry),
+                              QStringLiteral(CORVANE_TEST_ICONS "/Tasks.png"));
     c.form->Show();
     host->activateWindow();
     if (!QTest::qWaitForWindowExposed(host)) {
@@ -568,6 +605,7 @@ int main(int argc, char **argv)
                  {"click", clickIcon},
                  {"off the bar", offTheBar},
                  {"along the row and back", sweep},
+                 {"a stack opened where the tip stands", stackOverTip},
                  {"tip over the icon at the screen's top", tipOverTheIcon}};
     int failed = 0;
     for (const auto &step : steps) {
