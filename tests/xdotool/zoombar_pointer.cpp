@@ -172,7 +172,7 @@ struct Check {
         if (shots.isEmpty())
             return;
         QTest::qWait(100); // the screen shows what was painted once the window system has it
-        const QRect area = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).adjusted(-20, -70, 20, 20);
+        const QRect area = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).adjusted(-20, -108, 20, 20);
         const QPixmap pm = bar->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const QString file = QDir(shots).filePath(QStringLiteral("zoombar-pointer-%1@%2x.png").arg(QLatin1String(name)).arg(qRound(dpr())));
         pm.save(file);
@@ -444,10 +444,10 @@ bool stackOverTip(Check &c)
     const QWidget *w = c.tip->tipWindow();
     std::printf("  stack %d,%d %dx%d; tip %s\n", onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height(),
                 w ? qPrintable(QStringLiteral("window %1,%2 %3x%4, visible %5").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(c.tip->Visible())) : "gone");
-    c.shot("stack");
     // Down as the stack opens (its hide delay would take it down too, much later), gone once faded.
     const bool gone = !c.tip->Visible() ? c.wait([&] { return !c.tip->tipWindow(); }, QStringLiteral("the tip did not fade out"))
                                         : fail(QStringLiteral("the tip stayed up over the open stack"));
+    c.shot("stack");
     c.rec.print(from, "icon 6 with a stack, a click");
     if (!gone || !c.toFreeArea())
         return false;
