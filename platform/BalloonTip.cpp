@@ -23,6 +23,7 @@
 #include <QVariant>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -338,6 +339,19 @@ public:
 
     bool translucent() const { return m_translucent; }
     bool takesInput() const { return m_close; }
+    // Shows the window. One that does not take the pointer must let it through to what lies
+    // beneath, or the control under the tip hears the pointer leave as soon as it moves: Qt's X11
+    // window (Qt 6.4) is made with the flag but takes the pointer until the flag is set again on
+    // the shown window.
+    void appear()
+    {
+        show();
+        if (m_close || m_inputPassed || !windowHandle())
+            return;
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        m_inputPassed = true;
+    }
     Face &face() { return m_face; }
     CloseMark *closeMark() const { return m_close; }
     // After the face has changed.
@@ -375,6 +389,7 @@ protected:
 
 private:
     bool m_translucent;
+    bool m_inputPassed = false;
     Face m_face;
     CloseMark *m_close = nullptr;
 };
@@ -624,7 +639,7 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
         fade.start();
     }
     w->refresh();
-    w->show();
+    w->appear();
     if (fresh) {
         if (hideDelay > 0)
             hideTimer.start(hideDelay);

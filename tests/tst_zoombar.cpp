@@ -173,11 +173,15 @@ private Q_SLOTS:
     void leaveFromHiddenStackDuringLayout();
     void iconNamedNone();
     void lateLeaveOfPreviousIcon();
+    void restingPointerFollowsTheRow_data();
+    void restingPointerFollowsTheRow();
     void balloonTip_data();
     void balloonTip();
     void tipCancelledWithinDelay();
     void click_data();
     void click();
+    void stackOpensWhereTheTipStands_data();
+    void stackOpensWhereTheTipStands();
     void reflectionPixels_data();
     void reflectionPixels();
     void reflectionPerSource_data();
@@ -433,6 +437,46 @@ void TestZoomBar::lateLeaveOfPreviousIcon()
     QVERIFY(f.bar->balloonTip()->Visible());
 }
 
+void TestZoomBar::restingPointerFollowsTheRow_data()
+{
+    // "IIISIII" at width 600: the separator rests at 276..324, between icon 3 (228..276) and
+    // icon 5 (324..372); with icon 5 active it stands at 240..288, with icon 3 active at 312..360.
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("from icon 5 onto the separator where icon 3 comes to rest") << 5 << 251 << 3;
+    QTest::newRow("from icon 3 onto the separator where icon 5 comes to rest") << 3 << 340 << 5;
+    QTest::newRow("onto the separator where it stays") << 5 << 282 << 0;
+}
+
+void TestZoomBar::restingPointerFollowsTheRow()
+{
+    QFETCH(int, active);
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    BarFixture f;
+    QVERIFY(f.fill("IIISIII"));
+    // The platform's own pointer (the offscreen platform moves it with QCursor::setPos), since
+    // what is at stake is Qt's record of the widget under it: onto the icon, then straight on to
+    // the separator, where the icon's leave brings the row to rest under the pointer, which
+    // moves no more.
+    const auto moveTo = [&](QPoint inRow) {
+        QCursor::setPos(f.bar->cntZoom()->mapToGlobal(inRow));
+        QCoreApplication::processEvents();
+    };
+    moveTo(QPoint(5, f.bar->height() + 40)); // into the window, below the bar
+    QCOMPARE(f.bar->ActiveButtonNumber(), 0);
+    moveTo(f.icon(active)->geometry().center());
+    QCOMPARE(f.bar->ActiveButtonNumber(), active);
+    const QPoint at(x, ZoomNavBar::RowHeight - 24);
+    QCOMPARE(f.bar->cntZoom()->childAt(at), f.bar->item(4)); // on the separator while magnified
+    moveTo(at);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.bar->ActiveButtonNumber(), expected);
+    if (expected)
+        QVERIFY(f.icon(expected)->underMouse()); // Qt's record follows too: no second enter
+}
+
 void TestZoomBar::balloonTip_data()
 {
     QTest::addColumn<QByteArray>("setting");
@@ -510,6 +554,31 @@ void TestZoomBar::click()
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Icon%1").arg(clicked));
     QCOMPARE(f.bar->ActiveButtonNumber(), hovered); // the row stays as it was
+}
+
+void TestZoomBar::stackOpensWhereTheTipStands_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the tip still to come") << false;
+    QTest::newRow("the tip up") << true;
+}
+
+void TestZoomBar::stackOpensWhereTheTipStands()
+{
+    QFETCH(bool, shown);
+    BarFixture f;
+    QVERIFY(f.fill("IIIII"));
+    auto *stack = new StackContainer(f.form);
+    f.icon(3)->setStack(stack);
+    Pointer::enter(f.icon(3));
+    BalloonTip *tip = f.bar->balloonTip();
+    if (shown)
+        QTRY_VERIFY(tip->tipWindow());
+    QTest::mouseClick(f.icon(3), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(stack->isVisible());
+    QVERIFY(!tip->Visible());
+    QTRY_VERIFY(!tip->tipWindow()); // faded out, and no show to come
+    QCOMPARE(f.bar->ActiveButtonNumber(), 3);
 }
 
 void TestZoomBar::reflectionPixels_data()

@@ -12,12 +12,15 @@
 #include "platform/SearchPath_p.h"
 #include "theme/ThemesManager.h"
 
+#include <QCursor>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace corvane {
 
@@ -97,6 +100,33 @@ bool addItems(QWidget *zoom, QWidget *reflected, ItemList &items, ItemList &twin
     items.constLast()->show();
     twins.constLast()->show();
     return true;
+}
+// The row re-arranges under a resting pointer, and the window system says nothing until the
+// pointer moves again: left resting on another icon than the active one (a separator that moved
+// away from under it, say), the bar would stay as it was, cursor included, until then. A move at
+// the pointer's own place, from the event loop (not inside the enter or leave that changed the
+// row), lets Qt's dispatch deliver the leave and enter the new layout calls for, and keeps its own
+// record of the widget under the pointer right, so the next real move brings no second enter.
+void followRestingPointer(ZoomNavBar *bar)
+{
+    QMetaObject::invokeMethod(
+        bar,
+        [bar] {
+            if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                return; // a press or a drag goes on: the window system decides
+            const QPoint global = QCursor::pos();
+            const auto *under = qobject_cast<ZoomImage *>(Pointer::widgetAt(global));
+            if (!under || under->bar() != bar || under->ImageID() == bar->ActiveButtonNumber())
+                return;
+            QWindow *handle = bar->window()->windowHandle();
+            if (!handle)
+                return;
+            const QPointF local = handle->mapFromGlobal(global);
+            QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,
+                             QGuiApplication::keyboardModifiers());
+            QCoreApplication::sendEvent(handle, &move);
+        },
+        Qt::QueuedConnection);
 }
 } // namespace
 
@@ -587,10 +617,13 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
     // further (a stack that closes is a widget of its own, and Qt repaints beneath it).
     if (QWidget *p = parentWidget())
         p->update(geometry());
+    const bool byKeys = d->keyboardActive;
     d->activeName = kNone;
     d->activeNumber = 0;
     d->keyboardActive = false;
     ReArrangeButtons();
+    if (!byKeys)
+        followRestingPointer(this);
 }
 
 void ZoomNavBar::barEntered()
@@ -601,6 +634,7 @@ void ZoomNavBar::barEntered()
     d->activeNumber = 0;
     d->keyboardActive = false;
     ReArrangeButtons();
+    followRestingPointer(this);
 }
 
 void ZoomNavBar::clickIcon(ZoomImage *icon)
@@ -608,6 +642,9 @@ void ZoomNavBar::clickIcon(ZoomImage *icon)
     if (!icon || icon->bar() != this)
         return;
     if (StackContainer *stack = icon->Stack()) {
+        // The stack opens above the icon, where the icon's tip stands, which would cover its
+        // entries until the tip's hide delay ran out.
+        d->tip->setVisible(false);
         stack->open(this, icon);
         return;
     }
