@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -212,6 +213,7 @@ private Q_SLOTS:
     void keys();
     void entriesAreAccessibleButtons();
     void entriesFollowTheTheme();
+    void entryEndsKeepTheirShape();
     void createdByName();
 
     void states_data();
@@ -506,6 +508,37 @@ void TestZoomStacks::entriesFollowTheTheme()
     // A new entry takes the current theme as it is made.
     StackButton *e = f.stack->addEntry(QStringLiteral("E3"), QStringLiteral("Calendar"), f.picture);
     QCOMPARE(e->imgBackground()->Picture(), NavBarFixture::picture("ZoomNavBar.StackButton.Picture"));
+}
+
+// Entries of one stack have different widths; their backgrounds' rounded ends must look alike,
+// not squeezed for a short caption and flattened for a long one.
+void TestZoomStacks::entryEndsKeepTheirShape()
+{
+    StackFixture f;
+    // A background that changes colour all along its width, as rounded ends do.
+    QImage art(64, 32, QImage::Format_ARGB32);
+    for (int x = 0; x < art.width(); ++x)
+        for (int y = 0; y < art.height(); ++y)
+            art.setPixel(x, y, qRgb(x * 4, y * 8, 255 - x * 4));
+    QByteArray png;
+    QBuffer buffer(&png);
+    art.save(&buffer, "PNG");
+    const QString background = f.themes.themes().writeRaw(png, QStringLiteral("EntryBackground.png"));
+    StackButton *shortOne = f.stack->addEntry(QStringLiteral("E1"), QStringLiteral("Mail"), f.picture);
+    StackButton *longOne = f.stack->addEntry(QStringLiteral("E2"), QStringLiteral("A much longer caption"), f.picture);
+    for (StackButton *e : {shortOne, longOne})
+        e->imgBackground()->setPicture(background);
+    const QImage a = shortOne->imgBackground()->grab().toImage();
+    const QImage b = longOne->imgBackground()->grab().toImage();
+    QCOMPARE(a.height(), b.height());
+    QVERIFY(b.width() > 3 * a.width());
+    const int end = a.height() / 2;
+    QVERIFY(a.width() >= 2 * end);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < end; ++x) {
+            QCOMPARE(a.pixel(x, y), b.pixel(x, y));                                        // left end
+            QCOMPARE(a.pixel(a.width() - 1 - x, y), b.pixel(b.width() - 1 - x, y));         // right end
+        }
 }
 
 void TestZoomStacks::createdByName()

@@ -5,6 +5,7 @@
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Logging_p.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace corvane {
 
@@ -34,6 +36,37 @@ public:
     int leaveReceivers() const { return receivers(SIGNAL(left())); }
 };
 
+// The entry's background: the picture's rounded ends keep their shape whatever the caption's
+// width, and only the middle stretches. Stretched as a whole, a short caption's entry would
+// squeeze the ends into slivers and a long one's would flatten them, so entries of one stack
+// would have corners of different shapes.
+class EntryBackground : public PictureWidget
+{
+public:
+    explicit EntryBackground(QWidget *parent) : PictureWidget(parent, PictureWidget::Fill) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QPixmap pm = PictureCache::pixmap(Picture(), devicePixelRatioF());
+        if (pm.isNull() || height() <= 0)
+            return;
+        // Each end takes half the picture's height, scaled as the height is.
+        const qreal sourceEnd = qMin(pm.height() / 2.0, pm.width() / 2.0);
+        const qreal end = sourceEnd * height() / pm.height();
+        if (width() < 2 * end) {
+            PictureWidget::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal h = height(), w = width(), sw = pm.width(), sh = pm.height();
+        p.drawPixmap(QRectF(0, 0, end, h), pm, QRectF(0, 0, sourceEnd, sh));
+        p.drawPixmap(QRectF(end, 0, w - 2 * end, h), pm, QRectF(sourceEnd, 0, sw - 2 * sourceEnd, sh));
+        p.drawPixmap(QRectF(w - end, 0, end, h), pm, QRectF(sw - sourceEnd, 0, sourceEnd, sh));
+    }
+};
+
 // A point of w in the coordinates of another widget, which need not be one of its parents.
 QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
 {
@@ -46,7 +79,7 @@ QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
 // StackButton
 
 StackButton::StackButton(const QString &caption, const QString &picture, int top, QWidget *parent)
-    : Container(parent), m_background(new PictureWidget(this, PictureWidget::Fill)),
+    : Container(parent), m_background(new EntryBackground(this)),
       m_caption(new QLabel(caption, this)), m_picture(new PictureWidget(this, PictureWidget::Fill))
 {
     setBorderWidth(0);
