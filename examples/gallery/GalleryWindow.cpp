@@ -114,7 +114,9 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     fillZoomBar();
 
     m_databaseState = new QLabel;
-    statusBar()->addPermanentWidget(m_databaseState, 1);
+    // On the right and only as wide as its text: the status bar's messages (what an icon or an
+    // entry did) take the room on the left, which a stretching permanent widget would leave them none of.
+    statusBar()->addPermanentWidget(m_databaseState);
     if (m_db->isOpen()) {
         const QString made = m_db->created() ? tr(" (made with sample rows)") : QString();
         m_databaseState->setText(tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()), made));
