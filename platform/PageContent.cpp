@@ -1,6 +1,8 @@
 #include "PageContent_p.h"
 
 #include "Anchoring_p.h"
+#include "Logging_p.h"
+#include "PageFrame.h"
 
 #include <QEvent>
 
@@ -106,6 +108,49 @@ bool PageContent::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool PageContent::moveLastTo(PageFrame *frame, int index, const Put &put, const QObject *owner, const char *kind)
+{
+    const QPointer<const QObject> alive(owner);
+    const int last = frame->PageCount();
+    index = qBound(0, index, last - 1);
+    for (int n = index + 1; n < last; ++n) {
+        if (!of(frame->page(n))) {
+            qCWarning(lcControls) << kind << n << "has no content to move: the new page stays at the end";
+            return false;
+        }
+    }
+    // The contents move one page down, from the end: the last page's ends in page index + 1.
+    for (int n = last; n > index + 1; --n) {
+        QWidget *above = take(frame->page(n - 1));
+        QWidget *here = take(frame->page(n));
+        put(frame->page(n), above);
+        put(frame->page(n - 1), here);
+        if (!alive)
+            return false;
+    }
+    return true;
+}
+
+QWidget *PageContent::takeFrom(PageFrame *frame, int index)
+{
+    QWidget *page = frame->page(index + 1);
+    if (!page)
+        return nullptr;
+    if (QWidget *content = take(page)) {
+        delete page;
+        return content;
+    }
+    page->setParent(nullptr);
+    return page;
+}
+
+QWidget *PageContent::widgetOf(const PageFrame *frame, int index)
+{
+    QWidget *page = frame->page(index + 1);
+    QWidget *content = of(page);
+    return content ? content : page;
 }
 
 } // namespace corvane

@@ -13,6 +13,8 @@
 
 namespace corvane {
 
+class PageFrame;
+
 class PageContent : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,20 @@ public:
     // The caption a content gives its page: its window title, else its object name (Designer
     // names a page it inserts, uic names every page), else nothing.
     static QString captionOf(const QWidget *content);
+
+    // What the page-holding controls share about a frame of such pages (index counts from 0):
+    // Puts content into one of the frame's pages, as the control describes its pages.
+    using Put = std::function<void(QWidget *page, QWidget *content)>;
+    // Moves the content of the frame's last page to page index + 1, the contents from there on one
+    // page down. Pages made by the control itself have no content to move: then nothing moves and
+    // the warning names that page (kind: "pane", "toolbox page"), and the result is false; false
+    // too when owner went during a move (a notification of a described page may delete it).
+    static bool moveLastTo(PageFrame *frame, int index, const Put &put, const QObject *owner, const char *kind);
+    // Takes page index out of the frame: its content, the page deleted (it leaves as a removed one
+    // does), or the page itself when it has none. nullptr when there is no such page.
+    static QWidget *takeFrom(PageFrame *frame, int index);
+    // The content of page index, or the page itself when it has none.
+    static QWidget *widgetOf(const PageFrame *frame, int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

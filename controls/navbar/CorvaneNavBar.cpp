@@ -635,43 +635,13 @@ void CorvaneNavBar::insertPage(int index, QWidget *page)
     addPage(page);
     if (!self || paneCount() != count + 1 || PageContent::of(d->panes->page(count + 1)) != page)
         return;
-    index = qBound(0, index, count);
-    for (int n = index + 1; n <= count; ++n) {
-        if (!PageContent::of(d->panes->page(n))) {
-            qCWarning(lcControls) << "pane" << n << "has no content to move: the new page stays at the end";
-            return;
-        }
-    }
-    // The contents move one pane down, from the end: the new page ends in pane index + 1.
-    for (int n = count + 1; n > index + 1; --n) {
-        QWidget *above = PageContent::take(d->panes->page(n - 1));
-        QWidget *here = PageContent::take(d->panes->page(n));
-        putContent(d->panes->pane(n), above);
-        putContent(d->panes->pane(n - 1), here);
-        if (!self)
-            return;
-    }
+    const auto put = [](QWidget *p, QWidget *content) { putContent(qobject_cast<Pane *>(p), content); };
+    PageContent::moveLastTo(d->panes, index, put, this, "pane");
 }
 
-QWidget *CorvaneNavBar::takePage(int index)
-{
-    QWidget *pane = d->panes->page(index + 1);
-    if (!pane)
-        return nullptr;
-    if (QWidget *content = PageContent::take(pane)) {
-        delete pane; // a pane deleted directly leaves as a removed one does
-        return content;
-    }
-    pane->setParent(nullptr);
-    return pane;
-}
+QWidget *CorvaneNavBar::takePage(int index) { return PageContent::takeFrom(d->panes, index); }
 
-QWidget *CorvaneNavBar::pageWidget(int index) const
-{
-    QWidget *pane = d->panes->page(index + 1);
-    QWidget *content = PageContent::of(pane);
-    return content ? content : pane;
-}
+QWidget *CorvaneNavBar::pageWidget(int index) const { return PageContent::widgetOf(d->panes, index); }
 
 // ---- Shrink mode details --------------------------------------------------------------------
 

@@ -539,44 +539,14 @@ void ToolBox::insertPage(int index, QWidget *page)
     addPage(page);
     if (!self || d->panes->PageCount() != count + 1 || PageContent::of(d->panes->page(count + 1)) != page)
         return;
-    index = qBound(0, index, count);
-    for (int n = index + 1; n <= count; ++n) {
-        if (!PageContent::of(d->panes->page(n))) {
-            qCWarning(lcControls) << "toolbox page" << n << "has no content to move: the new page stays at the end";
-            return;
-        }
-    }
-    // The contents move one page down, from the end: the new page ends in page index + 1.
-    for (int n = count + 1; n > index + 1; --n) {
-        QWidget *above = PageContent::take(d->panes->page(n - 1));
-        QWidget *here = PageContent::take(d->panes->page(n));
-        putContent(d->panes->pane(n), above);
-        putContent(d->panes->pane(n - 1), here);
-        if (!self)
-            return;
-    }
-    ReArrangeTitles(); // the open page's controls in the tab order
+    const auto put = [](QWidget *p, QWidget *content) { putContent(qobject_cast<toolbox::Pane *>(p), content); };
+    if (PageContent::moveLastTo(d->panes, index, put, this, "toolbox page"))
+        ReArrangeTitles(); // the open page's controls in the tab order
 }
 
-QWidget *ToolBox::takePage(int index)
-{
-    QWidget *page = d->panes->page(index + 1);
-    if (!page)
-        return nullptr;
-    if (QWidget *content = PageContent::take(page)) {
-        delete page; // a page deleted directly takes its title along
-        return content;
-    }
-    page->setParent(nullptr);
-    return page;
-}
+QWidget *ToolBox::takePage(int index) { return PageContent::takeFrom(d->panes, index); }
 
-QWidget *ToolBox::pageWidget(int index) const
-{
-    QWidget *page = d->panes->page(index + 1);
-    QWidget *content = PageContent::of(page);
-    return content ? content : page;
-}
+QWidget *ToolBox::pageWidget(int index) const { return PageContent::widgetOf(d->panes, index); }
 
 void ToolBox::clickTitle(toolbox::Title *clicked)
 {
