@@ -8,6 +8,7 @@
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
+#include "platform/SavedState_p.h"
 
 #include <QDataStream>
 #include <QKeyEvent>
@@ -606,29 +607,14 @@ void ToolBox::titleKey(toolbox::Title *t, int key)
 
 QByteArray ToolBox::saveState() const
 {
-    QByteArray blob;
-    QDataStream out(&blob, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << kStateMagic << kStateVersion << qint32(ActivePage());
-    return blob;
+    return SavedState::write(kStateMagic, kStateVersion, [this](QDataStream &out) { out << qint32(ActivePage()); });
 }
 
 bool ToolBox::restoreState(const QByteArray &state)
 {
-    QDataStream in(state);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    quint16 version = 0;
     qint32 page = -1;
-    in >> magic >> version >> page;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kStateMagic) {
-        qCWarning(lcControls) << "toolbox state not restored: not a toolbox state";
+    if (!SavedState::read(state, kStateMagic, kStateVersion, "toolbox", [&](QDataStream &in) { in >> page; }))
         return false;
-    }
-    if (version != kStateVersion) {
-        qCWarning(lcControls) << "toolbox state not restored: version" << version << "is unknown";
-        return false;
-    }
     const int count = d->panes->PageCount();
     if (page < 1 || page > count) {
         // No page (a state saved while the toolbox was empty) or one that does not exist now.

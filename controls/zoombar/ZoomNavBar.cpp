@@ -9,6 +9,7 @@
 #include "platform/PictureCache_p.h"
 #include "platform/Pointer_p.h"
 #include "platform/RunTimeChildren_p.h"
+#include "platform/SavedState_p.h"
 #include "platform/SearchPath_p.h"
 #include "theme/ThemesManager.h"
 
@@ -674,29 +675,16 @@ bool ZoomNavBar::CreateReflectedImage(const QString &source, const QString &targ
 
 QByteArray ZoomNavBar::saveState() const
 {
-    QByteArray blob;
-    QDataStream out(&blob, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << kStateMagic << kStateVersion << quint8(d->magnify) << quint8(d->stretch);
-    return blob;
+    return SavedState::write(kStateMagic, kStateVersion,
+                             [this](QDataStream &out) { out << quint8(d->magnify) << quint8(d->stretch); });
 }
 
 bool ZoomNavBar::restoreState(const QByteArray &state)
 {
-    QDataStream in(state);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    quint16 version = 0;
     quint8 magnify = 2, stretch = 2;
-    in >> magic >> version >> magnify >> stretch;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != kStateMagic) {
-        qCWarning(lcControls) << "zoom bar state not restored: not a zoom bar state";
+    if (!SavedState::read(state, kStateMagic, kStateVersion, "zoom bar",
+                          [&](QDataStream &in) { in >> magnify >> stretch; }))
         return false;
-    }
-    if (version != kStateVersion) {
-        qCWarning(lcControls) << "zoom bar state not restored: version" << version << "is unknown";
-        return false;
-    }
     if (magnify > 1 || stretch > 1) {
         qCWarning(lcControls) << "zoom bar state not restored: damaged";
         return false;
