@@ -193,6 +193,8 @@ private slots:
     void failingInitDeletesTheObject();
     void initialiseSurvivesInitChangingTheTree_data();
     void initialiseSurvivesInitChangingTheTree();
+    void initialiseStopsWhenTheRootGoes_data();
+    void initialiseStopsWhenTheRootGoes();
     void releaseSurvivesDestroyChangingTheTree_data();
     void releaseSurvivesDestroyChangingTheTree();
     void safeFileNeverReplaces_data();
@@ -767,6 +769,39 @@ void TestPlatform::initialiseSurvivesInitChangingTheTree()
     if (change == MoveLaterSiblingAway)
         QVERIFY(!isInitialised(tree.b)); // it left before its turn
     delete root.data();
+}
+
+// What the start-up of a tree runs besides the Init() calls may delete its root too: the pass stops
+// there and reports the creation failed.
+void TestPlatform::initialiseStopsWhenTheRootGoes_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::newRow("a child moved by the size set while hidden") << QStringLiteral("move");
+    QTest::newRow("its own Init(), which still succeeds") << QStringLiteral("own Init");
+}
+
+void TestPlatform::initialiseStopsWhenTheRootGoes()
+{
+    QFETCH(QString, who);
+    QPointer<QObject> root;
+    if (who == QLatin1String("move")) {
+        auto *form = new QWidget;
+        form->resize(200, 100);
+        auto *mover = new Mover(form);
+        mover->setGeometry(150, 10, 40, 20);
+        Anchoring::set(mover, AnchorTop | AnchorRight);
+        new Part(QStringLiteral("inside"), form);
+        form->resize(300, 100); // hidden: the resize waits for the start-up
+        mover->onMove = [form] { delete form; };
+        root = form;
+    } else {
+        auto *part = new Part(QStringLiteral("root"), nullptr);
+        part->onInit = [part] { delete part; };
+        root = part;
+    }
+    QVERIFY(!initialise(root));
+    QVERIFY(!root);
+    QCOMPARE(initLog(), who == QLatin1String("move") ? QStringList() : QStringList{"root"});
 }
 
 void TestPlatform::releaseSurvivesDestroyChangingTheTree_data()
