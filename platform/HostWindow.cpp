@@ -46,6 +46,10 @@ HostWindow::~HostWindow()
     const auto slotContents = m_slots;
     for (const QPointer<QObject> &o : slotContents)
         release(o.data());
+    // The open windows go with the base class, after the list of them: they stop reporting to it.
+    for (const QPointer<QWidget> &w : std::as_const(m_windows))
+        if (w)
+            disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
 HostWindow *HostWindow::instance()

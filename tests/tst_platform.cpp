@@ -637,6 +637,14 @@ void TestPlatform::closedWindowsLeaveTheList()
     }
     QCOMPARE(host->openWindows(), QList<QWidget *>{kept});
     QCOMPARE(heldWindows(host), 1);
+    // A main window that goes takes its open windows with it.
+    auto *other = new HostWindow;
+    QPointer<QWidget> form(new QWidget);
+    other->openForm(form);
+    QPointer<QDockWidget> dock(new QDockWidget(QStringLiteral("Toolbar1")));
+    other->openToolbar(dock, Qt::LeftDockWidgetArea);
+    delete other;
+    QVERIFY(!form && !dock);
 }
 
 // A destroyed receiver's subscriptions go at once: none is kept, none is called, the others stay.
