@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "HostWindow_p.h"
 
 #include "Initialisation.h"
 
@@ -46,6 +46,10 @@ HostWindow::~HostWindow()
     const auto slotContents = m_slots;
     for (const QPointer<QObject> &o : slotContents)
         release(o.data());
+    // The open windows go with the base class, after the list of them: they stop reporting to it.
+    for (const QPointer<QWidget> &w : std::as_const(m_windows))
+        if (w)
+            disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
 HostWindow *HostWindow::instance()
@@ -106,9 +110,15 @@ void HostWindow::setSlotContent(const QString &name, QObject *content)
 
 QMdiSubWindow *HostWindow::openForm(QWidget *form, bool maximised)
 {
+    if (!form)
+        return nullptr;
+    const QPointer<QWidget> alive(form); // taking it in runs its handlers
     QMdiSubWindow *sub = m_mdi->addSubWindow(form);
+    if (!sub)
+        return nullptr;
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    m_windows.append(form);
+    if (alive)
+        noteWindow(form);
     if (maximised)
         sub->showMaximized();
     else
@@ -118,9 +128,23 @@ QMdiSubWindow *HostWindow::openForm(QWidget *form, bool maximised)
 
 void HostWindow::openToolbar(QDockWidget *toolbar, Qt::DockWidgetArea area)
 {
+    if (!toolbar)
+        return;
+    const QPointer<QDockWidget> alive(toolbar);
     addDockWidget(area, toolbar);
-    m_windows.append(toolbar);
+    if (!alive)
+        return;
+    noteWindow(toolbar);
     toolbar->show();
+}
+
+// A window leaves the list as it is destroyed, so closed windows do not pile up.
+void HostWindow::noteWindow(QWidget *window)
+{
+    m_windows.append(window);
+    connect(window, &QObject::destroyed, this, [this](QObject *gone) {
+        m_windows.removeIf([gone](const QPointer<QWidget> &w) { return !w || w.data() == gone; });
+    });
 }
 
 QList<QWidget *> HostWindow::openWindows() const
@@ -140,6 +164,8 @@ QWidget *HostWindow::windowOf(const QWidget *w) const
                 return window;
     return nullptr;
 }
+
+qsizetype heldWindows(const HostWindow *host) { return host ? host->m_windows.size() : 0; }
 
 bool HostWindow::isToolbarWindow(const QWidget *window)
 {

@@ -64,6 +64,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend qsizetype heldWindows(const HostWindow *host);
+    void noteWindow(QWidget *window);
+
     static quint64 s_namedGeneration;
 
     QMdiArea *m_mdi;

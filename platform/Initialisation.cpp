@@ -36,10 +36,13 @@ bool initialise(QObject *root)
 {
     if (!root || isInitialised(root))
         return true;
+    // Every step may run a handler that deletes root (a notification of the start-up).
+    const QPointer<QObject> self(root);
     // Sizes set while the tree is hidden reach anchored children before anyone initialises.
     if (root->isWidgetType())
         flushPendingResize(static_cast<QWidget *>(root));
-    const QPointer<QObject> self(root);
+    if (!self)
+        return false;
     // A snapshot: children that Init() creates at run time initialise themselves.
     const QList<QPointer<QObject>> children = guardedChildren(root);
     for (const QPointer<QObject> &child : children) {
@@ -53,8 +56,10 @@ bool initialise(QObject *root)
     if (!self)
         return false;
     root->setProperty(kInitialised, true);
-    if (auto *component = dynamic_cast<Component *>(root))
-        return component->Init();
+    if (auto *component = dynamic_cast<Component *>(root)) {
+        const bool ok = component->Init();
+        return ok && self;
+    }
     return true;
 }
 

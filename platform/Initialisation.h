@@ -23,8 +23,9 @@ public:
     virtual void Destroy() {}
 };
 
-// Initialises the tree below and including root. Returns false when root itself failed (or was
-// deleted by an Init() below it); children that fail are deleted and the pass goes on.
+// Initialises the tree below and including root. Returns false when root itself failed or was
+// deleted during its initialisation (by an Init() or a notification it sent); children that fail
+// are deleted and the pass goes on.
 CORVANE_EXPORT bool initialise(QObject *root);
 CORVANE_EXPORT bool isInitialised(const QObject *o);
 

@@ -27,7 +27,17 @@ void SystemServices::setInstance(SystemServices *services) { libraryState().repl
 
 void SystemServices::subscribe(quint32 message, QObject *receiver, const QString &handler)
 {
+    if (!receiver)
+        return;
     m_subscriptions.append({message, receiver, handler});
+    // One connection per receiver, however often it subscribes.
+    connect(receiver, &QObject::destroyed, this, &SystemServices::forget, Qt::UniqueConnection);
+}
+
+// The receiver's subscriptions go with it (its guards may already read null).
+void SystemServices::forget(QObject *receiver)
+{
+    m_subscriptions.removeIf([receiver](const Subscription &s) { return !s.receiver || s.receiver.data() == receiver; });
 }
 
 void SystemServices::unsubscribe(quint32 message)

@@ -32,10 +32,13 @@ public:
     // Colour of the active window caption as blue * 65536 + green * 256 + red.
     virtual int activeCaptionColor() const = 0;
 
+    // A subscription lasts until it is unsubscribed or its receiver is destroyed.
     void subscribe(quint32 message, QObject *receiver, const QString &handler);
     // Removes the subscriptions to that message, for every window.
     void unsubscribe(quint32 message);
     QList<Subscription> subscriptions() const;
+    // Every subscription held, a receiver's that is gone included (there should be none).
+    qsizetype heldSubscriptions() const { return m_subscriptions.size(); }
 
     // Delivers a message to its subscribers, as the windowing system does.
     void deliver(quint32 message);
@@ -44,6 +47,8 @@ protected:
     explicit SystemServices(QObject *parent = nullptr);
 
 private:
+    void forget(QObject *receiver);
+
     QList<Subscription> m_subscriptions;
 };
 

@@ -7,6 +7,7 @@
 #include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/ThemedCorvaneNavBarTbr.h"
 #include "controls/navbar/PaneButtons_p.h"
 #include "controls/navbar/ShrinkMode_p.h"
 #include "controls/navbar/SplitterHorizontal_p.h"
@@ -17,8 +18,9 @@
 #include "platform/RotatedLabel_p.h"
 #include "theme/ThemesManager.h"
 #include "platform/Colour.h"
-#include "platform/HostWindow.h"
+#include "platform/HostWindow_p.h"
 #include <QDockWidget>
+#include <QMdiArea>
 
 #include <QLabel>
 #include <QMenu>
@@ -189,6 +191,8 @@ private Q_SLOTS:
     void notificationReceiverDeletes();
     void startUpReceiverDeletes_data();
     void startUpReceiverDeletes();
+    void startUpReceiverDeletesTheWindow_data();
+    void startUpReceiverDeletesTheWindow();
     void pageCountDroppedInsideSelection_data();
     void pageCountDroppedInsideSelection();
     void deletedPaneLeavesLikeARemovedOne_data();
@@ -1144,6 +1148,65 @@ void tst_NavBar::startUpReceiverDeletes()
         verifyAlignment(bar);
         verifySelectionShown(bar);
     }
+}
+
+// A notification of the start-up selection deletes the bar's whole window, a form or a toolbar
+// window being shown: the showing stops there, and the main window holds nothing of it.
+void tst_NavBar::startUpReceiverDeletesTheWindow_data()
+{
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<bool>("toolbar");
+    for (const char *notification : {"BeforeChangeSelectedButton", "ButtonClicked"})
+        for (const bool toolbar : {false, true})
+            QTest::addRow("%s/%s", notification, toolbar ? "toolbar window" : "form")
+                << QString::fromLatin1(notification) << toolbar;
+}
+
+void tst_NavBar::startUpReceiverDeletesTheWindow()
+{
+    QFETCH(QString, notification);
+    QFETCH(bool, toolbar);
+    NavBarFixture f;
+    HostWindow *host = HostWindow::instance();
+    host->show();
+    const QList<QWidget *> openBefore = host->openWindows();
+    const qsizetype heldBefore = heldWindows(host);
+    const qsizetype subWindowsBefore = host->mdiArea()->subWindowList().size();
+    QPointer<QWidget> window;
+    CorvaneNavBar *bar = nullptr;
+    if (toolbar) {
+        auto *tbr = new ThemedCorvaneNavBarTbr;
+        bar = tbr->control();
+        window = tbr;
+    } else {
+        auto *form = new ThemedForm;
+        form->resize(400, 600);
+        bar = new ThemedCorvaneNavBar;
+        bar->setParent(form);
+        bar->move(10, 10);
+        window = form;
+    }
+    bar->panes()->setPageCount(3);
+    QPointer<CorvaneNavBar> barGuard(bar);
+    int deletions = 0;
+    auto strike = [&] {
+        if (deletions++ == 0)
+            delete window.data();
+    };
+    if (notification == QLatin1String("BeforeChangeSelectedButton"))
+        connect(bar, &CorvaneNavBar::beforeChangeSelectedButton, host, strike);
+    else
+        connect(bar, &CorvaneNavBar::buttonClicked, host, strike);
+
+    if (toolbar)
+        static_cast<ThemedCorvaneNavBarTbr *>(window.data())->Show();
+    else
+        QCOMPARE(static_cast<ThemedForm *>(window.data())->Show(), nullptr);
+    QCOMPARE(deletions, 1);
+    QVERIFY(!window && !barGuard);
+    QCOMPARE(host->openWindows(), openBefore);
+    QCOMPARE(heldWindows(host), heldBefore);
+    QCOMPARE(host->mdiArea()->subWindowList().size(), subWindowsBefore);
 }
 
 // Lowering PageCount inside BeforeChangeSelectedButton: the pane being selected may be gone, and

@@ -8,7 +8,7 @@
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Container.h"
-#include "platform/HostWindow.h"
+#include "platform/HostWindow_p.h"
 #include "platform/Initialisation.h"
 #include "platform/PageFrame.h"
 #include "platform/PictureCache_p.h"
@@ -136,6 +136,22 @@ QStringList entries(const QString &folder)
 
 } // namespace
 
+// Counts the system messages delivered to it; its handler may do more.
+class Subscriber : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    int calls = 0;
+    std::function<void()> onMessage;
+    Q_INVOKABLE void handle(int, int, int, int)
+    {
+        ++calls;
+        if (const auto hook = onMessage) // a copy: the hook may delete this object
+            hook();
+    }
+};
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -169,11 +185,16 @@ private slots:
     void slotsReleaseTheirContent_data();
     void slotsReleaseTheirContent();
     void openWindowsInOpeningOrder();
+    void closedWindowsLeaveTheList_data();
+    void closedWindowsLeaveTheList();
+    void subscriptionsGoWithTheirReceiver();
     void pictureCacheDropsWhatNothingShows();
     void initialiseOrder();
     void failingInitDeletesTheObject();
     void initialiseSurvivesInitChangingTheTree_data();
     void initialiseSurvivesInitChangingTheTree();
+    void initialiseStopsWhenTheRootGoes_data();
+    void initialiseStopsWhenTheRootGoes();
     void releaseSurvivesDestroyChangingTheTree_data();
     void releaseSurvivesDestroyChangingTheTree();
     void safeFileNeverReplaces_data();
@@ -579,6 +600,86 @@ void TestPlatform::openWindowsInOpeningOrder()
     QCOMPARE(host->openWindows(), (QList<QWidget *>{dock, form2}));
 }
 
+void TestPlatform::closedWindowsLeaveTheList_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("form's sub-window closed") << QStringLiteral("close form");
+    QTest::newRow("form deleted") << QStringLiteral("delete form");
+    QTest::newRow("toolbar window deleted") << QStringLiteral("delete toolbar");
+}
+
+void TestPlatform::closedWindowsLeaveTheList()
+{
+    QFETCH(QString, how);
+    HostWindow *host = HostWindow::instance();
+    // Nothing to open: nothing happens.
+    QCOMPARE(host->openForm(nullptr), nullptr);
+    host->openToolbar(nullptr, Qt::LeftDockWidgetArea);
+    QCOMPARE(heldWindows(host), 0);
+    auto *kept = new QWidget;
+    host->openForm(kept);
+    for (int i = 0; i < 50; ++i) {
+        if (how == QLatin1String("delete toolbar")) {
+            auto *dock = new QDockWidget(QStringLiteral("Toolbar1"));
+            host->openToolbar(dock, Qt::LeftDockWidgetArea);
+            delete dock;
+        } else {
+            auto *form = new QWidget;
+            QMdiSubWindow *sub = host->openForm(form);
+            if (how == QLatin1String("close form")) {
+                sub->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                delete form;
+                delete sub;
+            }
+        }
+    }
+    QCOMPARE(host->openWindows(), QList<QWidget *>{kept});
+    QCOMPARE(heldWindows(host), 1);
+    // A main window that goes takes its open windows with it.
+    auto *other = new HostWindow;
+    QPointer<QWidget> form(new QWidget);
+    other->openForm(form);
+    QPointer<QDockWidget> dock(new QDockWidget(QStringLiteral("Toolbar1")));
+    other->openToolbar(dock, Qt::LeftDockWidgetArea);
+    delete other;
+    QVERIFY(!form && !dock);
+}
+
+// A destroyed receiver's subscriptions go at once: none is kept, none is called, the others stay.
+void TestPlatform::subscriptionsGoWithTheirReceiver()
+{
+    FakeSystemServices os;
+    constexpr quint32 message = SystemServices::ThemeChangedMessage;
+    auto *first = new Subscriber;
+    auto *second = new Subscriber;
+    QPointer<Subscriber> third(new Subscriber);
+    Subscriber kept;
+    os.subscribe(message, first, QStringLiteral("handle"));
+    os.subscribe(0x0005, first, QStringLiteral("handle"));
+    os.subscribe(message, second, QStringLiteral("handle"));
+    os.subscribe(message, third, QStringLiteral("handle"));
+    os.subscribe(message, &kept, QStringLiteral("handle"));
+    os.subscribe(message, nullptr, QStringLiteral("handle"));
+    QCOMPARE(os.heldSubscriptions(), 5);
+
+    delete first;
+    QCOMPARE(os.heldSubscriptions(), 3);
+    // An earlier receiver's handler deletes a later one during the delivery.
+    second->onMessage = [&third] { delete third.data(); };
+    os.deliver(message);
+    QVERIFY(!third);
+    QCOMPARE(second->calls, 1);
+    QCOMPARE(kept.calls, 1);
+    QCOMPARE(os.heldSubscriptions(), 2);
+    delete second;
+    os.deliver(message);
+    QCOMPARE(kept.calls, 2);
+    QCOMPARE(os.heldSubscriptions(), 1);
+    QCOMPARE(os.subscriptions().first().receiver.data(), &kept);
+}
+
 void TestPlatform::initialiseOrder()
 {
     auto *root = new Part(QStringLiteral("root"), nullptr);
@@ -676,6 +777,39 @@ void TestPlatform::initialiseSurvivesInitChangingTheTree()
     if (change == MoveLaterSiblingAway)
         QVERIFY(!isInitialised(tree.b)); // it left before its turn
     delete root.data();
+}
+
+// What the start-up of a tree runs besides the Init() calls may delete its root too: the pass stops
+// there and reports the creation failed.
+void TestPlatform::initialiseStopsWhenTheRootGoes_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::newRow("a child moved by the size set while hidden") << QStringLiteral("move");
+    QTest::newRow("its own Init(), which still succeeds") << QStringLiteral("own Init");
+}
+
+void TestPlatform::initialiseStopsWhenTheRootGoes()
+{
+    QFETCH(QString, who);
+    QPointer<QObject> root;
+    if (who == QLatin1String("move")) {
+        auto *form = new QWidget;
+        form->resize(200, 100);
+        auto *mover = new Mover(form);
+        mover->setGeometry(150, 10, 40, 20);
+        Anchoring::set(mover, AnchorTop | AnchorRight);
+        new Part(QStringLiteral("inside"), form);
+        form->resize(300, 100); // hidden: the resize waits for the start-up
+        mover->onMove = [form] { delete form; };
+        root = form;
+    } else {
+        auto *part = new Part(QStringLiteral("root"), nullptr);
+        part->onInit = [part] { delete part; };
+        root = part;
+    }
+    QVERIFY(!initialise(root));
+    QVERIFY(!root);
+    QCOMPARE(initLog(), who == QLatin1String("move") ? QStringList() : QStringList{"root"});
 }
 
 void TestPlatform::releaseSurvivesDestroyChangingTheTree_data()

@@ -176,6 +176,8 @@ private slots:
     void applicationWindowsFollowTheMainWindows();
     void walkSurvivesChangeThemeChangingTheTree_data();
     void walkSurvivesChangeThemeChangingTheTree();
+    void changeThemeSurvivesAWindowDeletingWindows_data();
+    void changeThemeSurvivesAWindowDeletingWindows();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -384,6 +386,60 @@ void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
     walkLog().clear();
     manager->LoopThroughControls(form.get());
     QCOMPARE(walkLog(), expected);
+}
+
+// A window's ChangeTheme() that deletes an open window: one still to come is not visited, and every
+// other window is.
+void TestThemeWalk::changeThemeSurvivesAWindowDeletingWindows_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("victim");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a form deletes a later form") << "A" << "B" << QStringList{"A", "T", "W"};
+    QTest::newRow("a form deletes a later toolbar window") << "A" << "dock" << QStringList{"A", "B", "W"};
+    QTest::newRow("a form deletes a later window of its own") << "A" << "W" << QStringList{"A", "T", "B"};
+    QTest::newRow("a toolbar window deletes every later window") << "T" << "B W" << QStringList{"A", "T"};
+    QTest::newRow("a form deletes an earlier form") << "B" << "A" << QStringList{"A", "T", "B", "W"};
+    QTest::newRow("a form deletes itself") << "B" << "B" << QStringList{"A", "T", "B", "W"};
+}
+
+void TestThemeWalk::changeThemeSurvivesAWindowDeletingWindows()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, victim);
+    QFETCH(QStringList, expected);
+    ThemesManager *manager = m_fixture->manager();
+    HostWindow *host = HostWindow::instance();
+    // Forms A and B, toolbar window T between them, then W, a window of the application's own.
+    auto *a = new TreeChanger(QStringLiteral("A"), nullptr);
+    host->openForm(a);
+    auto *dock = new QDockWidget(QStringLiteral("Toolbar1"));
+    auto *t = new TreeChanger(QStringLiteral("T"), nullptr);
+    dock->setWidget(t);
+    host->openToolbar(dock, Qt::RightDockWidgetArea);
+    auto *b = new TreeChanger(QStringLiteral("B"), nullptr);
+    host->openForm(b);
+    auto *w = new TreeChanger(QStringLiteral("W"), nullptr);
+    w->InitThemedControl();
+    const QHash<QString, QPointer<QWidget>> windows{{"A", a}, {"T", t}, {"B", b}, {"W", w}, {"dock", dock}};
+    const QStringList victims = victim.split(QLatin1Char(' '));
+    static_cast<TreeChanger *>(windows.value(who).data())->change = [&] {
+        for (const QString &v : victims)
+            delete windows.value(v).data();
+    };
+    walkLog().clear();
+
+    manager->ChangeTheme();
+    QCOMPARE(walkLog(), expected);
+    for (const QString &v : victims)
+        QVERIFY(!windows.value(v));
+    // The walk after it visits what is left, once each.
+    walkLog().clear();
+    manager->ChangeTheme();
+    QStringList left = expected;
+    left.removeIf([&](const QString &n) { return victims.contains(n); });
+    QCOMPARE(walkLog(), left);
+    delete windows.value(QStringLiteral("W")).data();
 }
 
 QTEST_MAIN(TestThemeWalk)

@@ -486,11 +486,14 @@ void ThemesManager::LoadThemes()
 void ThemesManager::ChangeTheme()
 {
     const QList<QWidget *> windows = themedWindows();
+    // A ChangeTheme() may delete or close a window still to come: that one is not visited.
+    const QList<QPointer<QWidget>> guarded(windows.cbegin(), windows.cend());
     {
         // Each open window is repainted once at the end, not every control on its own.
         const UpdateBatch batch(windows);
-        for (QWidget *w : windows)
-            walk(w);
+        for (const QPointer<QWidget> &w : guarded)
+            if (w)
+                walk(w);
     }
     // The pictures of the theme before: shown by nothing now.
     PictureCache::dropUnused();

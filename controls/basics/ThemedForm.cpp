@@ -36,8 +36,13 @@ void ThemedForm::ChangeTheme()
 
 QMdiSubWindow *ThemedForm::Show()
 {
+    // A notification of the start-up or of the opening may delete the form.
+    const QPointer<ThemedForm> self(this);
     initialise(this);
-    return HostWindow::instance()->openForm(this, true);
+    if (!self)
+        return nullptr;
+    QMdiSubWindow *sub = HostWindow::instance()->openForm(this, true);
+    return self ? sub : nullptr;
 }
 
 } // namespace corvane

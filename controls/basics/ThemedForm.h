@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
     // Opens the form in the main window (maximised, as forms open); initialises it first if needed.
+    // nullptr when the form was deleted on the way (by a notification of its start-up).
     QMdiSubWindow *Show();
 
     PictureWidget *imgBackground() const { return m_background; }

@@ -11,8 +11,11 @@ ToolbarHostBase::ToolbarHostBase(QWidget *parent) : QDockWidget(parent)
 
 void ToolbarHostBase::Show(Qt::DockWidgetArea area)
 {
+    // A notification of the start-up may delete the window.
+    const QPointer<ToolbarHostBase> self(this);
     initialise(this);
-    HostWindow::instance()->openToolbar(this, area);
+    if (self)
+        HostWindow::instance()->openToolbar(this, area);
 }
 
 } // namespace corvane
