@@ -4,6 +4,7 @@
 // MaxWidth, the stem's tip on the marked point, the control under the pointer taken when the tip
 // appears, an anchor or owner that goes at any moment, refused settings and accessibility.
 
+#include "testsupport/DefaultsTable.h"
 #include "testsupport/ThemeFixture.h"
 
 #include "platform/BalloonTip_p.h"
@@ -28,6 +29,8 @@
 #include <memory>
 
 using namespace corvane;
+using corvane::test::checkDefault;
+using corvane::test::DefaultsTable;
 using corvane::test::LogCapture;
 
 namespace {
@@ -128,31 +131,31 @@ void TestBalloonTip::cleanup()
 
 void TestBalloonTip::defaults_data()
 {
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("value");
-    QTest::newRow("Visible") << QByteArray("Visible") << QVariant(false);
-    QTest::newRow("VerticalOffsetFactor") << QByteArray("VerticalOffsetFactor") << QVariant(0.75);
-    QTest::newRow("Alignment") << QByteArray("Alignment") << QVariant(3);
-    QTest::newRow("Position") << QByteArray("Position") << QVariant(3);
-    QTest::newRow("PositionStyle") << QByteArray("PositionStyle") << QVariant(1);
-    QTest::newRow("ShowDelay") << QByteArray("ShowDelay") << QVariant(200);
-    QTest::newRow("HideDelay") << QByteArray("HideDelay") << QVariant(5000);
-    QTest::newRow("CapsLockStyle") << QByteArray("CapsLockStyle") << QVariant(0);
-    QTest::newRow("Style") << QByteArray("Style") << QVariant(int(BalloonTip::Balloon));
-    QTest::newRow("MaxWidth") << QByteArray("MaxWidth") << QVariant(255);
-    QTest::newRow("CloseButton") << QByteArray("CloseButton") << QVariant(false);
-    QTest::newRow("Title") << QByteArray("Title") << QVariant(QString());
-    QTest::newRow("Icon") << QByteArray("Icon") << QVariant(QString());
+    DefaultsTable(BalloonTip::staticMetaObject)
+        .row("Visible", false)
+        .row("FadeIn", false)
+        .row("FadeOut", false)
+        .row("VerticalOffsetFactor", 0.75)
+        .row("Alignment", int(BalloonTip::BottomRight))
+        .row("Position", int(BalloonTip::BottomRight))
+        .row("PositionStyle", int(BalloonTip::AtPointer))
+        .row("ShowDelay", 200)
+        .row("HideDelay", 5000)
+        .row("CapsLockStyle", 0)
+        .row("Text", QString())
+        .row("Title", QString())
+        .row("Icon", QString())
+        .row("CloseButton", false)
+        .row("Style", int(BalloonTip::Balloon))
+        .row("MaxWidth", 255);
 }
 
 void TestBalloonTip::defaults()
 {
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, value);
     QObject owner;
     BalloonTip tip(&owner);
     QCOMPARE(tip.objectName(), QStringLiteral("BalloonTip"));
-    QCOMPARE(tip.property(property.constData()), value);
+    checkDefault(&tip);
 }
 
 void TestBalloonTip::refusesBadSettings_data()
