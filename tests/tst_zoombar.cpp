@@ -3,6 +3,7 @@
 // settings, clicks, reflections (pixels, names, sharing, safety, teardown), failures of AddButton,
 // the keyboard, accessibility and the hot path's scaling.
 
+#include "testsupport/Keys.h"
 #include "testsupport/NavBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void teardownThroughCloseBox();
     void separatorsThemed();
     void keyboard();
+    void keys_data();
+    void keys();
     void accessibility();
     void hoverScalesOnce();
     void savedState_data();
@@ -885,6 +888,50 @@ void TestZoomBar::keyboard()
     QCOMPARE(f.bar->balloonTip()->anchor(), f.icon(2));
     f.bar->clearFocus();
     QCOMPARE(f.bar->ActiveButtonNumber(), 0);
+}
+
+void TestZoomBar::keys_data()
+{
+    // On "IISII", the focus brought by Tab magnifies icon 1.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("clicks"); // of the active icon
+
+    // The keypad's keys do what the main keys do (the keypad modifier comes with NumLock off,
+    // with Shift and NumLock on under Windows, and with every arrow on macOS).
+    QTest::newRow("keypad Right") << "Num+Right" << 2 << 0;
+    QTest::newRow("keypad Right over the separator") << "Num+Right Num+Right" << 4 << 0;
+    QTest::newRow("keypad Left") << "End Num+Left" << 4 << 0;
+    QTest::newRow("keypad End") << "Num+End" << 5 << 0;
+    QTest::newRow("keypad Home") << "End Num+Home" << 1 << 0;
+    QTest::newRow("keypad Enter clicks") << "Num+Right Num+Enter" << 2 << 1;
+    QTest::newRow("keypad digits (NumLock on) are no arrows") << "Num+6 Num+4 Num+3" << 1 << 0;
+    // Held: an arrow moves once per repeat; Enter and Space click once.
+    QTest::newRow("held Right moves once per repeat") << "Right*3" << 5 << 0;
+    QTest::newRow("held Left stops at the first icon") << "End Left*6" << 1 << 0;
+    QTest::newRow("held keypad Right") << "Num+Right*2" << 4 << 0;
+    QTest::newRow("held Return clicks once") << "Right Return*4" << 2 << 1;
+    QTest::newRow("held Space clicks once") << "Space*4" << 1 << 1;
+    QTest::newRow("held keypad Enter clicks once") << "Num+Enter*4" << 1 << 1;
+}
+
+void TestZoomBar::keys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, active);
+    QFETCH(int, clicks);
+    BarFixture f;
+    QVERIFY(f.fill("IISII"));
+    QSignalSpy clicked(f.bar, &ZoomNavBar::buttonClicked);
+    QVERIFY(giveFocus(f.bar));
+    QCOMPARE(f.bar->ActiveButtonNumber(), 1);
+
+    corvane::test::pressKeys(f.bar, keys);
+
+    QCOMPARE(f.bar->ActiveButtonNumber(), active);
+    QCOMPARE(clicked.size(), clicks);
+    for (const QList<QVariant> &c : clicked)
+        QCOMPARE(c.at(0).toString(), QStringLiteral("Icon%1").arg(active));
 }
 
 void TestZoomBar::accessibility()
