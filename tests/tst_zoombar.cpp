@@ -12,6 +12,7 @@
 #include "controls/zoombar/ZoomNavBar_p.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void addButtonFailure();
     void teardownThroughCloseBox();
     void separatorsThemed();
+    void backgroundBorderInside_data();
+    void backgroundBorderInside();
     void keyboard();
     void keys_data();
     void keys();
@@ -864,6 +867,50 @@ void TestZoomBar::separatorsThemed()
     const QImage shot = paintedAlone(f.bar->item(2));
     QCOMPARE(shot.pixelColor(0, 47).alpha(), 0);
     QVERIFY(shot.pixelColor(24, 47).alpha() > 0);
+}
+
+void TestZoomBar::backgroundBorderInside_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("fitted, scale 1") << false << 1.0;
+    QTest::newRow("fitted, scale 2") << false << 2.0;
+    QTest::newRow("stretched to the bar's edges, scale 1") << true << 1.0;
+    QTest::newRow("stretched to the bar's edges, scale 2") << true << 2.0;
+}
+
+void TestZoomBar::backgroundBorderInside()
+{
+    // The border is drawn on the background's own outermost pixels, on all four sides: on the
+    // last column and row too, at every scale, so none of it falls outside and is cut off.
+    QFETCH(bool, stretch);
+    QFETCH(qreal, scale);
+    BarFixture f;
+    f.bar->setStretch(stretch);
+    QVERIFY(f.fill("IIIII"));
+    f.bar->resize(f.bar->width(), f.bar->height()); // a stretched background takes the width at a resize
+    const QRect r = f.bar->imgBackground()->geometry();
+    QVERIFY(f.bar->rect().contains(r));
+    if (stretch)
+        QCOMPARE(r, QRect(0, r.y(), f.bar->width(), r.height()));
+    const QColor border = toQColor(themeColour("Container.BorderColor"));
+
+    QImage shot(f.bar->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::transparent);
+    f.bar->render(&shot);
+    const int s = int(scale);
+    const int left = r.left() * s, top = r.top() * s;
+    const int right = (r.right() + 1) * s - 1, bottom = (r.bottom() + 1) * s - 1; // last device pixels
+    const int cx = r.center().x() * s, cy = r.center().y() * s;
+    QCOMPARE(shot.pixelColor(left, cy), border);
+    QCOMPARE(shot.pixelColor(cx, top), border);
+    QCOMPARE(shot.pixelColor(right, cy), border);
+    QCOMPARE(shot.pixelColor(cx, bottom), border);
+    QCOMPARE(shot.pixelColor(right, bottom), border);
+    // The line is one pixel wide: inside it the bar's picture shows.
+    QVERIFY(shot.pixelColor(right - s, cy) != border);
+    QVERIFY(shot.pixelColor(cx, bottom - s) != border);
 }
 
 void TestZoomBar::keyboard()
