@@ -116,6 +116,8 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void upAndDownMoveBetweenTitles();
+    void focusRectangleInTheThemesColour_data();
+    void focusRectangleInTheThemesColour();
     void focusAfterClick();
 
     void pageCount_data();
@@ -345,6 +347,39 @@ void TestToolBox::keys()
     QTest::keyClick(f.box->title(title)->cmdFocus(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.box->ActivePage(), open);
     QCOMPARE(spy.size(), open == 1 ? 0 : 1);
+}
+
+void TestToolBox::focusRectangleInTheThemesColour_data()
+{
+    QTest::addColumn<int>("theme");
+    const QStringList names{"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"};
+    for (int t = 1; t <= names.size(); ++t)
+        QTest::newRow(qPrintable(names.at(t - 1))) << t;
+}
+
+void TestToolBox::focusRectangleInTheThemesColour()
+{
+    // The focused title's rectangle is drawn in the caption colour of the theme in force, also
+    // after a change of theme while the title holds the focus.
+    QFETCH(int, theme);
+    BoxFixture f(3);
+    f.form->activateWindow();
+    QWidget *holder = f.box->title(2)->cmdFocus();
+    holder->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return holder->hasFocus(); }));
+    ThemesManager::current()->setThemeNumber(theme);
+    QCOMPARE(ThemesManager::current()->ActiveTheme(), theme);
+
+    const QColor expected = toQColor(themeColour("ToolTitle.FontColor"));
+    const QRect r(holder->mapTo(f.box, QPoint(0, 0)), holder->size());
+    const QImage shot = f.box->grab().toImage();
+    QCOMPARE(shot.pixelColor(r.left() + 1, r.center().y()), expected);
+    QCOMPARE(shot.pixelColor(r.center().x(), r.top() + 1), expected);
+    QCOMPARE(shot.pixelColor(r.right() - 1, r.center().y()), expected);
+    QCOMPARE(shot.pixelColor(r.center().x(), r.bottom() - 1), expected);
+    // The other titles show none.
+    const QWidget *other = f.box->title(3)->cmdFocus();
+    QVERIFY(shot.pixelColor(other->mapTo(f.box, QPoint(1, other->height() / 2))) != expected);
 }
 
 void TestToolBox::upAndDownMoveBetweenTitles()
