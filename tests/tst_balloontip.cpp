@@ -90,6 +90,8 @@ private Q_SLOTS:
     void pendingShowIsVisible();
     void turningOffWithinTheDelayCancels();
     void hideDelayCountsFromAppearance();
+    void hideDelayZeroKeepsTheTipUp_data();
+    void hideDelayZeroKeepsTheTipUp();
     void fadeOutEndsWithNoWindow();
 
     void plainText_data();
@@ -254,6 +256,47 @@ void TestBalloonTip::hideDelayCountsFromAppearance()
     // Timers never fire early, so this holds however slow the machine is.
     QVERIFY2(hiddenAt - shownAt >= tip.HideDelay(),
              qPrintable(QStringLiteral("shown at %1 ms, hidden at %2 ms").arg(shownAt).arg(hiddenAt)));
+}
+
+void TestBalloonTip::hideDelayZeroKeepsTheTipUp_data()
+{
+    QTest::addColumn<int>("delayWhenShown"); // the hide delay the tip appears with
+    QTest::addColumn<int>("delayAfter");     // then set, and the tip turned on again (-1: neither)
+    QTest::addColumn<bool>("staysUp");
+    QTest::newRow("0 from the start") << 0 << -1 << true;
+    QTest::newRow("0 set while it shows, turned on again") << 150 << 0 << true;
+    QTest::newRow("1 ms hides it at once") << 1 << -1 << false;
+    QTest::newRow("a delay set while it shows counts afresh") << 0 << 1 << false;
+}
+
+void TestBalloonTip::hideDelayZeroKeepsTheTipUp()
+{
+    // A hide delay of 0 means no hide delay: the tip stays until it is turned off, closed or its
+    // control goes, however long that takes (here: well past every other delay of the test).
+    QFETCH(int, delayWhenShown);
+    QFETCH(int, delayAfter);
+    QFETCH(bool, staysUp);
+    QObject owner;
+    BalloonTip tip(&owner);
+    QSignalSpy hidden(&tip, &BalloonTip::hidden);
+    tip.setText(QStringLiteral("Tasks"));
+    tip.setShowDelay(0);
+    tip.setHideDelay(delayWhenShown);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    if (delayAfter >= 0) {
+        tip.setHideDelay(delayAfter);
+        tip.setVisible(true);
+    }
+    QTest::qWait(500);
+    QCOMPARE(bool(tip.tipWindow()), staysUp);
+    QCOMPARE(tip.Visible(), staysUp);
+    QCOMPARE(hidden.size(), staysUp ? 0 : 1);
+    if (staysUp) {
+        tip.setVisible(false); // the owner still takes it down
+        QVERIFY(!tip.tipWindow());
+        QCOMPARE(hidden.size(), 1);
+    }
 }
 
 void TestBalloonTip::fadeOutEndsWithNoWindow()
