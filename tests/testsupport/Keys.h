@@ -3,6 +3,7 @@
 // turn; "Num+" marks a key of the numeric keypad (Qt::KeypadModifier, as Qt sends the keypad's
 // arrows, Home, End and Enter); "Return*3" holds the key down for three presses in all, the
 // first one and two auto-repeated ones (each after an auto-repeated release, as X11 sends them).
+// With a null widget each event goes to the widget that has the focus at that moment.
 
 #include <QString>
 #include <Qt>
