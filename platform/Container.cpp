@@ -1,6 +1,7 @@
 #include "Container.h"
 
 #include "Colour.h"
+#include "Frame_p.h"
 #include "PictureCache_p.h"
 #include "UpdateBatch_p.h"
 
@@ -61,15 +62,22 @@ void Container::paintEvent(QPaintEvent *)
                 p.drawTiledPixmap(rect(), m_pixmap);
         }
     }
-    if (m_borderWidth > 0) {
-        QPen pen(toQColor(m_borderColor));
-        pen.setWidth(m_borderWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const int inset = m_borderWidth / 2;
-        p.drawRect(rect().adjusted(inset, inset, -(m_borderWidth - inset), -(m_borderWidth - inset)));
+    if (m_borderWidth > 0)
+        paintFrame(p, rect(), toQColor(m_borderColor), m_borderWidth);
+}
+
+void paintFrame(QPainter &p, const QRect &r, const QColor &colour, int width)
+{
+    if (width <= 0 || r.isEmpty())
+        return;
+    if (2 * width >= r.width() || 2 * width >= r.height()) {
+        p.fillRect(r, colour); // all border
+        return;
     }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+    p.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), colour);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 // MaxWidth, the stem's tip on the marked point, the control under the pointer taken when the tip
 // appears, an anchor or owner that goes at any moment, refused settings and accessibility.
 
+#include "testsupport/DefaultsTable.h"
 #include "testsupport/ThemeFixture.h"
 
 #include "platform/BalloonTip_p.h"
@@ -28,6 +29,8 @@
 #include <memory>
 
 using namespace corvane;
+using corvane::test::checkDefault;
+using corvane::test::DefaultsTable;
 using corvane::test::LogCapture;
 
 namespace {
@@ -87,6 +90,8 @@ private Q_SLOTS:
     void pendingShowIsVisible();
     void turningOffWithinTheDelayCancels();
     void hideDelayCountsFromAppearance();
+    void hideDelayZeroKeepsTheTipUp_data();
+    void hideDelayZeroKeepsTheTipUp();
     void fadeOutEndsWithNoWindow();
 
     void plainText_data();
@@ -128,31 +133,31 @@ void TestBalloonTip::cleanup()
 
 void TestBalloonTip::defaults_data()
 {
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("value");
-    QTest::newRow("Visible") << QByteArray("Visible") << QVariant(false);
-    QTest::newRow("VerticalOffsetFactor") << QByteArray("VerticalOffsetFactor") << QVariant(0.75);
-    QTest::newRow("Alignment") << QByteArray("Alignment") << QVariant(3);
-    QTest::newRow("Position") << QByteArray("Position") << QVariant(3);
-    QTest::newRow("PositionStyle") << QByteArray("PositionStyle") << QVariant(1);
-    QTest::newRow("ShowDelay") << QByteArray("ShowDelay") << QVariant(200);
-    QTest::newRow("HideDelay") << QByteArray("HideDelay") << QVariant(5000);
-    QTest::newRow("CapsLockStyle") << QByteArray("CapsLockStyle") << QVariant(0);
-    QTest::newRow("Style") << QByteArray("Style") << QVariant(int(BalloonTip::Balloon));
-    QTest::newRow("MaxWidth") << QByteArray("MaxWidth") << QVariant(255);
-    QTest::newRow("CloseButton") << QByteArray("CloseButton") << QVariant(false);
-    QTest::newRow("Title") << QByteArray("Title") << QVariant(QString());
-    QTest::newRow("Icon") << QByteArray("Icon") << QVariant(QString());
+    DefaultsTable(BalloonTip::staticMetaObject)
+        .row("Visible", false)
+        .row("FadeIn", false)
+        .row("FadeOut", false)
+        .row("VerticalOffsetFactor", 0.75)
+        .row("Alignment", int(BalloonTip::BottomRight))
+        .row("Position", int(BalloonTip::BottomRight))
+        .row("PositionStyle", int(BalloonTip::AtPointer))
+        .row("ShowDelay", 200)
+        .row("HideDelay", 5000)
+        .row("CapsLockStyle", 0)
+        .row("Text", QString())
+        .row("Title", QString())
+        .row("Icon", QString())
+        .row("CloseButton", false)
+        .row("Style", int(BalloonTip::Balloon))
+        .row("MaxWidth", 255);
 }
 
 void TestBalloonTip::defaults()
 {
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, value);
     QObject owner;
     BalloonTip tip(&owner);
     QCOMPARE(tip.objectName(), QStringLiteral("BalloonTip"));
-    QCOMPARE(tip.property(property.constData()), value);
+    checkDefault(&tip);
 }
 
 void TestBalloonTip::refusesBadSettings_data()
@@ -251,6 +256,47 @@ void TestBalloonTip::hideDelayCountsFromAppearance()
     // Timers never fire early, so this holds however slow the machine is.
     QVERIFY2(hiddenAt - shownAt >= tip.HideDelay(),
              qPrintable(QStringLiteral("shown at %1 ms, hidden at %2 ms").arg(shownAt).arg(hiddenAt)));
+}
+
+void TestBalloonTip::hideDelayZeroKeepsTheTipUp_data()
+{
+    QTest::addColumn<int>("delayWhenShown"); // the hide delay the tip appears with
+    QTest::addColumn<int>("delayAfter");     // then set, and the tip turned on again (-1: neither)
+    QTest::addColumn<bool>("staysUp");
+    QTest::newRow("0 from the start") << 0 << -1 << true;
+    QTest::newRow("0 set while it shows, turned on again") << 150 << 0 << true;
+    QTest::newRow("1 ms hides it at once") << 1 << -1 << false;
+    QTest::newRow("a delay set while it shows counts afresh") << 0 << 1 << false;
+}
+
+void TestBalloonTip::hideDelayZeroKeepsTheTipUp()
+{
+    // A hide delay of 0 means no hide delay: the tip stays until it is turned off, closed or its
+    // control goes, however long that takes (here: well past every other delay of the test).
+    QFETCH(int, delayWhenShown);
+    QFETCH(int, delayAfter);
+    QFETCH(bool, staysUp);
+    QObject owner;
+    BalloonTip tip(&owner);
+    QSignalSpy hidden(&tip, &BalloonTip::hidden);
+    tip.setText(QStringLiteral("Tasks"));
+    tip.setShowDelay(0);
+    tip.setHideDelay(delayWhenShown);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    if (delayAfter >= 0) {
+        tip.setHideDelay(delayAfter);
+        tip.setVisible(true);
+    }
+    QTest::qWait(500);
+    QCOMPARE(bool(tip.tipWindow()), staysUp);
+    QCOMPARE(tip.Visible(), staysUp);
+    QCOMPARE(hidden.size(), staysUp ? 0 : 1);
+    if (staysUp) {
+        tip.setVisible(false); // the owner still takes it down
+        QVERIFY(!tip.tipWindow());
+        QCOMPARE(hidden.size(), 1);
+    }
 }
 
 void TestBalloonTip::fadeOutEndsWithNoWindow()

@@ -6,6 +6,7 @@
 #include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
 #include "platform/Anchoring_p.h"
+#include "platform/Container.h"
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void titleWidthsFollowCurrentWidth();
     void formBackgroundCoversForm();
     void containerTakesBorderColour();
+    void containerBorderOnItsOuterPixels_data();
+    void containerBorderOnItsOuterPixels();
     void titlePageCoveredByTitleBar();
 };
 
@@ -129,6 +132,45 @@ void tst_Basics::containerTakesBorderColour()
     std::unique_ptr<ThemedContainer> c(create<ThemedContainer>());
     QCOMPARE(c->BorderColor(), themeColour("Container.BorderColor"));
     QVERIFY(!c->isClosedContainer());
+}
+
+void tst_Basics::containerBorderOnItsOuterPixels_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2})
+        for (int width : {1, 2, 3})
+            QTest::addRow("border %d, scale %d", width, scale) << width << scale;
+}
+
+void tst_Basics::containerBorderOnItsOuterPixels()
+{
+    // The border covers exactly the outermost width pixels on every side, at every scale: as
+    // thick on the left as on the right, and reaching the last column and row.
+    QFETCH(int, width);
+    QFETCH(int, scale);
+    Container c;
+    c.resize(12, 10);
+    c.setBorderWidth(width);
+    c.setBorderColor(0x0000FF); // red
+    c.setBackColor(0xFFFFFF);
+    QImage shot(c.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::transparent);
+    c.render(&shot);
+    const int band = width * scale;
+    QString across, down, expectedAcross, expectedDown;
+    for (int x = 0; x < shot.width(); ++x) {
+        across += shot.pixelColor(x, shot.height() / 2) == QColor(Qt::red) ? QLatin1Char('B') : QLatin1Char('.');
+        expectedAcross += x < band || x >= shot.width() - band ? QLatin1Char('B') : QLatin1Char('.');
+    }
+    for (int y = 0; y < shot.height(); ++y) {
+        down += shot.pixelColor(shot.width() / 2, y) == QColor(Qt::red) ? QLatin1Char('B') : QLatin1Char('.');
+        expectedDown += y < band || y >= shot.height() - band ? QLatin1Char('B') : QLatin1Char('.');
+    }
+    QCOMPARE(across, expectedAcross);
+    QCOMPARE(down, expectedDown);
+    QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(Qt::red));
 }
 
 void tst_Basics::titlePageCoveredByTitleBar()

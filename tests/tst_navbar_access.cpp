@@ -2,6 +2,7 @@
 // keys, the focus rectangle and its theme colour, the pane menu opened at its button, the
 // accessible tree (roles, names, states, places, actions) and the events it raises.
 
+#include "testsupport/Keys.h"
 #include "testsupport/NavBarFixture.h"
 
 #include "controls/basics/TitleBars.h"
@@ -80,14 +81,8 @@ bool giveFocus(CorvaneNavBar *bar, Qt::FocusReason reason = Qt::TabFocusReason)
     return bar->hasFocus();
 }
 
-// "Down Ctrl+Shift+Up Return" as key clicks on the bar.
-void press(CorvaneNavBar *bar, const QString &keys)
-{
-    for (const QString &token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QKeyCombination k = QKeySequence::fromString(token)[0];
-        QTest::keyClick(bar, k.key(), k.keyboardModifiers());
-    }
-}
+// "Down Ctrl+Shift+Up Num+Enter Return*3" as keys on the bar (testsupport/Keys.h).
+void press(CorvaneNavBar *bar, const QString &keys) { corvane::test::pressKeys(bar, keys); }
 
 QWidget *focusFrame(CorvaneNavBar *bar) { return bar->findChild<QWidget *>(QStringLiteral("FocusFrame")); }
 
@@ -238,6 +233,31 @@ void tst_NavBarAccess::keys_data()
     QTest::newRow("a pane that leaves the ring hands the mark on") << 1 << 5 << "End Ctrl+Shift+Down" << "Pane 10" << 1 << 0 << 4 << false;
     QTest::newRow("with no large button the strip starts at pane 1") << 1 << 0 << "Down" << "Pane 2" << 1 << 0 << 0 << false;
     QTest::newRow("other keys change nothing") << 1 << 5 << "Left Right A Ctrl+Down" << "Pane 1" << 1 << 0 << 5 << false;
+
+    // The keypad's keys do what the main keys do. Qt sends a keypad arrow, Home or End as the
+    // main key with the keypad modifier with NumLock off, for Shift and the key with NumLock on
+    // (Windows), and for every arrow key on macOS; with NumLock on alone the keypad types digits.
+    QTest::newRow("keypad Down moves the mark") << 1 << 5 << "Num+Down Num+Down" << "Pane 3" << 1 << 0 << 5 << false;
+    QTest::newRow("keypad Up reaches the shrink button") << 1 << 5 << "Num+Up" << "Shrink" << 1 << 0 << 5 << false;
+    QTest::newRow("keypad End") << 1 << 5 << "Num+End" << "Pane 11" << 1 << 0 << 5 << false;
+    QTest::newRow("keypad Home") << 8 << 5 << "Num+Home" << "Pane 1" << 8 << 0 << 5 << false;
+    QTest::newRow("keypad Enter selects the marked pane") << 1 << 5 << "Num+Down Num+Enter" << "Pane 2" << 2 << 1 << 5 << false;
+    QTest::newRow("keypad Enter on the shrink button shrinks") << 1 << 5 << "Num+Up Num+Enter" << "Shrink" << 1 << 0 << 5 << true;
+    QTest::newRow("Ctrl+Shift+keypad Down") << 1 << 5 << "Ctrl+Shift+Num+Down" << "Pane 1" << 1 << 0 << 4 << false;
+    QTest::newRow("Ctrl+Shift+keypad Up") << 1 << 2 << "Ctrl+Shift+Num+Up" << "Pane 1" << 1 << 0 << 3 << false;
+    QTest::newRow("keypad digits (NumLock on) are no arrows") << 1 << 5 << "Num+2 Num+8 Num+1 Num+7" << "Pane 1" << 1 << 0 << 5 << false;
+
+    // A held key: the mark and the splitter move once per repeat, as in Qt's own lists and
+    // sliders; a held Enter or Space presses once, as a held key presses a Qt button once.
+    QTest::newRow("held Down moves once per repeat") << 1 << 5 << "Down*4" << "Pane 5" << 1 << 0 << 5 << false;
+    QTest::newRow("held Up stops at the ring's end") << 3 << 5 << "Up*6" << "Shrink" << 3 << 0 << 5 << false;
+    QTest::newRow("held keypad Down") << 1 << 5 << "Num+Down*3" << "Pane 4" << 1 << 0 << 5 << false;
+    QTest::newRow("held Return selects once") << 1 << 5 << "Down Return*4" << "Pane 2" << 2 << 1 << 5 << false;
+    QTest::newRow("held Space selects once") << 1 << 5 << "End Space*4" << "Pane 11" << 11 << 1 << 5 << false;
+    QTest::newRow("held keypad Enter selects once") << 1 << 5 << "Down Num+Enter*4" << "Pane 2" << 2 << 1 << 5 << false;
+    QTest::newRow("held Space toggles the shrink button once") << 1 << 5 << "Up Space*4" << "Shrink" << 1 << 0 << 5 << true;
+    QTest::newRow("held Return toggles the shrink button once") << 1 << 5 << "Up Return*2" << "Shrink" << 1 << 0 << 5 << true;
+    QTest::newRow("held Ctrl+Shift+Down shows one fewer per repeat") << 1 << 5 << "Ctrl+Shift+Down*3" << "Pane 1" << 1 << 0 << 2 << false;
 }
 
 void tst_NavBarAccess::keys()

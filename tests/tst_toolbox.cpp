@@ -2,6 +2,7 @@
 // open page, clicks and keys with and without Wrap, the page-count rule, notifications, the focus
 // after a click, teardown, keyboard, saved state, accessibility and the registry's names.
 
+#include "testsupport/Keys.h"
 #include "testsupport/NavBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
@@ -116,6 +117,10 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void upAndDownMoveBetweenTitles();
+    void heldKeys_data();
+    void heldKeys();
+    void focusRectangleInTheThemesColour_data();
+    void focusRectangleInTheThemesColour();
     void focusAfterClick();
 
     void pageCount_data();
@@ -345,6 +350,68 @@ void TestToolBox::keys()
     QTest::keyClick(f.box->title(title)->cmdFocus(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.box->ActivePage(), open);
     QCOMPARE(spy.size(), open == 1 ? 0 : 1);
+}
+
+void TestToolBox::heldKeys_data()
+{
+    // Four pages, page 1 open, its title focused; the keys go where the focus is.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("open");
+    QTest::addColumn<int>("focused"); // the title whose holder has the focus
+    QTest::newRow("held - clicks the open title once") << "-*3" << 2 << 2;
+    QTest::newRow("held keypad - clicks once") << "Num+-*3" << 2 << 2;
+    QTest::newRow("held Return on a closed title opens it once") << "Down Return*3" << 2 << 2;
+    QTest::newRow("held Down moves once per repeat") << "Down*3" << 1 << 4;
+    QTest::newRow("held Up stops at the first title") << "Down Down Up*4" << 1 << 1;
+}
+
+void TestToolBox::heldKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, open);
+    QFETCH(int, focused);
+    BoxFixture f(4);
+    f.form->activateWindow();
+    f.box->title(1)->cmdFocus()->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return f.box->title(1)->cmdFocus()->hasFocus(); }));
+    QSignalSpy spy(f.box, &ToolBox::titleClicked);
+    corvane::test::pressKeys(nullptr, keys);
+    QCOMPARE(f.box->ActivePage(), open);
+    QCOMPARE(spy.size(), open == 1 ? 0 : 1);
+    QVERIFY(f.box->title(focused)->cmdFocus()->hasFocus());
+}
+
+void TestToolBox::focusRectangleInTheThemesColour_data()
+{
+    QTest::addColumn<int>("theme");
+    const QStringList names{"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"};
+    for (int t = 1; t <= names.size(); ++t)
+        QTest::newRow(qPrintable(names.at(t - 1))) << t;
+}
+
+void TestToolBox::focusRectangleInTheThemesColour()
+{
+    // The focused title's rectangle is drawn in the caption colour of the theme in force, also
+    // after a change of theme while the title holds the focus.
+    QFETCH(int, theme);
+    BoxFixture f(3);
+    f.form->activateWindow();
+    QWidget *holder = f.box->title(2)->cmdFocus();
+    holder->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return holder->hasFocus(); }));
+    ThemesManager::current()->setThemeNumber(theme);
+    QCOMPARE(ThemesManager::current()->ActiveTheme(), theme);
+
+    const QColor expected = toQColor(themeColour("ToolTitle.FontColor"));
+    const QRect r(holder->mapTo(f.box, QPoint(0, 0)), holder->size());
+    const QImage shot = f.box->grab().toImage();
+    QCOMPARE(shot.pixelColor(r.left() + 1, r.center().y()), expected);
+    QCOMPARE(shot.pixelColor(r.center().x(), r.top() + 1), expected);
+    QCOMPARE(shot.pixelColor(r.right() - 1, r.center().y()), expected);
+    QCOMPARE(shot.pixelColor(r.center().x(), r.bottom() - 1), expected);
+    // The other titles show none.
+    const QWidget *other = f.box->title(3)->cmdFocus();
+    QVERIFY(shot.pixelColor(other->mapTo(f.box, QPoint(1, other->height() / 2))) != expected);
 }
 
 void TestToolBox::upAndDownMoveBetweenTitles()

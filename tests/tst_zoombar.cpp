@@ -3,6 +3,7 @@
 // settings, clicks, reflections (pixels, names, sharing, safety, teardown), failures of AddButton,
 // the keyboard, accessibility and the hot path's scaling.
 
+#include "testsupport/Keys.h"
 #include "testsupport/NavBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
@@ -11,6 +12,7 @@
 #include "controls/zoombar/ZoomNavBar_p.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
@@ -195,7 +197,11 @@ private Q_SLOTS:
     void addButtonFailure();
     void teardownThroughCloseBox();
     void separatorsThemed();
+    void backgroundBorderInside_data();
+    void backgroundBorderInside();
     void keyboard();
+    void keys_data();
+    void keys();
     void accessibility();
     void hoverScalesOnce();
     void savedState_data();
@@ -863,6 +869,50 @@ void TestZoomBar::separatorsThemed()
     QVERIFY(shot.pixelColor(24, 47).alpha() > 0);
 }
 
+void TestZoomBar::backgroundBorderInside_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("fitted, scale 1") << false << 1.0;
+    QTest::newRow("fitted, scale 2") << false << 2.0;
+    QTest::newRow("stretched to the bar's edges, scale 1") << true << 1.0;
+    QTest::newRow("stretched to the bar's edges, scale 2") << true << 2.0;
+}
+
+void TestZoomBar::backgroundBorderInside()
+{
+    // The border is drawn on the background's own outermost pixels, on all four sides: on the
+    // last column and row too, at every scale, so none of it falls outside and is cut off.
+    QFETCH(bool, stretch);
+    QFETCH(qreal, scale);
+    BarFixture f;
+    f.bar->setStretch(stretch);
+    QVERIFY(f.fill("IIIII"));
+    f.bar->resize(f.bar->width(), f.bar->height()); // a stretched background takes the width at a resize
+    const QRect r = f.bar->imgBackground()->geometry();
+    QVERIFY(f.bar->rect().contains(r));
+    if (stretch)
+        QCOMPARE(r, QRect(0, r.y(), f.bar->width(), r.height()));
+    const QColor border = toQColor(themeColour("Container.BorderColor"));
+
+    QImage shot(f.bar->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::transparent);
+    f.bar->render(&shot);
+    const int s = int(scale);
+    const int left = r.left() * s, top = r.top() * s;
+    const int right = (r.right() + 1) * s - 1, bottom = (r.bottom() + 1) * s - 1; // last device pixels
+    const int cx = r.center().x() * s, cy = r.center().y() * s;
+    QCOMPARE(shot.pixelColor(left, cy), border);
+    QCOMPARE(shot.pixelColor(cx, top), border);
+    QCOMPARE(shot.pixelColor(right, cy), border);
+    QCOMPARE(shot.pixelColor(cx, bottom), border);
+    QCOMPARE(shot.pixelColor(right, bottom), border);
+    // The line is one pixel wide: inside it the bar's picture shows.
+    QVERIFY(shot.pixelColor(right - s, cy) != border);
+    QVERIFY(shot.pixelColor(cx, bottom - s) != border);
+}
+
 void TestZoomBar::keyboard()
 {
     BarFixture f;
@@ -885,6 +935,50 @@ void TestZoomBar::keyboard()
     QCOMPARE(f.bar->balloonTip()->anchor(), f.icon(2));
     f.bar->clearFocus();
     QCOMPARE(f.bar->ActiveButtonNumber(), 0);
+}
+
+void TestZoomBar::keys_data()
+{
+    // On "IISII", the focus brought by Tab magnifies icon 1.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("clicks"); // of the active icon
+
+    // The keypad's keys do what the main keys do (the keypad modifier comes with NumLock off,
+    // with Shift and NumLock on under Windows, and with every arrow on macOS).
+    QTest::newRow("keypad Right") << "Num+Right" << 2 << 0;
+    QTest::newRow("keypad Right over the separator") << "Num+Right Num+Right" << 4 << 0;
+    QTest::newRow("keypad Left") << "End Num+Left" << 4 << 0;
+    QTest::newRow("keypad End") << "Num+End" << 5 << 0;
+    QTest::newRow("keypad Home") << "End Num+Home" << 1 << 0;
+    QTest::newRow("keypad Enter clicks") << "Num+Right Num+Enter" << 2 << 1;
+    QTest::newRow("keypad digits (NumLock on) are no arrows") << "Num+6 Num+4 Num+3" << 1 << 0;
+    // Held: an arrow moves once per repeat; Enter and Space click once.
+    QTest::newRow("held Right moves once per repeat") << "Right*3" << 5 << 0;
+    QTest::newRow("held Left stops at the first icon") << "End Left*6" << 1 << 0;
+    QTest::newRow("held keypad Right") << "Num+Right*2" << 4 << 0;
+    QTest::newRow("held Return clicks once") << "Right Return*4" << 2 << 1;
+    QTest::newRow("held Space clicks once") << "Space*4" << 1 << 1;
+    QTest::newRow("held keypad Enter clicks once") << "Num+Enter*4" << 1 << 1;
+}
+
+void TestZoomBar::keys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, active);
+    QFETCH(int, clicks);
+    BarFixture f;
+    QVERIFY(f.fill("IISII"));
+    QSignalSpy clicked(f.bar, &ZoomNavBar::buttonClicked);
+    QVERIFY(giveFocus(f.bar));
+    QCOMPARE(f.bar->ActiveButtonNumber(), 1);
+
+    corvane::test::pressKeys(f.bar, keys);
+
+    QCOMPARE(f.bar->ActiveButtonNumber(), active);
+    QCOMPARE(clicked.size(), clicks);
+    for (const QList<QVariant> &c : clicked)
+        QCOMPARE(c.at(0).toString(), QStringLiteral("Icon%1").arg(active));
 }
 
 void TestZoomBar::accessibility()

@@ -198,9 +198,16 @@ void TitleFocusHolder::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Plus:
     case Qt::Key_Minus:
+        // A held key clicks once, as on a button: a held "-" would run on through the pages.
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        if (ToolBox *box = m_title->toolBox())
+            box->titleKey(m_title, key);
+        return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        event->accept();
+        event->accept(); // a held arrow moves once per repeat
         if (ToolBox *box = m_title->toolBox())
             box->titleKey(m_title, key);
         return;

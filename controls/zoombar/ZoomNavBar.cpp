@@ -4,6 +4,7 @@
 #include "platform/BalloonTip_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
+#include "platform/Frame_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Logging_p.h"
 #include "platform/PictureCache_p.h"
@@ -213,8 +214,7 @@ void ZoomBackground::paintEvent(QPaintEvent *event)
     if (m_borderColor < 0 || Picture().isEmpty())
         return;
     QPainter p(this);
-    p.setPen(toQColor(m_borderColor));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFrame(p, rect(), toQColor(m_borderColor));
 }
 
 // ---- ZoomImage ------------------------------------------------------------------------------
