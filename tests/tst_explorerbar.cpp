@@ -1,7 +1,8 @@
 // The explorer bar and its groups: stacking and the scroll model (the worked check over several
 // bar heights), the re-entrant scroll bar, scrolling before the form is shown, focus entering a
-// group, Enter and Space on the header, the header pictures after every kind of toggle, the
-// resize step's focus check, hosts other than the bar, saved state, the wheel and accessibility.
+// group, Enter and Space on the header (held down too), the header pictures after every kind of
+// toggle, the resize step's focus check, hosts other than the bar, a scroll that deletes the bar
+// or what holds it, saved state, the wheel and accessibility.
 
 #include "testsupport/NavBarFixture.h"
 
@@ -26,6 +27,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <functional>
+#include <utility>
 
 using namespace corvane;
 using corvane::test::NavBarFixture;
@@ -121,6 +125,20 @@ public:
     void Scroll(int top, int height) override { calls << QStringLiteral("Scroll(%1,%2)").arg(top).arg(height); }
 };
 
+// A bar whose Scroll override may run one more action once it has scrolled.
+class ActingBar : public ThemedExplorerBar
+{
+public:
+    std::function<void()> afterScroll;
+    void Scroll(int top, int height) override
+    {
+        const QPointer<ActingBar> self(this);
+        ExplorerBar::Scroll(top, height);
+        if (self && afterScroll)
+            std::exchange(afterScroll, nullptr)();
+    }
+};
+
 QString header(const char *normalKey) { return NavBarFixture::picture(normalKey); }
 
 } // namespace
@@ -144,12 +162,16 @@ private Q_SLOTS:
     void hoverOverFocusedHeaderDoesNotScroll();
     void keysOnTheHeader_data();
     void keysOnTheHeader();
+    void heldKeyTogglesOnce_data();
+    void heldKeyTogglesOnce();
     void tabOrderOfHeaders();
     void headerAfterToggle_data();
     void headerAfterToggle();
     void themeChangeResetsHighlight();
     void resizeKeepsFocusedHeaderInView();
     void otherHosts();
+    void scrollThatDeletes_data();
+    void scrollThatDeletes();
     void stateRoundTrip();
     void corruptedStateChangesNothing_data();
     void corruptedStateChangesNothing();
@@ -428,9 +450,10 @@ void tst_ExplorerBar::focusEnteringFromOutsideScrolls()
     QTRY_VERIFY(c.outside->hasFocus());
     QCOMPARE(c.value(), 0);
 
+    // The scroll follows once Qt has done with the focus change.
     inside->setFocus();
     QTRY_VERIFY(inside->hasFocus());
-    QCOMPARE(c.value(), 208);
+    QTRY_COMPARE(c.value(), 208);
     c.verifyStacked();
 
     // Moving the focus inside the same group does not scroll.
@@ -439,12 +462,21 @@ void tst_ExplorerBar::focusEnteringFromOutsideScrolls()
     QTRY_VERIFY(inside2->hasFocus());
     c.groups[2]->cmdFocus()->setFocus();
     QTRY_VERIFY(c.groups[2]->cmdFocus()->hasFocus());
+    QCoreApplication::processEvents();
     QCOMPARE(c.value(), 100);
 
     // From another group's header into this one: it scrolls again.
     c.groups[0]->cmdFocus()->setFocus();
     QTRY_VERIFY(c.groups[0]->cmdFocus()->hasFocus());
-    QCOMPARE(c.value(), 0);
+    QTRY_COMPARE(c.value(), 0);
+
+    // A group deleted before its scroll's turn takes the scroll with it.
+    c.bar->scrollBar()->setValue(50);
+    c.groups[2]->cmdFocus()->setFocus();
+    QVERIFY(c.groups[2]->cmdFocus()->hasFocus());
+    delete c.groups.takeLast();
+    QCoreApplication::processEvents();
+    QCOMPARE(c.value(), 50);
 }
 
 void tst_ExplorerBar::focusRefreshLeavesTheFocus()
@@ -465,6 +497,7 @@ void tst_ExplorerBar::hoverOverFocusedHeaderDoesNotScroll()
     Column c(150, {120, 120, 200}, {1});
     c.groups[0]->cmdFocus()->setFocus();
     QTRY_VERIFY(c.groups[0]->cmdFocus()->hasFocus());
+    QCoreApplication::processEvents(); // the focus's own scroll
     c.bar->scrollBar()->setValue(150);
     Pointer::enter(c.groups[0]->shpMouseHandler());
     QVERIFY(c.groups[0]->isHighlighted());
@@ -508,6 +541,46 @@ void tst_ExplorerBar::keysOnTheHeader()
         QTest::keyClick(g->cmdFocus(), Qt::Key(key));
         QCOMPARE(g->State(), 0);
     }
+}
+
+void tst_ExplorerBar::heldKeyTogglesOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void tst_ExplorerBar::heldKeyTogglesOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Column c(400, {120, 120});
+    ExplorerGroup *g = c.groups[0];
+    g->cmdFocus()->setFocus();
+    QTRY_VERIFY(g->cmdFocus()->hasFocus());
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    // What the window system sends while the key is held: a press, then a repeated release and
+    // press pair for each repeat, then the release.
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QTest::simulateEvent(QApplication::focusWidget(), type == QEvent::KeyPress, key, mods, text, repeat);
+    };
+    send(QEvent::KeyPress, false);
+    QCOMPARE(g->State(), 1);
+    for (int i = 0; i < 5; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(g->State(), 1);
+    QVERIFY(g->cmdFocus()->hasFocus());
+    // The next press toggles again.
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(g->State(), 0);
 }
 
 void tst_ExplorerBar::tabOrderOfHeaders()
@@ -607,6 +680,7 @@ void tst_ExplorerBar::resizeKeepsFocusedHeaderInView()
     QTRY_VERIFY(c.outside->hasFocus());
     deeper->setFocus(); // enters the group: scrolls it into place
     QTRY_VERIFY(deeper->hasFocus());
+    QCoreApplication::processEvents();
     c.bar->scrollBar()->setValue(0);
     c.bar->resize(220, 250);
     QCOMPARE(c.value(), 0);
@@ -632,6 +706,75 @@ void tst_ExplorerBar::otherHosts()
     alone->Clicked();
     QCOMPARE(alone->State(), 1);
     QCOMPARE(alone->height(), 37);
+}
+
+// An application may delete the bar, or what holds it, from a Scroll override or from the scroll
+// bar's value change (the scroll's own, or the clamp of a column that a collapse shortened): each
+// way a group asks to be scrolled must survive that.
+void tst_ExplorerBar::scrollThatDeletes_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("from");
+    for (const char *trigger : {"header click", "Return", "Tab into a group"}) {
+        for (const char *deleted : {"bar", "group", "bar's parent", "form"}) {
+            for (const char *from : {"Scroll", "value change", "clamp"}) {
+                if (qstrcmp(from, "clamp") == 0 && qstrcmp(trigger, "Tab into a group") == 0)
+                    continue; // only a toggle shortens the column
+                QTest::addRow("%s, %s, %s", trigger, deleted, from)
+                    << QString::fromLatin1(trigger) << QString::fromLatin1(deleted) << QString::fromLatin1(from);
+            }
+        }
+    }
+}
+
+void tst_ExplorerBar::scrollThatDeletes()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, deleted);
+    QFETCH(QString, from);
+    const bool clamp = from == QLatin1String("clamp");
+    auto *bar = new ActingBar;
+    // The last group lies below the bar's bottom edge: every trigger scrolls. Collapsed at the
+    // start, its toggle lengthens the column; expanded and scrolled to, its toggle clamps.
+    Column c(150, {120, 120, 200}, {clamp ? 1 : 2}, true, bar);
+    auto *holder = new QWidget(c.form);
+    holder->setGeometry(c.bar->geometry());
+    c.bar->setParent(holder);
+    c.bar->move(0, 0);
+    holder->show();
+    c.bar->show();
+    ExplorerGroup *g = c.groups[2];
+    if (trigger == QLatin1String("Return"))
+        g->cmdFocus()->setFocus();
+    else if (trigger == QLatin1String("Tab into a group"))
+        c.groups[1]->cmdFocus()->setFocus();
+    else
+        c.outside->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCoreApplication::processEvents(); // the scroll that the focus asked for
+    if (clamp)
+        c.bar->scrollBar()->setValue(c.lastPosition());
+
+    QPointer<QWidget> victim = deleted == QLatin1String("bar") ? static_cast<QWidget *>(c.bar)
+        : deleted == QLatin1String("group")                    ? static_cast<QWidget *>(g)
+        : deleted == QLatin1String("bar's parent")             ? holder
+                                                               : static_cast<QWidget *>(c.form);
+    const auto kill = [victim] { delete victim.data(); };
+    if (from == QLatin1String("Scroll"))
+        bar->afterScroll = kill;
+    else
+        connect(c.bar->scrollBar(), &QScrollBar::valueChanged, victim, kill, Qt::SingleShotConnection);
+    if (trigger == QLatin1String("header click"))
+        QTest::mouseClick(g->shpMouseHandler(), Qt::LeftButton);
+    else if (trigger == QLatin1String("Return"))
+        QTest::keyClick(g->cmdFocus(), Qt::Key_Return);
+    else
+        QTest::keyClick(c.groups[1]->cmdFocus(), Qt::Key_Tab);
+    // The group still asks to be scrolled (which the deletion shows), and nothing touches what
+    // the application deleted.
+    QTRY_VERIFY(!victim);
+    QCoreApplication::processEvents();
 }
 
 void tst_ExplorerBar::stateRoundTrip()

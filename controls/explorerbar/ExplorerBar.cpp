@@ -115,12 +115,16 @@ void ExplorerBar::Reposition(bool move)
     d->column = layoutColumn(move);
     const bool needed = d->column > height();
     // The scroll bar reports a clamped or reset value at once, from inside these calls; the
-    // column is laid out for the final value below, once.
+    // column is laid out for the final value below, once. Whoever else hears that report may
+    // delete the bar.
+    const QPointer<ExplorerBar> self(this);
     d->settingBar = true;
     if (needed)
         bar->setMaximumAndLargeChange(d->column, height());
     else if (bar->value() != bar->minimum())
         bar->setValue(bar->minimum());
+    if (!self)
+        return;
     bar->setVisible(needed);
     // It lies over the groups' right edges, also over groups added after it.
     if (needed && children().constLast() != bar)

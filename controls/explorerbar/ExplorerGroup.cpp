@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <utility>
+
 namespace corvane {
 
 ExplorerGroupHost::~ExplorerGroupHost() = default;
@@ -50,6 +52,7 @@ struct ExplorerGroup::Private {
     bool highlighted = false;
     int layoutWidth = kDesignWidth; // the width the children's widths were made for
     QMetaObject::Connection focusConnection;
+    bool focusScrollPending = false; // the focus entered; the scroll waits for the next turn
 
     PictureWidget *imgBackground = nullptr;
     LineWidget *linBottomBorder = nullptr;
@@ -222,6 +225,8 @@ void ExplorerGroup::Clicked()
     d->cmdFocus->setFocus(Qt::OtherFocusReason);
     if (!self)
         return;
+    // This scroll also serves a focus that the click brought in from outside.
+    d->focusScrollPending = false;
     if (ExplorerGroupHost *h = host())
         h->Scroll(y(), height());
     if (!self)
@@ -324,8 +329,20 @@ void ExplorerGroup::onFocusChanged(QWidget *old, QWidget *now)
     const auto inside = [this](const QWidget *w) { return w && (w == this || isAncestorOf(w)); };
     if (!inside(now) || inside(old))
         return;
-    if (ExplorerGroupHost *h = host())
-        h->Scroll(y(), height());
+    // Qt is still inside setFocus, and the host's Scroll, or whoever hears its scroll bar, may
+    // delete this group or what holds it: the scroll waits until Qt has done with the focus.
+    // A group deleted before then drops the call. One call serves any number of entries.
+    if (std::exchange(d->focusScrollPending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(d->focusScrollPending, false))
+                return; // a click scrolled already
+            if (ExplorerGroupHost *h = host())
+                h->Scroll(y(), height());
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace corvane
