@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <unistd.h>
+
 using gallery::GalleryDatabase;
 
 namespace {
@@ -108,6 +111,9 @@ private slots:
     void unusableFileIsReportedAndLeftAlone_data();
     void unusableFileIsReportedAndLeftAlone();
     void programReportsUnusableFileAndLeavesIt();
+    void leftoverJournalIsSettled_data();
+    void leftoverJournalIsSettled();
+    void readOnlyDatabaseIsBrowsedOnly();
 
 private:
     QTemporaryDir m_run;
@@ -224,6 +230,8 @@ void tst_Gallery::unusableFileIsReportedAndLeftAlone_data()
     QTest::newRow("table without a column") << "column" << "has no column Email";
     QTest::newRow("folder in its place") << "folder" << "is a folder";
     QTest::newRow("link to nothing") << "dangling" << "symbolic link to nothing";
+    QTest::newRow("link to a sound database") << "link" << "is a symbolic link (to";
+    QTest::newRow("journal a link") << "journal link" << "-journal, which is not a regular file";
 }
 
 void tst_Gallery::unusableFileIsReportedAndLeftAlone()
@@ -256,6 +264,13 @@ void tst_Gallery::unusableFileIsReportedAndLeftAlone()
         QVERIFY(writeFile(path + QStringLiteral("/mine.txt"), "mine"));
     } else if (kind == QLatin1String("dangling")) {
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere.sqlite")), path));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("elsewhere.sqlite")), sound));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere.sqlite")), path));
+    } else if (kind == QLatin1String("journal link")) {
+        QVERIFY(writeFile(path, sound));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("elsewhere")), "someone else's"));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere")), path + QStringLiteral("-journal")));
     }
     const QStringList before = snapshot(folder.path());
 
@@ -298,6 +313,112 @@ void tst_Gallery::programReportsUnusableFileAndLeavesIt()
     QVERIFY(gallery.waitForFinished(60000));
     QCOMPARE(gallery.exitCode(), 0);
     QVERIFY(QString::fromLocal8Bit(gallery.readAllStandardOutput()).contains(QLatin1String("made with sample rows")));
+}
+
+void tst_Gallery::leftoverJournalIsSettled_data()
+{
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<int>("customers"); // after SQLite has settled it
+    // A transaction too big for the page cache, halfway through: pages of it are in the database,
+    // their earlier contents in the journal, which rolls them back.
+    QTest::newRow("rollback journal") << "-journal" << 8;
+    // A committed customer that is only in the log yet.
+    QTest::newRow("write-ahead log") << "-wal" << 9;
+}
+
+// The files as a crash leaves them (copied while the transaction is under way) are settled by
+// SQLite as it opens the database, not reported as damage.
+void tst_Gallery::leftoverJournalIsSettled()
+{
+    QFETCH(QString, journal);
+    QFETCH(int, customers);
+    QTemporaryDir live, crashed;
+    const QString name = QString::fromLatin1(GalleryDatabase::kFileName);
+    {
+        GalleryDatabase db;
+        QVERIFY2(db.open(live.path(), QStringLiteral("first")), qPrintable(db.error()));
+    }
+    const QString source = live.filePath(name);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crash"));
+        db.setDatabaseName(source);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        if (journal == QLatin1String("-wal")) {
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO Customers (Name) VALUES ('Only in the log')")));
+        } else {
+            QVERIFY(q.exec(QStringLiteral("PRAGMA cache_size = 5")));
+            QVERIFY(db.transaction());
+            for (int i = 0; i < 400; ++i)
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO Customers (Name, City) VALUES ('Half-made', '%1')")
+                                   .arg(QString(1000, QLatin1Char('x')))));
+        }
+        QVERIFY(QFile::exists(source + journal));
+        QVERIFY(QFile::copy(source, crashed.filePath(name)));
+        QVERIFY(QFile::copy(source + journal, crashed.filePath(name + journal)));
+        q.finish();
+        if (journal == QLatin1String("-journal"))
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crash"));
+
+    GalleryDatabase db;
+    QVERIFY2(db.open(crashed.path()), qPrintable(db.error()));
+    QVERIFY(!db.isReadOnly());
+    QCOMPARE(count(db, QStringLiteral("Customers")), customers);
+    QVERIFY(db.addCustomer(QStringLiteral("After the crash"), QString(), QString()));
+}
+
+// A sound database we may read but not write (another user's: the program runs as another user
+// when the test runs as root, who may write anything) is opened read-only and said to be so.
+void tst_Gallery::readOnlyDatabaseIsBrowsedOnly()
+{
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("Corvane/Corvane Controls gallery"));
+    {
+        GalleryDatabase db;
+        QVERIFY2(db.open(folder), qPrintable(db.error()));
+    }
+    const QString file = folder + QStringLiteral("/gallery.sqlite");
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(file, readable | (root ? QFile::WriteOwner : QFile::Permissions())));
+    for (const QString &dir : {data.path(), data.filePath(QStringLiteral("Corvane")), folder})
+        QVERIFY(QFile::setPermissions(dir, enterable | (root ? QFile::WriteOwner : QFile::Permissions())));
+    const QStringList before = snapshot(data.path());
+
+    if (!root) {
+        GalleryDatabase db;
+        QVERIFY2(db.open(folder), qPrintable(db.error()));
+        QVERIFY(db.isReadOnly());
+        QCOMPARE(count(db, QStringLiteral("Customers")), 8);
+        QVERIFY(!db.addCustomer(QStringLiteral("Someone"), QString(), QString()));
+        QVERIFY2(db.error().contains(QLatin1String("may only be read")), qPrintable(db.error()));
+    }
+
+    QProcess gallery;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    gallery.setProcessEnvironment(env);
+    if (root) {
+        gallery.setChildProcessModifier([] {
+            // nobody: a user who may read the database and its folder, not write them
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(99);
+        });
+    }
+    gallery.start(QStringLiteral(CORVANE_GALLERY_PROGRAM), {QStringLiteral("--check-database")});
+    QVERIFY(gallery.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(gallery.readAllStandardOutput());
+    QVERIFY2(gallery.exitCode() == 0, qPrintable(QString::fromLocal8Bit(gallery.readAllStandardError())));
+    QVERIFY2(out.contains(file) && out.contains(QLatin1String("read-only")), qPrintable(out));
+    QCOMPARE(snapshot(data.path()), before);
+    for (const QString &dir : {data.path(), data.filePath(QStringLiteral("Corvane")), folder})
+        QFile::setPermissions(dir, enterable | QFile::WriteOwner); // for the clean-up
 }
 
 QTEST_GUILESS_MAIN(tst_Gallery)

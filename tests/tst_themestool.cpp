@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 using namespace corvane;
@@ -119,10 +120,17 @@ enum class Defect {
 
 enum class FolderDefect { NoValues, NoName, BadValue, Gap, SameNumber, TwiceGiven, BadFileName, EmptyPicture };
 
+// A theme set the themes file cannot carry as it is, or that the library would refuse.
+enum class Unwritable {
+    NoThemes, NoMembers, ControlInMember, ReturnInMember, ControlInTheme, NonCharacterInMember, HalfSurrogate,
+    SpaceAtEnd, NotANumber, BeyondInt,
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Defect)
 Q_DECLARE_METATYPE(FolderDefect)
+Q_DECLARE_METATYPE(Unwritable)
 
 class TestThemesTool : public QObject
 {
@@ -134,6 +142,9 @@ private slots:
     void valuesLines();
     void buildRefuses_data();
     void buildRefuses();
+    void writeRefuses_data();
+    void writeRefuses();
+    void buildCommandFails();
     void extractKeepsWhatIsThere();
     void check_data();
     void check();
@@ -258,6 +269,79 @@ void TestThemesTool::buildRefuses()
     ThemeSet read;
     QVERIFY(!readThemeFolders(dir.path(), &read, &why));
     QVERIFY2(why.contains(error), qPrintable(why));
+}
+
+void TestThemesTool::writeRefuses_data()
+{
+    QTest::addColumn<Unwritable>("defect");
+    QTest::addColumn<QString>("error"); // names the theme and the member
+    QTest::newRow("no themes") << Unwritable::NoThemes << "no themes";
+    QTest::newRow("no members at all") << Unwritable::NoMembers << "theme 1 \"Theme 1\": no theme has a member";
+    QTest::newRow("control character in a member name")
+        << Unwritable::ControlInMember << "theme 2 \"Theme 2\", member \"TITLE\\x01FONTCOLOR\": the member name holds a control";
+    QTest::newRow("carriage return in a member name")
+        << Unwritable::ReturnInMember << "theme 2 \"Theme 2\", member \"TITLE\\x0dFONTCOLOR\"";
+    QTest::newRow("control character in a theme name") << Unwritable::ControlInTheme << "theme 2 \"Dusk\\x1b\": the theme name";
+    QTest::newRow("U+FFFE in a member name")
+        << Unwritable::NonCharacterInMember << "theme 2 \"Theme 2\", member \"TITLE_\uFFFE\": the member name holds the character U+FFFE";
+    QTest::newRow("half a surrogate pair")
+        << Unwritable::HalfSurrogate << QStringLiteral("theme 2 \"Theme 2\", member \"TITLE_") + QChar(0xD800) + "\": the member name holds half";
+    QTest::newRow("white space at the end") << Unwritable::SpaceAtEnd << "member \"TITLE_FONTCOLOR \": the member name begins or ends";
+    QTest::newRow("value not a number") << Unwritable::NotANumber << "member \"TITLE_FONTCOLOR\": the value \"dark\"";
+    QTest::newRow("value beyond the library's range")
+        << Unwritable::BeyondInt << "member \"TITLE_FONTCOLOR\": the value \"4294967296\" is not a whole number from";
+}
+
+// What the file cannot carry as it is, or what the library would refuse, is refused with the
+// theme and the member named; a file already there stays as it was.
+void TestThemesTool::writeRefuses()
+{
+    QFETCH(Unwritable, defect);
+    QFETCH(QString, error);
+    ThemeSet set;
+    set.themes << goodTheme(1) << goodTheme(2);
+    Member &member = *find(set.themes[1], "TITLE_FONTCOLOR");
+    switch (defect) {
+    case Unwritable::NoThemes: set.themes.clear(); break;
+    case Unwritable::NoMembers:
+        for (Theme &t : set.themes)
+            t.members.clear();
+        break;
+    case Unwritable::ControlInMember: member.name = QStringLiteral("TITLE\u0001FONTCOLOR"); break;
+    case Unwritable::ReturnInMember: member.name = QStringLiteral("TITLE\rFONTCOLOR"); break;
+    case Unwritable::ControlInTheme: set.themes[1].name = QStringLiteral("Dusk\u001b"); break;
+    case Unwritable::NonCharacterInMember: member.name = QStringLiteral("TITLE_\uFFFE"); break;
+    case Unwritable::HalfSurrogate: member.name = QStringLiteral("TITLE_") + QChar(0xD800); break;
+    case Unwritable::SpaceAtEnd: member.name = QStringLiteral("TITLE_FONTCOLOR "); break;
+    case Unwritable::NotANumber: member.valueText = QStringLiteral("dark"); break;
+    case Unwritable::BeyondInt: member.valueText = QStringLiteral("4294967296"); break;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Themes.xml");
+    writeText(path, "earlier");
+    QString why;
+    QVERIFY(!canWriteThemesFile(set, &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
+    why.clear();
+    QVERIFY(!writeThemesFile(set, path, &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
+    QCOMPARE(readAll(path), QByteArray("earlier"));
+}
+
+// The command: theme folders holding no member make no file and no success.
+void TestThemesTool::buildCommandFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("themes/1-Lone"));
+    writeText(dir.filePath("themes/1-Lone/values.txt"), "Name = Lone\n");
+    QProcess tool;
+    tool.start(QStringLiteral(CORVANE_THEMES_TOOL), {"build", dir.filePath("themes"), dir.filePath("Themes.xml")});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 1);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(err.contains("theme 1 \"Lone\": no theme has a member"), qPrintable(err));
+    QVERIFY(tool.readAllStandardOutput().isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("Themes.xml")));
 }
 
 // Extract never writes into a folder that holds something; the generator's replacing write removes

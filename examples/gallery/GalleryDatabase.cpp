@@ -10,6 +10,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcGallery, "corvane.gallery")
 
 namespace gallery {
@@ -72,6 +74,13 @@ constexpr OrderRow kOrders[] = {
 };
 
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+
+// The files SQLite keeps beside a database: the rollback journal, the write-ahead log and its index.
+const char *const kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// Whether this process may write the file (as the system decides: owner, mode, ACLs, a read-only
+// mount); SQLite also needs to write the folder, where it makes its journal.
+bool writable(const QString &path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
 
 // Runs one statement with its bound values; false with the reason in *error.
 bool run(QSqlDatabase &db, const char *sql, const QVariantList &values, QString *error)
@@ -154,6 +163,7 @@ bool GalleryDatabase::open(const QString &folder, const QString &connectionName)
     close();
     m_error.clear();
     m_created = false;
+    m_readOnly = false;
     m_path = QDir(folder).absoluteFilePath(QString::fromLatin1(kFileName));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return fail(QStringLiteral("Qt's SQLite driver (QSQLITE, Debian's libqt6sql6-sqlite) is not installed: "
@@ -166,7 +176,12 @@ bool GalleryDatabase::open(const QString &folder, const QString &connectionName)
     if (!examine(connectionName))
         return false;
 
+    // SQLite opens a file it may not write read-only without a word, and every change fails later;
+    // such a file is opened read-only on purpose and shown as such.
+    m_readOnly = !writable(m_path) || !writable(QFileInfo(m_path).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    if (m_readOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(m_path);
     if (!db.open()) {
         const QString reason = db.lastError().text();
@@ -179,6 +194,9 @@ bool GalleryDatabase::open(const QString &folder, const QString &connectionName)
     QString ignored;
     run(db, "PRAGMA foreign_keys = ON", {}, &ignored);
     m_connection = connectionName;
+    if (m_readOnly)
+        qCInfo(lcGallery, "the gallery's database %s may only be read: it is shown, not changed",
+               qPrintable(QDir::toNativeSeparators(m_path)));
     return true;
 }
 
@@ -189,6 +207,7 @@ void GalleryDatabase::close()
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
     m_connection.clear();
+    m_readOnly = false;
 }
 
 bool GalleryDatabase::create(const QString &folder, const QString &connectionName)
@@ -254,6 +273,20 @@ bool GalleryDatabase::examine(const QString &connectionName)
     const QFileInfo info(m_path);
     if (info.isSymLink() && !info.exists())
         return refuse(QStringLiteral("is a symbolic link to nothing"));
+    // SQLite would open the file it points to and write there, and beside it its journal.
+    if (info.isSymLink())
+        return refuse(QStringLiteral("is a symbolic link (to %1), not the database itself")
+                          .arg(QDir::toNativeSeparators(info.symLinkTarget())));
+    bool leftover = false; // a journal or log that a crash may have left
+    for (const char *suffix : kCompanions) {
+        const QFileInfo companion(m_path + QLatin1String(suffix));
+        if (!companion.exists() && !companion.isSymLink())
+            continue;
+        if (companion.isSymLink() || !companion.isFile())
+            return refuse(QStringLiteral("has beside it %1, which is not a regular file")
+                              .arg(QDir::toNativeSeparators(companion.filePath())));
+        leftover = leftover || qstrcmp(suffix, "-shm") != 0;
+    }
     if (info.isDir())
         return refuse(QStringLiteral("is a folder, not a file"));
     if (!info.isFile())
@@ -267,6 +300,25 @@ bool GalleryDatabase::examine(const QString &connectionName)
         return refuse(QStringLiteral("is empty"));
     if (head != kSqliteMagic)
         return refuse(QStringLiteral("is not an SQLite database"));
+
+    // A journal or log left by a crash holds the last changes, committed (log) or to be undone
+    // (journal); SQLite settles it when the database is next read, which a read-only connection
+    // cannot do. It is let to do so, as any SQLite program would, before the examination.
+    if (leftover && writable(m_path) && writable(info.absolutePath())) {
+        QString reason;
+        const bool recovered = withConnection(connectionName + QStringLiteral("-recover"), m_path, QString(),
+                                              [&reason](QSqlDatabase &db) {
+                                                  QSqlQuery q(db);
+                                                  if (!db.open() || !q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                                                      reason = db.isOpen() ? q.lastError().text() : db.lastError().text();
+                                                      return false;
+                                                  }
+                                                  return true;
+                                              });
+        if (!recovered)
+            return refuse(QStringLiteral("has a journal left by a crash that cannot be settled (%1)").arg(reason));
+        qCInfo(lcGallery, "settled the journal left beside the gallery's database %s", qPrintable(shown));
+    }
 
     QString problem;
     withConnection(connectionName + QStringLiteral("-examine"), m_path, QStringLiteral("QSQLITE_OPEN_READONLY"),
@@ -302,6 +354,9 @@ bool GalleryDatabase::examine(const QString &connectionName)
                        }
                        return true;
                    });
+    if (!problem.isEmpty() && leftover && !writable(m_path))
+        return refuse(QStringLiteral("has a journal left by a crash, which cannot be settled while the file may only "
+                                     "be read (%1)").arg(problem));
     if (!problem.isEmpty())
         return refuse(problem);
     return true;
@@ -311,6 +366,11 @@ bool GalleryDatabase::addCustomer(const QString &name, const QString &city, cons
 {
     if (!isOpen()) {
         m_error = QStringLiteral("The gallery runs without its database.");
+        return false;
+    }
+    if (m_readOnly) {
+        m_error = QStringLiteral("The gallery's database %1 may only be read; the customer is not added.")
+                      .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
     if (name.trimmed().isEmpty()) {

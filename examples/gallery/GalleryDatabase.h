@@ -6,8 +6,10 @@
 // first run leaves no half-made database and nothing that appears meanwhile is replaced. A file
 // that is there is only ever used as the gallery's database: it is examined read-only first, and
 // anything that is not a sound database with the gallery's tables (another program's database, an
-// empty, truncated or damaged file, a folder, a file we may not read) is reported and left exactly
-// as it is, and the gallery runs without it.
+// empty, truncated or damaged file, a folder, a symbolic link, a file we may not read) is reported
+// and left exactly as it is, and the gallery runs without it. A sound database that we may read but
+// not write (another user's) is opened read-only: it can be browsed, not changed. A journal left
+// beside it by a crash is recovered by SQLite when the database is opened, as any SQLite program does.
 
 #include <QLoggingCategory>
 #include <QString>
@@ -42,6 +44,9 @@ public:
     QString error() const { return m_error; }
     // Whether this open() made the database (first run).
     bool created() const { return m_created; }
+    // Whether the open database may only be read (the file or its folder is not ours to write):
+    // the tables show, changes are refused.
+    bool isReadOnly() const { return m_readOnly; }
 
     // Adds a customer through a prepared statement; false (and error()) when it cannot.
     bool addCustomer(const QString &name, const QString &city, const QString &email);
@@ -49,13 +54,15 @@ public:
 private:
     bool fail(const QString &message);
     bool create(const QString &folder, const QString &connectionName);
-    // Read-only: a regular file holding a sound SQLite database with the gallery's tables.
+    // Read-only, unless a journal left by a crash is to be recovered first: a regular file
+    // holding a sound SQLite database with the gallery's tables.
     bool examine(const QString &connectionName);
 
     QString m_connection;
     QString m_path;
     QString m_error;
     bool m_created = false;
+    bool m_readOnly = false;
 };
 
 } // namespace gallery

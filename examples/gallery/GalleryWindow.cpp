@@ -118,7 +118,9 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     // entry did) take the room on the left, which a stretching permanent widget would leave them none of.
     statusBar()->addPermanentWidget(m_databaseState);
     if (m_db->isOpen()) {
-        const QString made = m_db->created() ? tr(" (made with sample rows)") : QString();
+        const QString made = m_db->created()      ? tr(" (made with sample rows)")
+                             : m_db->isReadOnly() ? tr(" (read-only: browse only)")
+                                                  : QString();
         m_databaseState->setText(tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()), made));
     } else {
         m_databaseState->setText(tr("Without its database: %1 cannot be used (see the Customers pane)")
@@ -202,6 +204,8 @@ QWidget *GalleryWindow::tablePane(int table)
     }
     // A row is written when the editing moves to another row, so a new row can be filled in first.
     model->setEditStrategy(QSqlTableModel::OnRowChange);
+    if (m_db->isReadOnly())
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers); // nothing could be written
     if (!model->select())
         showMessage(tr("The table %1 cannot be read: %2").arg(name, model->lastError().text()));
     if (name == QLatin1String("Customers")) {
@@ -240,10 +244,13 @@ QWidget *GalleryWindow::formPane()
     form->addRow(tr("&City:"), city);
     form->addRow(tr("&Email:"), email);
     auto *add = new QPushButton(tr("Add Customer"));
-    add->setEnabled(m_db->isOpen());
+    const bool writable = m_db->isOpen() && !m_db->isReadOnly();
+    add->setEnabled(writable);
     form->addRow(QString(), add);
-    form->addRow(
-        wrappedLabel(m_db->isOpen() ? tr("The customer goes into the Customers table.") : m_db->error(), page));
+    form->addRow(wrappedLabel(writable             ? tr("The customer goes into the Customers table.")
+                              : m_db->isReadOnly() ? tr("The database may only be read: no customer can be added.")
+                                                   : m_db->error(),
+                              page));
     connect(add, &QPushButton::clicked, this, [this, name, city, email] {
         if (!m_db->addCustomer(name->text(), city->text(), email->text())) {
             showMessage(m_db->error());
@@ -265,6 +272,8 @@ QWidget *GalleryWindow::aboutPane()
     if (m_db->isOpen()) {
         QSqlQuery count(QSqlDatabase::database(m_db->connectionName()));
         QStringList lines{tr("<b>File</b><br>%1").arg(QDir::toNativeSeparators(m_db->path()).toHtmlEscaped())};
+        if (m_db->isReadOnly())
+            lines << tr("<b>Read-only</b>: the tables can be browsed, not changed.");
         for (const QString &table : GalleryDatabase::tables()) {
             // Table names come from our own list; the statement is prepared all the same.
             if (count.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && count.exec() && count.next())
@@ -351,6 +360,7 @@ ToolBox *GalleryWindow::buildToolBox()
         QString text;
         QStyle::StandardPixmap icon;
         std::function<void()> run;
+        bool changes = false; // writes to the database
     };
     const QList<Tool> toolList{
         {tr("Refresh"), QStyle::SP_BrowserReload, [this] { refreshTables(); }},
@@ -361,7 +371,8 @@ ToolBox *GalleryWindow::buildToolBox()
                  model->insertRow(model->rowCount());
                  view->scrollToBottom();
              }
-         }},
+         },
+         true},
         {tr("Delete Row"), QStyle::SP_TrashIcon,
          [this] {
              QTableView *view = currentTable();
@@ -377,7 +388,8 @@ ToolBox *GalleryWindow::buildToolBox()
              if (!model->removeRow(at.row()))
                  showMessage(model->lastError().text());
              model->select();
-         }},
+         },
+         true},
         {tr("Sort A-Z"), QStyle::SP_ArrowUp,
          [this] {
              if (QTableView *view = currentTable())
@@ -402,7 +414,7 @@ ToolBox *GalleryWindow::buildToolBox()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setMinimumSize(90, 56);
-        button->setEnabled(m_db->isOpen());
+        button->setEnabled(m_db->isOpen() && !(toolList[i].changes && m_db->isReadOnly()));
         connect(button, &QToolButton::clicked, this, toolList[i].run);
         tools->addWidget(button, i / 2, i % 2);
     }

@@ -92,7 +92,9 @@ int checkDatabase(int argc, char **argv)
     if (!database.open(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))
         return EXIT_FAILURE; // the reason has been logged
     std::printf("%s: the gallery's database, %s\n", qPrintable(QDir::toNativeSeparators(database.path())),
-                database.created() ? "made with sample rows" : "in use");
+                database.created() ? "made with sample rows"
+                : database.isReadOnly() ? "read-only (it can be browsed, not changed)"
+                                        : "in use");
     return EXIT_SUCCESS;
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <vector>
 #include <cmath>
@@ -201,6 +202,95 @@ bool parseThemesXml(const QByteArray &bytes, ThemeSet *set, QString *error)
     return fromThemesFile(file, set, error);
 }
 
+namespace {
+
+// A name as it shows in a message: control characters written out, long names shortened.
+QString shown(const QString &s)
+{
+    QString out;
+    for (const QChar ch : s.left(60)) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return quoted(out + (s.size() > 60 ? QStringLiteral("...") : QString()));
+}
+
+// Why a name would not come back from the file as it is; empty when it would.
+QString nameProblem(const QString &name)
+{
+    if (hasControlCharacters(name))
+        return QStringLiteral("holds a control character");
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar ch = name.at(i);
+        // XML carries neither U+FFFE and U+FFFF nor a surrogate without its other half.
+        if (ch.unicode() >= 0xFFFE)
+            return QStringLiteral("holds the character U+%1, which XML cannot carry")
+                .arg(QString::number(ch.unicode(), 16).toUpper());
+        if (ch.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (ch.isSurrogate())
+            return QStringLiteral("holds half a surrogate pair, which XML cannot carry");
+    }
+    if (name != name.trimmed())
+        return QStringLiteral("begins or ends with white space, which the reader drops");
+    return QString();
+}
+
+} // namespace
+
+bool canWriteThemesFile(const ThemeSet &set, QString *error)
+{
+    if (set.themes.isEmpty()) {
+        *error = QStringLiteral("no themes: a themes file without the table ThemesHeader is refused");
+        return false;
+    }
+    if (set.themes.size() > ThemesFile::kMaxThemes) {
+        *error = QStringLiteral("%1 themes, over the limit of %2 a themes file may hold")
+                     .arg(set.themes.size()).arg(ThemesFile::kMaxThemes);
+        return false;
+    }
+    qsizetype rows = 0;
+    for (int i = 0; i < set.themes.size(); ++i) {
+        const Theme &t = set.themes[i];
+        const QString label = QStringLiteral("theme %1 %2").arg(i + 1).arg(shown(t.name));
+        if (const QString why = nameProblem(t.name); !why.isEmpty()) {
+            *error = QStringLiteral("%1: the theme name %2").arg(label, why);
+            return false;
+        }
+        for (const Member &m : t.members) {
+            if (const QString why = nameProblem(m.name); !why.isEmpty()) {
+                *error = QStringLiteral("%1, member %2: the member name %3").arg(label, shown(m.name), why);
+                return false;
+            }
+            if (m.isPicture() || m.valueText.isEmpty())
+                continue;
+            qint64 v = 0;
+            if (!m.number(&v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                *error = QStringLiteral("%1, member %2: the value %3 is not a whole number from %4 to %5")
+                             .arg(label, shown(m.name), shown(m.valueText))
+                             .arg(std::numeric_limits<int>::min()).arg(std::numeric_limits<int>::max());
+                return false;
+            }
+        }
+        rows += t.members.size();
+    }
+    if (rows == 0) {
+        *error = QStringLiteral("theme 1 %1: no theme has a member; a themes file without the table ThemesDetails is refused")
+                     .arg(shown(set.themes[0].name));
+        return false;
+    }
+    if (rows > ThemesFile::kMaxDetailRows) {
+        *error = QStringLiteral("%1 members, over the limit of %2 rows a themes file may hold")
+                     .arg(rows).arg(ThemesFile::kMaxDetailRows);
+        return false;
+    }
+    return true;
+}
+
 QByteArray themesXml(const ThemeSet &set)
 {
     QByteArray out;
@@ -233,12 +323,20 @@ QByteArray themesXml(const ThemeSet &set)
 
 bool writeThemesFile(const ThemeSet &set, const QString &path, QString *error)
 {
+    if (!canWriteThemesFile(set, error))
+        return false;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         *error = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
         return false;
     }
-    return writeFile(info.absoluteFilePath(), themesXml(set), error);
+    const QByteArray xml = themesXml(set);
+    if (xml.size() > ThemesFile::kMaxFileSize) {
+        *error = QStringLiteral("the themes file would be %1 bytes, over the limit of %2")
+                     .arg(xml.size()).arg(ThemesFile::kMaxFileSize);
+        return false;
+    }
+    return writeFile(info.absoluteFilePath(), xml, error);
 }
 
 // ---- theme folders --------------------------------------------------------------------------

@@ -45,9 +45,16 @@ struct ThemeSet {
 // is not base64, is refused here too.
 bool readThemesFile(const QString &path, ThemeSet *set, QString *error);
 bool parseThemesXml(const QByteArray &bytes, ThemeSet *set, QString *error);
+// Whether the set can be written as a themes file that reads back as the same set and that the
+// library takes: at least one theme and one member row (a file lacking either table is refused),
+// names without control characters, characters XML cannot carry or white space at their ends
+// (the reader trims), values whole numbers within the library's range, the reader's bounds kept.
+// The error names the theme and the member.
+bool canWriteThemesFile(const ThemeSet &set, QString *error);
 // The themes file text. Theme i gets ThemeID i + 1, picture rows MemberValue 0.
 QByteArray themesXml(const ThemeSet &set);
-// Writes atomically: a failed write leaves an existing file as it was.
+// Refuses what canWriteThemesFile refuses. Writes atomically: a failed write leaves an existing
+// file as it was.
 bool writeThemesFile(const ThemeSet &set, const QString &path, QString *error);
 
 // ---- theme folders --------------------------------------------------------------------------
