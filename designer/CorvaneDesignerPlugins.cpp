@@ -21,8 +21,8 @@ namespace {
 
 // Designer shows the controls at work: they are initialised while they have no parent yet, so
 // that their start-up takes them for their own window and leaves Designer's windows alone. A
-// form loaded outside Designer (QUiLoader) is initialised by the application, as one compiled
-// by uic is.
+// form loaded outside Designer (QUiLoader), like one compiled by uic, starts its controls up when
+// it is shown, or when the application initialises it before.
 template <class T>
 void afterStartUp(T *) {}
 

@@ -13,37 +13,71 @@ Container::Container(QWidget *parent) : QWidget(parent) {}
 
 void Container::setBorderColor(int colour)
 {
+    const bool changed = colour != m_borderColor;
     m_borderColor = colour;
     UpdateBatch::update(this);
+    if (changed) {
+        Q_EMIT borderColorChanged(colour);
+        Q_EMIT borderQColorChanged(toQColor(colour));
+    }
+}
+
+QColor Container::BorderQColor() const { return toQColor(m_borderColor); }
+
+void Container::setBorderQColor(const QColor &colour)
+{
+    if (colour.isValid())
+        setBorderColor(fromQColor(colour));
 }
 
 void Container::setBorderWidth(int width)
 {
-    m_borderWidth = qMax(0, width);
+    width = qMax(0, width);
+    const bool changed = width != m_borderWidth;
+    m_borderWidth = width;
     UpdateBatch::update(this);
+    if (changed)
+        Q_EMIT borderWidthChanged(width);
 }
 
 void Container::setBackColor(int colour)
 {
+    const bool changed = colour != m_backColor;
+    const QColor before = changed ? BackQColor() : QColor();
     m_backColor = colour;
     UpdateBatch::update(this);
+    if (changed) {
+        Q_EMIT backColorChanged(colour);
+        if (BackQColor() != before) // every negative number means no fill
+            Q_EMIT backQColorChanged(BackQColor());
+    }
 }
+
+QColor Container::BackQColor() const { return m_backColor >= 0 ? toQColor(m_backColor) : QColor(); }
+
+void Container::setBackQColor(const QColor &colour) { setBackColor(colour.isValid() ? fromQColor(colour) : -1); }
 
 void Container::setPicture(const QString &fileName)
 {
     // Another file lets go of the old picture now, so that the cache can drop it once nothing
     // shows it any more; the new one is fetched at the next paint, at that device's pixel ratio.
-    if (fileName != m_picture)
+    const bool changed = fileName != m_picture;
+    if (changed)
         m_pixmap = QPixmap();
     m_picture = fileName;
     m_pixmapRatio = 0;
     UpdateBatch::update(this);
+    if (changed)
+        Q_EMIT pictureChanged(fileName);
 }
 
 void Container::setTransparent(bool transparent)
 {
+    const bool changed = transparent != m_transparent;
     m_transparent = transparent;
     UpdateBatch::update(this);
+    if (changed)
+        Q_EMIT transparentChanged(transparent);
 }
 
 void Container::paintEvent(QPaintEvent *)

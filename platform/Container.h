@@ -2,8 +2,12 @@
 // The container every composite control is built from: a widget that paints its own background
 // colour, a tiled background picture and a border. A closed container keeps its children to
 // itself: the theme walk themes it but does not enter it.
+//
+// Colours are whole numbers blue * 65536 + green * 256 + red (the themes file's form); each has a
+// QColor twin, <Name minus "Color">QColor, that reads and writes the same value.
 
 #include "corvane_export.h"
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,22 +16,30 @@ namespace corvane {
 class CORVANE_EXPORT Container : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int BorderColor READ BorderColor WRITE setBorderColor)
-    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
-    Q_PROPERTY(int BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(int BorderColor READ BorderColor WRITE setBorderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(QColor BorderQColor READ BorderQColor WRITE setBorderQColor NOTIFY borderQColorChanged)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
+    Q_PROPERTY(int BackColor READ BackColor WRITE setBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(QColor BackQColor READ BackQColor WRITE setBackQColor NOTIFY backQColorChanged)
+    Q_PROPERTY(QString Picture READ Picture WRITE setPicture NOTIFY pictureChanged)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent NOTIFY transparentChanged)
 
 public:
     explicit Container(QWidget *parent = nullptr);
 
     int BorderColor() const { return m_borderColor; }
     void setBorderColor(int colour);
+    // BorderColor as a QColor (opaque); an invalid colour changes nothing.
+    QColor BorderQColor() const;
+    void setBorderQColor(const QColor &colour);
     int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width);
     // -1: no fill of its own
     int BackColor() const { return m_backColor; }
     void setBackColor(int colour);
+    // BackColor as a QColor: invalid while there is no fill, and an invalid colour removes it.
+    QColor BackQColor() const;
+    void setBackQColor(const QColor &colour);
     // Background picture, tiled from the top left corner; empty for none.
     QString Picture() const { return m_picture; }
     void setPicture(const QString &fileName);
@@ -36,6 +48,15 @@ public:
     void setTransparent(bool transparent);
 
     bool isClosedContainer() const { return m_closed; }
+
+Q_SIGNALS:
+    void borderColorChanged(int colour);
+    void borderQColorChanged(const QColor &colour);
+    void borderWidthChanged(int width);
+    void backColorChanged(int colour);
+    void backQColorChanged(const QColor &colour);
+    void pictureChanged(const QString &fileName);
+    void transparentChanged(bool transparent);
 
 protected:
     void setClosedContainer(bool closed) { m_closed = closed; }

@@ -1,6 +1,8 @@
 #include "Initialisation.h"
 
 #include "Anchoring_p.h"
+#include "Logging_p.h"
+#include "StartUp_p.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -11,6 +13,7 @@ namespace {
 // Qt's tools leave dynamic properties named "_q_..." alone: Designer neither shows nor saves them.
 const char kInitialised[] = "_q_corvane_initialised";
 const char kReleased[] = "_q_corvane_released";
+const char kStartsUpOnShow[] = "_q_corvane_starts_up_on_show";
 
 // Init() and Destroy() are callbacks into the controls: one may delete or move away a sibling
 // that comes after it, its own children or itself, so the walks hold guarded snapshots.
@@ -61,6 +64,22 @@ bool initialise(QObject *root)
         return ok && self;
     }
     return true;
+}
+
+void markStartsUpOnShow(QWidget *control) { control->setProperty(kStartsUpOnShow, true); }
+
+void startUpOnShow(QWidget *control)
+{
+    if (isInitialised(control))
+        return;
+    for (const QWidget *p = control->parentWidget(); p; p = p->parentWidget())
+        if (!isInitialised(p) && p->property(kStartsUpOnShow).toBool())
+            return;
+    qCDebug(lcControls) << control << "was shown before it was initialised: it starts up now";
+    // A failed start-up cannot delete the control here, inside its own show: it stays as it is.
+    const QPointer<QWidget> guard(control);
+    if (!initialise(control) && guard)
+        qCWarning(lcControls) << guard.data() << "could not start up";
 }
 
 // False when o was deleted by a Destroy() of the walk.

@@ -65,6 +65,21 @@ void PageFrame::setPageCount(int count)
             return;
         m_removing = 0;
     }
+    notifyChanges();
+}
+
+void PageFrame::notifyChanges()
+{
+    // A receiver may change the frame again, or delete it: each value is sent once, as it stands.
+    const QPointer<PageFrame> self(this);
+    if (m_pages.size() != m_notifiedCount) {
+        m_notifiedCount = int(m_pages.size());
+        Q_EMIT pageCountChanged(m_notifiedCount);
+    }
+    if (self && m_active != m_notifiedActive) {
+        m_notifiedActive = m_active;
+        Q_EMIT activePageChanged(m_notifiedActive);
+    }
 }
 
 void PageFrame::setActivePage(int page)
@@ -74,7 +89,9 @@ void PageFrame::setActivePage(int page)
     m_active = page;
     for (int i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i + 1 == page);
-    if (page >= 1)
+    const QPointer<PageFrame> self(this);
+    notifyChanges();
+    if (self && page >= 1 && page == m_active && page <= m_pages.size())
         pageActivated(m_pages[page - 1], page);
 }
 
@@ -120,7 +137,10 @@ void PageFrame::childEvent(QChildEvent *event)
         m_active = 0;
     else if (m_active > number)
         --m_active;
-    pageRemoved(number);
+    const QPointer<PageFrame> self(this);
+    notifyChanges();
+    if (self)
+        pageRemoved(number);
 }
 
 } // namespace corvane

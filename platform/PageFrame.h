@@ -1,6 +1,7 @@
 #pragma once
 // A page frame without tabs: pages of one class lying on top of each other, only the active one
-// visible. Its page count creates pages at the end and destroys the last ones.
+// visible. Its page count creates pages at the end and destroys the last ones. Pages are numbered
+// from 1 (page(), ActivePage); 0 means none.
 
 #include "corvane_export.h"
 #include "Container.h"
@@ -12,8 +13,8 @@ namespace corvane {
 class CORVANE_EXPORT PageFrame : public Container
 {
     Q_OBJECT
-    Q_PROPERTY(int PageCount READ PageCount WRITE setPageCount)
-    Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage)
+    Q_PROPERTY(int PageCount READ PageCount WRITE setPageCount NOTIFY pageCountChanged)
+    Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage NOTIFY activePageChanged)
 
 public:
     using PageFactory = std::function<QWidget *(PageFrame *frame)>;
@@ -25,7 +26,7 @@ public:
 
     int PageCount() const { return m_pages.size(); }
     virtual void setPageCount(int count);
-    // 0 while no page is active.
+    // 1..PageCount; 0 while no page is active.
     int ActivePage() const { return m_active; }
     void setActivePage(int page);
 
@@ -37,6 +38,13 @@ public:
         const int i = int(m_pages.indexOf(const_cast<QWidget *>(page)));
         return i >= 0 ? i + 1 : (m_removing ? m_removing : 0);
     }
+
+Q_SIGNALS:
+    // Sent once the pages are in place, also when a page leaves by being deleted.
+    void pageCountChanged(int count);
+    // Sent once the new page shows, before pageActivated; also when the active page leaves (0)
+    // or moves up one place because a page before it left.
+    void activePageChanged(int page);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -61,6 +69,9 @@ private:
     QList<QWidget *> m_pages;
     int m_active = 0;
     int m_removing = 0;
+    int m_notifiedCount = 0;  // the values the last signals carried
+    int m_notifiedActive = 0;
+    void notifyChanges();
 };
 
 } // namespace corvane

@@ -11,17 +11,23 @@ PictureWidget::PictureWidget(QWidget *parent, Mode mode) : QWidget(parent), m_mo
 
 void PictureWidget::setPicture(const QString &fileName)
 {
-    if (fileName != m_picture)
+    const bool changed = fileName != m_picture;
+    if (changed)
         m_pixmap = QPixmap(); // let the cache drop it once nothing shows it any more
     m_picture = fileName;
     m_pixmapRatio = 0;
     UpdateBatch::update(this);
+    if (changed)
+        Q_EMIT pictureChanged(fileName);
 }
 
 void PictureWidget::setStretch(Mode mode)
 {
+    const bool changed = mode != m_mode;
     m_mode = mode;
     UpdateBatch::update(this);
+    if (changed)
+        Q_EMIT stretchChanged(mode);
 }
 
 const QPixmap &PictureWidget::currentPixmap() const

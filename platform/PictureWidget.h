@@ -11,8 +11,8 @@ namespace corvane {
 class CORVANE_EXPORT PictureWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
-    Q_PROPERTY(Mode Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(QString Picture READ Picture WRITE setPicture NOTIFY pictureChanged)
+    Q_PROPERTY(Mode Stretch READ Stretch WRITE setStretch NOTIFY stretchChanged)
 
 public:
     enum Mode { Clip, KeepProportions, Fill };
@@ -26,6 +26,10 @@ public:
     void setStretch(Mode mode);
     // The picture's size in device-independent pixels (empty when none loads).
     QSize pictureSize() const;
+
+Q_SIGNALS:
+    void pictureChanged(const QString &fileName);
+    void stretchChanged(corvane::PictureWidget::Mode mode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,6 +6,7 @@
 
 #include "controls/explorerbar/ExplorerBar.h"
 #include "controls/navbar/CorvaneNavBar.h"
+#include "controls/basics/TitleBars.h"
 #include "controls/toolbox/ToolBox.h"
 #include "platform/Initialisation.h"
 
@@ -237,13 +238,17 @@ void tst_Designer::everyWidgetIsListed()
 void tst_Designer::twoPageForm_data()
 {
     QTest::addColumn<bool>("compiled");
-    QTest::newRow("QUiLoader") << false;
-    QTest::newRow("uic") << true;
+    QTest::addColumn<bool>("shown"); // shown before anyone initialises it
+    QTest::newRow("QUiLoader") << false << false;
+    QTest::newRow("uic") << true << false;
+    QTest::newRow("QUiLoader, shown") << false << true;
+    QTest::newRow("uic, shown") << true << true;
 }
 
 void tst_Designer::twoPageForm()
 {
     QFETCH(bool, compiled);
+    QFETCH(bool, shown);
     std::unique_ptr<QWidget> form;
     if (compiled) {
         form = std::make_unique<QWidget>();
@@ -259,6 +264,16 @@ void tst_Designer::twoPageForm()
         form.reset(loader.load(&file));
         QVERIFY2(form, qPrintable(loader.errorString()));
     }
+    if (shown) {
+        form->show();
+        for (const char *name : {"navigationBar", "toolBox", "explorerBar"})
+            QVERIFY2(isInitialised(form->findChild<QWidget *>(QLatin1String(name))), name);
+        auto *bar = form->findChild<CorvaneNavBar *>(QStringLiteral("navigationBar"));
+        QCOMPARE(bar->SelectedButton(), 2);
+        QCOMPARE(bar->title()->Caption(), QStringLiteral("Calendar"));
+        QCOMPARE(form->findChild<ToolBox *>(QStringLiteral("toolBox"))->titles().size(), 2);
+    }
+    // The application's own initialise() comes too late to matter, or is the one that starts up.
     checkTwoPages(form.get());
 }
 

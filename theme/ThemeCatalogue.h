@@ -14,6 +14,12 @@ namespace corvane {
 struct CORVANE_EXPORT ThemeRecord {
     QString name;                    // trimmed, as in the file
     QHash<QString, QVariant> members; // upper-case member name -> number, or picture path
+
+    friend bool operator==(const ThemeRecord &a, const ThemeRecord &b)
+    {
+        return a.name == b.name && a.members == b.members;
+    }
+    friend bool operator!=(const ThemeRecord &a, const ThemeRecord &b) { return !(a == b); }
 };
 
 class CORVANE_EXPORT ThemeCatalogue
@@ -41,6 +47,9 @@ public:
         return false;
     }
     void append(ThemeRecord record) { m_themes.append(std::move(record)); }
+
+    friend bool operator==(const ThemeCatalogue &a, const ThemeCatalogue &b) { return a.m_themes == b.m_themes; }
+    friend bool operator!=(const ThemeCatalogue &a, const ThemeCatalogue &b) { return !(a == b); }
 
 private:
     QVector<ThemeRecord> m_themes;

@@ -119,7 +119,13 @@ QString ThemesManager::TempFolder() const { return d->tempFolder; }
 ThemeCatalogue ThemesManager::Themes() const { return d->themes; }
 bool ThemesManager::HasThemes() const { return d->hasThemes; }
 QString ThemesManager::ThemesXMLFile() const { return d->themesXmlFile; }
-void ThemesManager::setThemesXMLFile(const QString &path) { d->themesXmlFile = path; }
+void ThemesManager::setThemesXMLFile(const QString &path)
+{
+    if (path == d->themesXmlFile)
+        return;
+    d->themesXmlFile = path;
+    Q_EMIT themesXMLFileChanged(path);
+}
 bool ThemesManager::IsThemeChangedBound() const { return d->bound; }
 int ThemesManager::memberNumber(const char *key) { return d->cachedMember(key).number; }
 QString ThemesManager::memberPicture(const char *key) { return d->cachedMember(key).picture; }
@@ -156,6 +162,7 @@ void ThemesManager::setOSName(const QString &) {}
 void ThemesManager::setThemeNumber(int value)
 {
     const int n = value >= 0 && value <= 6 ? value : 5;
+    const bool changed = n != d->themeNumber;
     d->themeNumber = n;
     int effective = n;
     const bool xp = OSName() == QLatin1String("XP");
@@ -172,13 +179,19 @@ void ThemesManager::setThemeNumber(int value)
     }
     setIsThemeChangedBound(n == 0 && xp);
     setActiveTheme(effective);
+    const QPointer<ThemesManager> self(this);
     ChangeTheme();
+    if (self && changed)
+        Q_EMIT themeNumberChanged(n);
 }
 
 void ThemesManager::setActiveTheme(int value)
 {
+    const bool changed = value != d->activeTheme;
     d->activeTheme = value;
     ++d->generation;
+    if (changed)
+        Q_EMIT activeThemeChanged(value);
 }
 
 void ThemesManager::setIsThemeChangedBound(bool bound)
@@ -192,7 +205,10 @@ void ThemesManager::setIsThemeChangedBound(bool bound)
         services->unsubscribe(SystemServices::ThemeChangedMessage);
     else if (bound && !handlerPresent)
         services->subscribe(SystemServices::ThemeChangedMessage, this, kHandlerName);
+    const bool changed = bound != d->bound;
     d->bound = bound;
+    if (changed)
+        Q_EMIT isThemeChangedBoundChanged(bound);
 }
 
 void ThemesManager::OSThemeChanged(int, int, int, int) { setThemeNumber(0); }
@@ -340,10 +356,7 @@ void ThemesManager::LoadThemes()
     const std::optional<ThemesIndex::Key> key = ThemesIndex::keyOf(path);
     const ThemesIndex index(d->tempFolder);
     if (std::optional<ThemeCatalogue> indexed = key ? index.read(*key) : std::nullopt) {
-        d->themes = std::move(*indexed);
-        d->hasThemes = true;
-        ++d->generation;
-        d->reported.clear();
+        catalogueLoaded(std::move(*indexed));
         return;
     }
     ThemesFile file;
@@ -475,12 +488,25 @@ void ThemesManager::LoadThemes()
         names.insert(record.name);
         catalogue.append(std::move(record));
     }
+    const ThemeCatalogue loaded = catalogue; // shared, not copied
+    catalogueLoaded(std::move(catalogue));
+    if (key)
+        index.write(*key, loaded);
+}
+
+void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue)
+{
+    const bool changed = catalogue != d->themes;
+    const bool hadThemes = d->hasThemes;
     d->themes = std::move(catalogue);
     d->hasThemes = true;
     d->reported.clear();
     ++d->generation;
-    if (key)
-        index.write(*key, d->themes);
+    const QPointer<ThemesManager> self(this);
+    if (changed)
+        Q_EMIT themesChanged(d->themes);
+    if (self && !hadThemes)
+        Q_EMIT hasThemesChanged(true);
 }
 
 void ThemesManager::ChangeTheme()
@@ -497,6 +523,7 @@ void ThemesManager::ChangeTheme()
     }
     // The pictures of the theme before: shown by nothing now.
     PictureCache::dropUnused();
+    Q_EMIT themeChanged(d->activeTheme);
 }
 
 // The ThemedControl inside an object. A cross cast costs hundreds of instructions, half of a

@@ -6,7 +6,12 @@
 // changes, so that a lookup costs about what a hash lookup does.
 //
 // Setters with behaviour (ThemeNumber, IsThemeChangedBound) run their whole work on every
-// assignment, also of the value already held.
+// assignment, also of the value already held; the properties' signals (lower-camel name +
+// "Changed", with the new value) come only when a value changes. themeChanged comes after every
+// re-theming of the open windows.
+//
+// Theme numbers count from 1, in the order of the themes file (Themes().theme(n)); ThemeNumber 0
+// is "Automatic".
 
 #include "corvane_export.h"
 #include "corvane_version.h"
@@ -23,21 +28,22 @@ class CORVANE_EXPORT ThemesManager : public QObject
 {
     Q_OBJECT
     // Selected theme, 0 (Automatic) to 6.
-    Q_PROPERTY(int ThemeNumber READ ThemeNumber WRITE setThemeNumber)
+    Q_PROPERTY(int ThemeNumber READ ThemeNumber WRITE setThemeNumber NOTIFY themeNumberChanged)
     // Theme used by every lookup; never 0.
-    Q_PROPERTY(int ActiveTheme READ ActiveTheme WRITE setActiveTheme)
-    // "XP" when the system's version text contains "5.01"; computed at every read.
+    Q_PROPERTY(int ActiveTheme READ ActiveTheme WRITE setActiveTheme NOTIFY activeThemeChanged)
+    // "XP" when the system's version text contains "5.01"; computed at every read (the system's,
+    // not the manager's: no signal).
     Q_PROPERTY(QString OSName READ OSName WRITE setOSName)
     Q_PROPERTY(QString Version READ Version CONSTANT)
     // Folder the theme pictures are extracted into; fixed at creation.
-    Q_PROPERTY(QString TempFolder READ TempFolder)
+    Q_PROPERTY(QString TempFolder READ TempFolder CONSTANT)
     // All themes of the themes file (null until a file has been loaded).
-    Q_PROPERTY(corvane::ThemeCatalogue Themes READ Themes)
-    Q_PROPERTY(bool HasThemes READ HasThemes)
+    Q_PROPERTY(corvane::ThemeCatalogue Themes READ Themes NOTIFY themesChanged)
+    Q_PROPERTY(bool HasThemes READ HasThemes NOTIFY hasThemesChanged)
     // Path of the themes file; empty means "Themes.xml". Used by the next LoadThemes().
-    Q_PROPERTY(QString ThemesXMLFile READ ThemesXMLFile WRITE setThemesXMLFile)
+    Q_PROPERTY(QString ThemesXMLFile READ ThemesXMLFile WRITE setThemesXMLFile NOTIFY themesXMLFileChanged)
     // Whether OSThemeChanged is subscribed to the system's theme-changed notification.
-    Q_PROPERTY(bool IsThemeChangedBound READ IsThemeChangedBound WRITE setIsThemeChangedBound)
+    Q_PROPERTY(bool IsThemeChangedBound READ IsThemeChangedBound WRITE setIsThemeChangedBound NOTIFY isThemeChangedBoundChanged)
 
 public:
     // Creation: chooses TempFolder, adds the main window's "ThemesPanel" slot, loads the themes file.
@@ -86,7 +92,20 @@ public:
     static QString pathSafeName(const QString &themeName);
     static bool isIdentifier(const QString &name);
 
+Q_SIGNALS:
+    // Every open window wears activeTheme now (the end of ChangeTheme).
+    void themeChanged(int activeTheme);
+
+    void themeNumberChanged(int value);
+    void activeThemeChanged(int value);
+    // A catalogue other than the one before was loaded.
+    void themesChanged(const corvane::ThemeCatalogue &themes);
+    void hasThemesChanged(bool hasThemes);
+    void themesXMLFileChanged(const QString &path);
+    void isThemeChangedBoundChanged(bool bound);
+
 private:
+    void catalogueLoaded(ThemeCatalogue &&catalogue);
     struct Private;
     void walk(QObject *object);
     void callChangeTheme(QObject *object);

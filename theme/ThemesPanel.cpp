@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -95,7 +96,13 @@ ThemesPanel::~ThemesPanel()
 ThemeCatalogue ThemesPanel::AvailableThemes() const { return d->available; }
 bool ThemesPanel::HasAvailableThemes() const { return d->hasAvailable; }
 int ThemesPanel::OldTheme() const { return d->oldTheme; }
-void ThemesPanel::setOldTheme(int theme) { d->oldTheme = theme; }
+void ThemesPanel::setOldTheme(int theme)
+{
+    if (theme == d->oldTheme)
+        return;
+    d->oldTheme = theme;
+    Q_EMIT oldThemeChanged(theme);
+}
 QListWidget *ThemesPanel::lstThemes() const { return d->list; }
 QPushButton *ThemesPanel::cmdApply() const { return d->apply; }
 QPushButton *ThemesPanel::cmdOk() const { return d->ok; }
@@ -103,8 +110,15 @@ QPushButton *ThemesPanel::cmdCancel() const { return d->cancel; }
 
 void ThemesPanel::setAvailableThemes(const ThemeCatalogue &catalogue)
 {
+    const bool changed = catalogue != d->available;
+    const bool had = d->hasAvailable;
     d->available = catalogue;
     d->hasAvailable = true;
+    const QPointer<ThemesPanel> self(this);
+    if (changed)
+        Q_EMIT availableThemesChanged(catalogue);
+    if (self && !had)
+        Q_EMIT hasAvailableThemesChanged(true);
 }
 
 bool ThemesPanel::automaticOffered() const
@@ -116,7 +130,7 @@ bool ThemesPanel::automaticOffered() const
 bool ThemesPanel::Init()
 {
     const ThemesManager *manager = ThemesManager::current();
-    d->oldTheme = manager ? manager->ThemeNumber() : 5;
+    setOldTheme(manager ? manager->ThemeNumber() : 5);
     int p = d->oldTheme;
 
     // Filling and the first selection are not the user's choice: nothing is applied.

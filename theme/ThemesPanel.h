@@ -26,10 +26,10 @@ class CORVANE_EXPORT ThemesPanel : public QDialog, public Component
 {
     Q_OBJECT
     // The themes the list shows; none (HasAvailableThemes false) once the dialog is destroyed.
-    Q_PROPERTY(corvane::ThemeCatalogue AvailableThemes READ AvailableThemes WRITE setAvailableThemes)
-    Q_PROPERTY(bool HasAvailableThemes READ HasAvailableThemes)
+    Q_PROPERTY(corvane::ThemeCatalogue AvailableThemes READ AvailableThemes WRITE setAvailableThemes NOTIFY availableThemesChanged)
+    Q_PROPERTY(bool HasAvailableThemes READ HasAvailableThemes NOTIFY hasAvailableThemesChanged)
     // The theme "Cancel" restores: the manager's ThemeNumber when the dialog was created.
-    Q_PROPERTY(int OldTheme READ OldTheme WRITE setOldTheme)
+    Q_PROPERTY(int OldTheme READ OldTheme WRITE setOldTheme NOTIFY oldThemeChanged)
 
 public:
     explicit ThemesPanel(QWidget *parent = nullptr);
@@ -51,6 +51,11 @@ public:
     QPushButton *cmdApply() const;
     QPushButton *cmdOk() const;
     QPushButton *cmdCancel() const;
+
+Q_SIGNALS:
+    void availableThemesChanged(const corvane::ThemeCatalogue &themes);
+    void hasAvailableThemesChanged(bool has);
+    void oldThemeChanged(int theme);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,11 +1,18 @@
 #include "ThemedContainer.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/StartUp_p.h"
 
 namespace corvane {
 
 
-ThemedContainer::ThemedContainer(QWidget *parent) : Container(parent) {}
+ThemedContainer::ThemedContainer(QWidget *parent) : Container(parent) { markStartsUpOnShow(this); }
+
+void ThemedContainer::showEvent(QShowEvent *event)
+{
+    Container::showEvent(event);
+    startUpOnShow(this);
+}
 
 bool ThemedContainer::Init()
 {

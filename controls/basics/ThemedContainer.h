@@ -17,6 +17,10 @@ public:
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
+
+protected:
+    // Shown before it was initialised, it starts up (initialise) first.
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
+#include "platform/StartUp_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
 
@@ -14,10 +15,17 @@ ThemedForm::ThemedForm(QWidget *parent)
     : QWidget(parent), m_background(new PictureWidget(this, PictureWidget::Fill))
 {
     setWindowTitle(QStringLiteral("Form"));
+    markStartsUpOnShow(this);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(640, 480);
     m_background->setObjectName(QStringLiteral("imgBackground"));
     m_background->lower();
+}
+
+void ThemedForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    startUpOnShow(this);
 }
 
 bool ThemedForm::Init()

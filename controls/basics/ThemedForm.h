@@ -29,6 +29,10 @@ public:
 
     PictureWidget *imgBackground() const { return m_background; }
 
+protected:
+    // Shown before it was initialised, it starts up (initialise) first.
+    void showEvent(QShowEvent *event) override;
+
 private:
     PictureWidget *m_background;
 };

@@ -61,20 +61,29 @@ ThemedTitleContainer::ThemedTitleContainer(QWidget *parent)
 
 void ThemedTitleContainer::setCaption(const QString &caption)
 {
+    const bool changed = caption != m_caption;
     m_caption = caption;
     m_caption_->setText(caption);
+    if (changed)
+        Q_EMIT captionChanged(caption);
 }
 
 void ThemedTitleContainer::setFontName(const QString &family)
 {
+    const bool changed = family != m_fontName;
     m_fontName = family;
     m_caption_->setFont(captionFont(family, 14));
+    if (changed)
+        Q_EMIT fontNameChanged(family);
 }
 
 void ThemedTitleContainer::setPicture24(const QString &fileName)
 {
+    const bool changed = fileName != m_picture24;
     m_picture24 = fileName;
     m_title->setPicture(fileName);
+    if (changed)
+        Q_EMIT picture24Changed(fileName);
 }
 
 bool ThemedTitleContainer::Init()
@@ -106,14 +115,20 @@ ThemedTitlePage::ThemedTitlePage(QWidget *parent)
 
 void ThemedTitlePage::setCaption(const QString &caption)
 {
+    const bool changed = caption != m_caption;
     m_caption = caption;
     m_titleContainer->setCaption(caption);
+    if (changed)
+        Q_EMIT captionChanged(caption);
 }
 
 void ThemedTitlePage::setPicture24(const QString &fileName)
 {
+    const bool changed = fileName != m_picture24;
     m_picture24 = fileName;
     m_titleContainer->setPicture24(fileName);
+    if (changed)
+        Q_EMIT picture24Changed(fileName);
 }
 
 bool ThemedTitlePage::Init()
@@ -162,14 +177,20 @@ Title::Title(QWidget *parent)
 
 void Title::setCaption(const QString &caption)
 {
+    const bool changed = caption != m_caption;
     m_caption = caption;
     m_label->setText(caption);
+    if (changed)
+        Q_EMIT captionChanged(caption);
 }
 
 void Title::setFontName(const QString &family)
 {
+    const bool changed = family != m_fontName;
     m_fontName = family;
     m_label->setFont(captionFont(family, 15));
+    if (changed)
+        Q_EMIT fontNameChanged(family);
 }
 
 bool Title::Init()

@@ -20,9 +20,9 @@ class PictureWidget;
 class CORVANE_EXPORT ThemedTitleContainer : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
-    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName NOTIFY fontNameChanged)
+    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24 NOTIFY picture24Changed)
 
 public:
     explicit ThemedTitleContainer(QWidget *parent = nullptr);
@@ -43,6 +43,11 @@ public:
     PictureWidget *imgTitle() const { return m_title; }
     LineWidget *linTitle() const { return m_line; }
 
+Q_SIGNALS:
+    void captionChanged(const QString &caption);
+    void fontNameChanged(const QString &family);
+    void picture24Changed(const QString &fileName);
+
 private:
     QString m_caption;
     QString m_fontName = QStringLiteral("Arial");
@@ -56,8 +61,8 @@ private:
 class CORVANE_EXPORT ThemedTitlePage : public Container, public Component
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24 NOTIFY picture24Changed)
 
 public:
     explicit ThemedTitlePage(QWidget *parent = nullptr);
@@ -69,6 +74,10 @@ public:
 
     bool Init() override;
     ThemedTitleContainer *TitleContainer() const { return m_titleContainer; }
+
+Q_SIGNALS:
+    void captionChanged(const QString &caption);
+    void picture24Changed(const QString &fileName);
 
 private:
     QString m_caption = QStringLiteral("Page1");
@@ -88,8 +97,8 @@ public:
 class CORVANE_EXPORT Title : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName NOTIFY fontNameChanged)
 
 public:
     explicit Title(QWidget *parent = nullptr);
@@ -105,6 +114,10 @@ public:
 
     PictureWidget *imgBackground() const { return m_background; }
     QLabel *lblCaption() const { return m_label; }
+
+Q_SIGNALS:
+    void captionChanged(const QString &caption);
+    void fontNameChanged(const QString &family);
 
 private:
     QString m_caption;

@@ -5,6 +5,7 @@
 #include "platform/Logging_p.h"
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
+#include "platform/StartUp_p.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -57,6 +58,7 @@ ExplorerBar::ExplorerBar(QWidget *parent) : Container(parent), d(new Private)
 {
     installExplorerBarAccessibility();
     setObjectName(QStringLiteral("ExplorerBar"));
+    markStartsUpOnShow(this);
     setBorderWidth(0);
     d->imgBackground = new PictureWidget(this, PictureWidget::Fill);
     d->imgBackground->setObjectName(QStringLiteral("imgBackground"));
@@ -273,6 +275,12 @@ QByteArray ExplorerBar::saveState() const
     }
     out << qint32(d->scrollBar->value());
     return state;
+}
+
+void ExplorerBar::showEvent(QShowEvent *event)
+{
+    Container::showEvent(event);
+    startUpOnShow(this);
 }
 
 bool ExplorerBar::restoreState(const QByteArray &state)

@@ -19,8 +19,14 @@
 //
 // Use: construct the bar, put groups in it (set their State to 1 before initialisation to start
 // collapsed, their Type to 1 for the special look), fill their cntUserControls, then initialise
-// (corvane::initialise, or show the ThemedForm that holds the bar). Groups added later are
-// initialised by the application (corvane::initialise) and placed by the next Reposition(true).
+// (corvane::initialise, or show the ThemedForm that holds the bar); a bar or a group shown before
+// that starts up by itself. Groups added later are initialised by the application
+// (corvane::initialise, or by showing them) and placed by the next Reposition(true).
+//
+// Every property that can change has a signal of its lower-camel name + "Changed" carrying the
+// new value, sent once per change (never when the same value is set again). A group's State
+// changes through Expand, Collapse, a click or a key on its header and ExplorerBar::restoreState;
+// stateChanged follows each of them.
 
 #include "corvane_export.h"
 #include "corvane_version.h"
@@ -59,19 +65,24 @@ class CORVANE_EXPORT ExplorerGroup : public Container, public Component, public 
     Q_OBJECT
     // 0 expanded, 1 collapsed. A 1 set before initialisation starts the group collapsed; later
     // assignments have no effect by themselves (Expand and Collapse change it).
-    Q_PROPERTY(int State READ State WRITE setState)
+    Q_PROPERTY(int State READ State WRITE setState NOTIFY stateChanged)
     // 0 the normal look, any other value the special one; read at every ChangeTheme.
-    Q_PROPERTY(int Type READ Type WRITE setType)
+    Q_PROPERTY(int Type READ Type WRITE setType NOTIFY typeChanged)
     // Height of the expanded group; taken from the designed height at initialisation.
-    Q_PROPERTY(int InitialHeight READ InitialHeight WRITE setInitialHeight)
-    Q_PROPERTY(QString ImgCollapseHighlighted READ ImgCollapseHighlighted WRITE setImgCollapseHighlighted)
-    Q_PROPERTY(QString ImgCollapseNotHighlighted READ ImgCollapseNotHighlighted WRITE setImgCollapseNotHighlighted)
-    Q_PROPERTY(QString ImgExpandHighlighted READ ImgExpandHighlighted WRITE setImgExpandHighlighted)
-    Q_PROPERTY(QString ImgExpandNotHighlighted READ ImgExpandNotHighlighted WRITE setImgExpandNotHighlighted)
-    Q_PROPERTY(int lblHighlight READ lblHighlight WRITE setLblHighlight)
-    Q_PROPERTY(int lblNotHighlight READ lblNotHighlight WRITE setLblNotHighlight)
+    Q_PROPERTY(int InitialHeight READ InitialHeight WRITE setInitialHeight NOTIFY initialHeightChanged)
+    // The header pictures; ChangeTheme sets them from the theme.
+    Q_PROPERTY(QString ImgCollapseHighlighted READ ImgCollapseHighlighted WRITE setImgCollapseHighlighted NOTIFY imgCollapseHighlightedChanged)
+    Q_PROPERTY(QString ImgCollapseNotHighlighted READ ImgCollapseNotHighlighted WRITE setImgCollapseNotHighlighted NOTIFY imgCollapseNotHighlightedChanged)
+    Q_PROPERTY(QString ImgExpandHighlighted READ ImgExpandHighlighted WRITE setImgExpandHighlighted NOTIFY imgExpandHighlightedChanged)
+    Q_PROPERTY(QString ImgExpandNotHighlighted READ ImgExpandNotHighlighted WRITE setImgExpandNotHighlighted NOTIFY imgExpandNotHighlightedChanged)
+    // The caption's colours (blue * 65536 + green * 256 + red), highlighted and not; ChangeTheme
+    // sets them from the theme. The QColor twins read and write the same values.
+    Q_PROPERTY(int lblHighlight READ lblHighlight WRITE setLblHighlight NOTIFY lblHighlightChanged)
+    Q_PROPERTY(QColor lblHighlightQColor READ lblHighlightQColor WRITE setLblHighlightQColor NOTIFY lblHighlightQColorChanged)
+    Q_PROPERTY(int lblNotHighlight READ lblNotHighlight WRITE setLblNotHighlight NOTIFY lblNotHighlightChanged)
+    Q_PROPERTY(QColor lblNotHighlightQColor READ lblNotHighlightQColor WRITE setLblNotHighlightQColor NOTIFY lblNotHighlightQColorChanged)
     // Whether the header is drawn highlighted (read only).
-    Q_PROPERTY(bool Highlighted READ isHighlighted)
+    Q_PROPERTY(bool Highlighted READ isHighlighted NOTIFY highlightedChanged)
 
 public:
     static constexpr int CollapsedHeight = 37;
@@ -97,6 +108,11 @@ public:
     void setLblHighlight(int colour);
     int lblNotHighlight() const;
     void setLblNotHighlight(int colour);
+    // An invalid colour changes nothing.
+    QColor lblHighlightQColor() const;
+    void setLblHighlightQColor(const QColor &colour);
+    QColor lblNotHighlightQColor() const;
+    void setLblNotHighlightQColor(const QColor &colour);
     bool isHighlighted() const;
 
     // Expands the group, stacks the column again and redraws the header.
@@ -126,9 +142,24 @@ public:
     PictureWidget *imgPicture() const;
     HitArea *shpMouseHandler() const;
 
+Q_SIGNALS:
+    void stateChanged(int state);
+    void typeChanged(int type);
+    void initialHeightChanged(int height);
+    void imgCollapseHighlightedChanged(const QString &fileName);
+    void imgCollapseNotHighlightedChanged(const QString &fileName);
+    void imgExpandHighlightedChanged(const QString &fileName);
+    void imgExpandNotHighlightedChanged(const QString &fileName);
+    void lblHighlightChanged(int colour);
+    void lblHighlightQColorChanged(const QColor &colour);
+    void lblNotHighlightChanged(int colour);
+    void lblNotHighlightQColorChanged(const QColor &colour);
+    void highlightedChanged(bool highlighted);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void layoutContent();
@@ -166,7 +197,7 @@ public:
     bool restoreState(const QByteArray &state);
 
     // Groups handed over as widgets, as a .ui file's loader and Qt Designer hand pages to a
-    // container (indexes count the stacked controls, from 0). A group is stacked as it is; any
+    // container (indexes count the stacked controls, from 0; groups() lists them in that order). A group is stacked as it is; any
     // other widget becomes the content of a new group and fills its content area (its window
     // title, else its object name, is the group's caption, now and whenever it changes, and its
     // minimum height, when it has one, the expanded group's content height).
@@ -189,6 +220,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     int layoutColumn(bool move);

@@ -7,6 +7,7 @@
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
+#include "platform/StartUp_p.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -96,6 +97,7 @@ ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private
     d->lblTitle->setObjectName(QStringLiteral("lblTitle"));
     d->imgPicture->setObjectName(QStringLiteral("imgPicture"));
     d->shpMouseHandler->setObjectName(QStringLiteral("shpMouseHandler"));
+    markStartsUpOnShow(this);
 
     const int w = kDesignWidth;
     d->imgTitle->setGeometry(0, 0, w, kHeader);
@@ -132,23 +134,91 @@ ExplorerGroup::~ExplorerGroup()
 }
 
 int ExplorerGroup::State() const { return d->state; }
-void ExplorerGroup::setState(int state) { d->state = state; }
+void ExplorerGroup::setState(int state)
+{
+    if (state == d->state)
+        return;
+    d->state = state;
+    Q_EMIT stateChanged(state);
+}
 int ExplorerGroup::Type() const { return d->type; }
-void ExplorerGroup::setType(int type) { d->type = type; }
+void ExplorerGroup::setType(int type)
+{
+    if (type == d->type)
+        return;
+    d->type = type;
+    Q_EMIT typeChanged(type);
+}
 int ExplorerGroup::InitialHeight() const { return d->initialHeight; }
-void ExplorerGroup::setInitialHeight(int height) { d->initialHeight = height; }
+void ExplorerGroup::setInitialHeight(int height)
+{
+    if (height == d->initialHeight)
+        return;
+    d->initialHeight = height;
+    Q_EMIT initialHeightChanged(height);
+}
 QString ExplorerGroup::ImgCollapseHighlighted() const { return d->collapseHighlighted; }
-void ExplorerGroup::setImgCollapseHighlighted(const QString &f) { d->collapseHighlighted = f; }
+void ExplorerGroup::setImgCollapseHighlighted(const QString &f)
+{
+    if (f == d->collapseHighlighted)
+        return;
+    d->collapseHighlighted = f;
+    Q_EMIT imgCollapseHighlightedChanged(f);
+}
 QString ExplorerGroup::ImgCollapseNotHighlighted() const { return d->collapseNotHighlighted; }
-void ExplorerGroup::setImgCollapseNotHighlighted(const QString &f) { d->collapseNotHighlighted = f; }
+void ExplorerGroup::setImgCollapseNotHighlighted(const QString &f)
+{
+    if (f == d->collapseNotHighlighted)
+        return;
+    d->collapseNotHighlighted = f;
+    Q_EMIT imgCollapseNotHighlightedChanged(f);
+}
 QString ExplorerGroup::ImgExpandHighlighted() const { return d->expandHighlighted; }
-void ExplorerGroup::setImgExpandHighlighted(const QString &f) { d->expandHighlighted = f; }
+void ExplorerGroup::setImgExpandHighlighted(const QString &f)
+{
+    if (f == d->expandHighlighted)
+        return;
+    d->expandHighlighted = f;
+    Q_EMIT imgExpandHighlightedChanged(f);
+}
 QString ExplorerGroup::ImgExpandNotHighlighted() const { return d->expandNotHighlighted; }
-void ExplorerGroup::setImgExpandNotHighlighted(const QString &f) { d->expandNotHighlighted = f; }
+void ExplorerGroup::setImgExpandNotHighlighted(const QString &f)
+{
+    if (f == d->expandNotHighlighted)
+        return;
+    d->expandNotHighlighted = f;
+    Q_EMIT imgExpandNotHighlightedChanged(f);
+}
 int ExplorerGroup::lblHighlight() const { return d->highlightColour; }
-void ExplorerGroup::setLblHighlight(int colour) { d->highlightColour = colour; }
+void ExplorerGroup::setLblHighlight(int colour)
+{
+    if (colour == d->highlightColour)
+        return;
+    d->highlightColour = colour;
+    Q_EMIT lblHighlightChanged(colour);
+    Q_EMIT lblHighlightQColorChanged(toQColor(colour));
+}
 int ExplorerGroup::lblNotHighlight() const { return d->notHighlightColour; }
-void ExplorerGroup::setLblNotHighlight(int colour) { d->notHighlightColour = colour; }
+void ExplorerGroup::setLblNotHighlight(int colour)
+{
+    if (colour == d->notHighlightColour)
+        return;
+    d->notHighlightColour = colour;
+    Q_EMIT lblNotHighlightChanged(colour);
+    Q_EMIT lblNotHighlightQColorChanged(toQColor(colour));
+}
+QColor ExplorerGroup::lblHighlightQColor() const { return toQColor(d->highlightColour); }
+void ExplorerGroup::setLblHighlightQColor(const QColor &colour)
+{
+    if (colour.isValid())
+        setLblHighlight(fromQColor(colour));
+}
+QColor ExplorerGroup::lblNotHighlightQColor() const { return toQColor(d->notHighlightColour); }
+void ExplorerGroup::setLblNotHighlightQColor(const QColor &colour)
+{
+    if (colour.isValid())
+        setLblNotHighlight(fromQColor(colour));
+}
 bool ExplorerGroup::isHighlighted() const { return d->highlighted; }
 
 PictureWidget *ExplorerGroup::imgBackground() const { return d->imgBackground; }
@@ -166,7 +236,7 @@ ExplorerGroupHost *ExplorerGroup::host() const { return dynamic_cast<ExplorerGro
 
 bool ExplorerGroup::Init()
 {
-    d->initialHeight = height();
+    setInitialHeight(height());
     if (d->imgPicture->Picture().isEmpty()) {
         const int w = d->imgPicture->width();
         d->imgPicture->hide();
@@ -187,6 +257,7 @@ bool ExplorerGroup::Init()
 
 void ExplorerGroup::Expand()
 {
+    const bool changed = d->state != 0;
     d->state = 0;
     resizeNow(this, width(), d->initialHeight);
     const QPointer<ExplorerGroup> self(this);
@@ -197,10 +268,13 @@ void ExplorerGroup::Expand()
     d->cntUserControls->show();
     redrawHeader();
     notifyExplorerGroupToggled(d->cmdFocus);
+    if (changed && d->state == 0)
+        Q_EMIT stateChanged(0);
 }
 
 void ExplorerGroup::Collapse()
 {
+    const bool changed = d->state != 1;
     d->state = 1;
     resizeNow(this, width(), CollapsedHeight);
     const QPointer<ExplorerGroup> self(this);
@@ -211,6 +285,8 @@ void ExplorerGroup::Collapse()
     d->cntUserControls->hide();
     redrawHeader();
     notifyExplorerGroupToggled(d->cmdFocus);
+    if (changed && d->state == 1)
+        Q_EMIT stateChanged(1);
 }
 
 void ExplorerGroup::Clicked()
@@ -235,6 +311,12 @@ void ExplorerGroup::Clicked()
     redrawHeader();
 }
 
+void ExplorerGroup::showEvent(QShowEvent *event)
+{
+    Container::showEvent(event);
+    startUpOnShow(this);
+}
+
 bool ExplorerGroup::pointerOverHeader() const
 {
     return Pointer::widgetAt(QCursor::pos()) == d->shpMouseHandler;
@@ -244,6 +326,7 @@ void ExplorerGroup::redrawHeader() { HighlightHeader(pointerOverHeader()); }
 
 void ExplorerGroup::HighlightHeader(bool highlight)
 {
+    const bool changed = highlight != d->highlighted;
     d->highlighted = highlight;
     setTextColour(d->lblTitle, highlight ? d->highlightColour : d->notHighlightColour);
     if (d->state == 0)
@@ -251,6 +334,8 @@ void ExplorerGroup::HighlightHeader(bool highlight)
     else
         d->imgTitle->setPicture(highlight ? d->expandHighlighted : d->expandNotHighlighted);
     d->cmdFocus->refresh();
+    if (changed)
+        Q_EMIT highlightedChanged(highlight);
 }
 
 void ExplorerGroup::ChangeTheme()
@@ -261,20 +346,20 @@ void ExplorerGroup::ChangeTheme()
     d->linRightBorder->setBorderColor(border);
     d->linBottomBorder->setBorderColor(border);
     if (special) {
-        d->collapseHighlighted = themePicture("ExplorerBar.SpecialGroupCollapseHighlight.Picture");
-        d->collapseNotHighlighted = themePicture("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture");
-        d->expandHighlighted = themePicture("ExplorerBar.SpecialGroupExpandHighlight.Picture");
-        d->expandNotHighlighted = themePicture("ExplorerBar.SpecialGroupExpandNotHighlight.Picture");
-        d->highlightColour = themeColour("ExplorerBar.SpecialGroupHighlight.Forecolor");
-        d->notHighlightColour = themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor");
+        setImgCollapseHighlighted(themePicture("ExplorerBar.SpecialGroupCollapseHighlight.Picture"));
+        setImgCollapseNotHighlighted(themePicture("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture"));
+        setImgExpandHighlighted(themePicture("ExplorerBar.SpecialGroupExpandHighlight.Picture"));
+        setImgExpandNotHighlighted(themePicture("ExplorerBar.SpecialGroupExpandNotHighlight.Picture"));
+        setLblHighlight(themeColour("ExplorerBar.SpecialGroupHighlight.Forecolor"));
+        setLblNotHighlight(themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor"));
         d->imgBackground->setPicture(themePicture("ExplorerBar.SpecialGroupBackground.Picture"));
     } else {
-        d->collapseHighlighted = themePicture("ExplorerBar.NormalGroupCollapseHighlight.Picture");
-        d->collapseNotHighlighted = themePicture("ExplorerBar.NormalGroupCollapseNotHighlight.Picture");
-        d->expandHighlighted = themePicture("ExplorerBar.NormalGroupExpandHighlight.Picture");
-        d->expandNotHighlighted = themePicture("ExplorerBar.NormalGroupExpandNotHighlight.Picture");
-        d->highlightColour = themeColour("ExplorerBar.NormalGroupHighlight.Forecolor");
-        d->notHighlightColour = themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor");
+        setImgCollapseHighlighted(themePicture("ExplorerBar.NormalGroupCollapseHighlight.Picture"));
+        setImgCollapseNotHighlighted(themePicture("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
+        setImgExpandHighlighted(themePicture("ExplorerBar.NormalGroupExpandHighlight.Picture"));
+        setImgExpandNotHighlighted(themePicture("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
+        setLblHighlight(themeColour("ExplorerBar.NormalGroupHighlight.Forecolor"));
+        setLblNotHighlight(themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor"));
         d->imgBackground->setPicture(themePicture("ExplorerBar.NormalGroupBackground.Picture"));
     }
     // The focus rectangle in the caption's colour, as the navigation bar draws its own.

@@ -13,6 +13,7 @@
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
+#include "platform/StartUp_p.h"
 
 #include <QDataStream>
 #include <QDockWidget>
@@ -29,6 +30,7 @@ namespace corvane {
 struct CorvaneNavBar::Private {
     int maxShowed = 5;
     int selected = 0;
+    int notifiedSelected = 0; // what selectedButtonChanged last carried
     int pendingSelected = 0; // a selection beyond the panes, waiting for its pane
     int showed = 0;
     QString showMoreText = QStringLiteral("Show more");
@@ -99,6 +101,30 @@ Pane::Pane(QWidget *parent) : Container(parent)
 {
     setBorderWidth(0);
     setBackColor(0xFFFFFF);
+}
+
+void Pane::setCaption(const QString &c)
+{
+    if (c == m_caption)
+        return;
+    m_caption = c;
+    Q_EMIT captionChanged(c);
+}
+
+void Pane::setPicture16(const QString &p)
+{
+    if (p == m_picture16)
+        return;
+    m_picture16 = p;
+    Q_EMIT picture16Changed(p);
+}
+
+void Pane::setPicture24(const QString &p)
+{
+    if (p == m_picture24)
+        return;
+    m_picture24 = p;
+    Q_EMIT picture24Changed(p);
 }
 
 int Pane::number() const
@@ -187,6 +213,7 @@ void Panes::pageRemoved(int number)
 bool Panes::Init()
 {
     m_initialised = true;
+    Q_EMIT initialisedChanged(true);
     return true;
 }
 
@@ -202,6 +229,7 @@ void Panes::resizeEvent(QResizeEvent *event)
 CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent), d(new Private)
 {
     setObjectName(QStringLiteral("CorvaneNavBar"));
+    markStartsUpOnShow(this);
     resize(220, 480);
     const int w = width() - 2 * kBorder;
     const int stripTop = height() - kBorder - RowHeight;
@@ -252,16 +280,46 @@ CorvaneNavBar::~CorvaneNavBar()
 }
 
 int CorvaneNavBar::MaxShowedButtons() const { return d->maxShowed; }
-void CorvaneNavBar::setMaxShowedButtons(int n) { d->maxShowed = n; }
+void CorvaneNavBar::setMaxShowedButtons(int n)
+{
+    if (n == d->maxShowed)
+        return;
+    d->maxShowed = n;
+    Q_EMIT maxShowedButtonsChanged(n);
+}
 int CorvaneNavBar::SelectedButton() const { return d->selected; }
 int CorvaneNavBar::ShowedButtons() const { return d->showed; }
-void CorvaneNavBar::setShowedButtons(int n) { d->showed = n; }
+void CorvaneNavBar::setShowedButtons(int n)
+{
+    if (n == d->showed)
+        return;
+    d->showed = n;
+    Q_EMIT showedButtonsChanged(n);
+}
 QString CorvaneNavBar::mnuShowMoreText() const { return d->showMoreText; }
-void CorvaneNavBar::setMnuShowMoreText(const QString &t) { d->showMoreText = t; }
+void CorvaneNavBar::setMnuShowMoreText(const QString &t)
+{
+    if (t == d->showMoreText)
+        return;
+    d->showMoreText = t;
+    Q_EMIT mnuShowMoreTextChanged(t);
+}
 QString CorvaneNavBar::mnuShowLessText() const { return d->showLessText; }
-void CorvaneNavBar::setMnuShowLessText(const QString &t) { d->showLessText = t; }
+void CorvaneNavBar::setMnuShowLessText(const QString &t)
+{
+    if (t == d->showLessText)
+        return;
+    d->showLessText = t;
+    Q_EMIT mnuShowLessTextChanged(t);
+}
 bool CorvaneNavBar::DisplayShrinkButton() const { return d->displayShrink; }
-void CorvaneNavBar::setDisplayShrinkButton(bool on) { d->displayShrink = on; }
+void CorvaneNavBar::setDisplayShrinkButton(bool on)
+{
+    if (on == d->displayShrink)
+        return;
+    d->displayShrink = on;
+    Q_EMIT displayShrinkButtonChanged(on);
+}
 PanelVertical *CorvaneNavBar::panelVertical() const { return d->panelVertical; }
 corvane::Title *CorvaneNavBar::title() const { return d->title; }
 OverflowPanel *CorvaneNavBar::overflowPanel() const { return d->overflowPanel; }
@@ -406,8 +464,10 @@ void CorvaneNavBar::setSelectedButton(int v)
         oldSmall->ChangeBackground();
     // A selection made inside the notification has run to its end: it stands. A pane that has
     // left meanwhile (PageCount lowered, the pane deleted) leaves nothing to show.
-    if (serial != d->selectionSerial || !pane || d->panes->pane(v) != pane)
+    if (serial != d->selectionSerial || !pane || d->panes->pane(v) != pane) {
+        notifySelected();
         return;
+    }
 
     QString caption, picture;
     if (PanelButton *b = largeButton(v)) {
@@ -422,7 +482,18 @@ void CorvaneNavBar::setSelectedButton(int v)
     d->panes->setActivePage(v);
     if (d->access)
         d->access->selected(v);
+    notifySelected();
+    if (!self || serial != d->selectionSerial)
+        return; // a receiver deleted the bar or selected again
     ButtonClicked(v, caption, picture);
+}
+
+void CorvaneNavBar::notifySelected()
+{
+    if (d->selected == d->notifiedSelected)
+        return;
+    d->notifiedSelected = d->selected;
+    Q_EMIT selectedButtonChanged(d->selected);
 }
 
 void CorvaneNavBar::UpdatePane(int n, const QString &caption, const QString &picture16, const QString &picture24)
@@ -489,7 +560,10 @@ void CorvaneNavBar::ReArrangeButtons()
 
 void CorvaneNavBar::onSplitterMoved()
 {
-    d->showed = d->panel->height() / RowHeight;
+    const QPointer<CorvaneNavBar> self(this);
+    setShowedButtons(d->panel->height() / RowHeight);
+    if (!self)
+        return;
     ReArrangeButtons();
     const int m = qMin(d->maxShowed, paneCount());
     d->splitter->setObjectAboveMinSize(d->overflowPanel->y() - m * RowHeight - (d->splitter->height() - 1) - d->panes->y());
@@ -526,7 +600,10 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
     ReArrangeButtons();
     if (d->access)
         d->access->shrinkChanged();
-    ViewModeChanged(shrunk);
+    const QPointer<CorvaneNavBar> self(this);
+    Q_EMIT shrunkChanged(shrunk);
+    if (self)
+        ViewModeChanged(shrunk);
 }
 
 void CorvaneNavBar::ChangeTheme()
@@ -691,6 +768,12 @@ void CorvaneNavBar::retranslate()
     if (OverflowPanelButton *menu = d->overflowPanel->MenuButton())
         menu->setToolTip(tr("Choose a pane; show more or fewer buttons"));
     d->shrinkButton->updateToolTip();
+}
+
+void CorvaneNavBar::showEvent(QShowEvent *event)
+{
+    Container::showEvent(event);
+    startUpOnShow(this);
 }
 
 void CorvaneNavBar::changeEvent(QEvent *event)

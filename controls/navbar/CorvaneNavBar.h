@@ -11,7 +11,16 @@
 //
 // Use: construct, set MaxShowedButtons / DisplayShrinkButton, declare the panes with
 // Panes()->setPageCount(n) and fill their pages, then initialise (corvane::initialise, or put the
-// bar on a ThemedForm that is shown). Notifications are virtual and emit the matching signal.
+// bar on a ThemedForm that is shown); a bar shown before that starts up by itself. Notifications
+// are virtual and emit the matching signal.
+//
+// Numbering: panes, their buttons and SelectedButton count from 1 (0: none); the pages handed
+// over as widgets (addPage, insertPage, takePage, pageWidget) are indexed from 0, so page index i
+// is pane i + 1.
+//
+// Every property that can change has a signal of its lower-camel name + "Changed" carrying the
+// new value, sent once per change (never when the same value is set again), after the change is
+// complete and before the notification of the same change (ButtonClicked, ViewModeChanged).
 //
 // A notification's receiver may do anything to the bar, even delete it, its form or a pane:
 // the bar looks again after every notification and stops what is left of the work that the
@@ -49,21 +58,22 @@ class CORVANE_EXPORT Pane : public Container, public Component
 {
     Q_OBJECT
     // Caption of the pane, its buttons and its menu entry.
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
     // 16-pixel picture of the small button and the menu entry.
-    Q_PROPERTY(QString Picture16 READ Picture16 WRITE setPicture16)
+    Q_PROPERTY(QString Picture16 READ Picture16 WRITE setPicture16 NOTIFY picture16Changed)
     // 24-pixel picture of the large button.
-    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24)
+    Q_PROPERTY(QString Picture24 READ Picture24 WRITE setPicture24 NOTIFY picture24Changed)
 
 public:
     explicit Pane(QWidget *parent = nullptr);
 
     QString Caption() const { return m_caption; }
-    void setCaption(const QString &c) { m_caption = c; }
+    // The pane's own value only; UpdatePane shows a change on the buttons too.
+    void setCaption(const QString &c);
     QString Picture16() const { return m_picture16; }
-    void setPicture16(const QString &p) { m_picture16 = p; }
+    void setPicture16(const QString &p);
     QString Picture24() const { return m_picture24; }
-    void setPicture24(const QString &p) { m_picture24 = p; }
+    void setPicture24(const QString &p);
 
     // Position in the pane area, from 1.
     int number() const;
@@ -71,6 +81,11 @@ public:
 
     bool Init() override;     // pane creation: adds the pane's two buttons
     void Destroy() override;  // pane removal: removes them
+
+Q_SIGNALS:
+    void captionChanged(const QString &caption);
+    void picture16Changed(const QString &fileName);
+    void picture24Changed(const QString &fileName);
 
 private:
     QString m_caption = QStringLiteral("Page1");
@@ -83,7 +98,7 @@ class CORVANE_EXPORT Panes : public PageFrame, public Component
 {
     Q_OBJECT
     // True once the page frame itself has initialised (after the panes that exist at creation).
-    Q_PROPERTY(bool Initialised READ Initialised)
+    Q_PROPERTY(bool Initialised READ Initialised NOTIFY initialisedChanged)
 
 public:
     explicit Panes(QWidget *parent = nullptr);
@@ -94,6 +109,9 @@ public:
     Pane *pane(int n) const { return qobject_cast<Pane *>(page(n)); }
 
     bool Init() override;
+
+Q_SIGNALS:
+    void initialisedChanged(bool initialised);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -108,21 +126,21 @@ class CORVANE_EXPORT CorvaneNavBar : public Container, public Component, public 
 {
     Q_OBJECT
     // Most large buttons the bar shows.
-    Q_PROPERTY(int MaxShowedButtons READ MaxShowedButtons WRITE setMaxShowedButtons)
+    Q_PROPERTY(int MaxShowedButtons READ MaxShowedButtons WRITE setMaxShowedButtons NOTIFY maxShowedButtonsChanged)
     // Selected pane, 1..panes; 0 until the start-up selects pane 1. Every assignment selects again.
     // A number beyond the panes there are is kept and selected when its pane arrives (a .ui
     // file sets it before it adds the pages).
-    Q_PROPERTY(int SelectedButton READ SelectedButton WRITE setSelectedButton)
+    Q_PROPERTY(int SelectedButton READ SelectedButton WRITE setSelectedButton NOTIFY selectedButtonChanged)
     // Large buttons in view: whole 32-pixel rows of the panel, recomputed on every splitter move.
-    Q_PROPERTY(int ShowedButtons READ ShowedButtons WRITE setShowedButtons)
+    Q_PROPERTY(int ShowedButtons READ ShowedButtons WRITE setShowedButtons NOTIFY showedButtonsChanged)
     // Prompt of the menu's first entry.
-    Q_PROPERTY(QString mnuShowMoreText READ mnuShowMoreText WRITE setMnuShowMoreText)
+    Q_PROPERTY(QString mnuShowMoreText READ mnuShowMoreText WRITE setMnuShowMoreText NOTIFY mnuShowMoreTextChanged)
     // Prompt of the menu's second entry.
-    Q_PROPERTY(QString mnuShowLessText READ mnuShowLessText WRITE setMnuShowLessText)
+    Q_PROPERTY(QString mnuShowLessText READ mnuShowLessText WRITE setMnuShowLessText NOTIFY mnuShowLessTextChanged)
     // Whether the shrink button is shown; applied once, at start-up.
-    Q_PROPERTY(bool DisplayShrinkButton READ DisplayShrinkButton WRITE setDisplayShrinkButton)
+    Q_PROPERTY(bool DisplayShrinkButton READ DisplayShrinkButton WRITE setDisplayShrinkButton NOTIFY displayShrinkButtonChanged)
     // Whether the bar is shrunk (read only; ChangeViewMode toggles).
-    Q_PROPERTY(bool Shrunk READ isShrunk)
+    Q_PROPERTY(bool Shrunk READ isShrunk NOTIFY shrunkChanged)
     Q_PROPERTY(QString Version READ Version CONSTANT)
 
 public:
@@ -218,11 +236,20 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 Q_SIGNALS:
     void beforeChangeSelectedButton(int oldNumber, int newNumber);
     void buttonClicked(int number, const QString &caption, const QString &picture24);
     void viewModeChanged(bool shrunk);
+
+    void maxShowedButtonsChanged(int n);
+    void selectedButtonChanged(int number);
+    void showedButtonsChanged(int n);
+    void mnuShowMoreTextChanged(const QString &text);
+    void mnuShowLessTextChanged(const QString &text);
+    void displayShrinkButtonChanged(bool on);
+    void shrunkChanged(bool shrunk);
 
 private:
     friend class Pane;
@@ -239,6 +266,7 @@ private:
     void placeShrunkButtons(bool shrunk);
     void retranslate();
     void paneLeft(int n); // pane n was deleted or taken away directly
+    void notifySelected();
     PanelButton *largeButton(int n) const;
     OverflowPanelButton *smallButton(int n) const;
 

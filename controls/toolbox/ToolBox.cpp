@@ -9,6 +9,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 #include "platform/SavedState_p.h"
+#include "platform/StartUp_p.h"
 
 #include <QDataStream>
 #include <QKeyEvent>
@@ -89,9 +90,12 @@ Title *Pane::title() const
 
 void Pane::setCaption(const QString &caption)
 {
+    const bool changed = caption != m_caption;
     m_caption = caption;
     if (Title *t = title())
         t->setCaption(caption);
+    if (changed)
+        Q_EMIT captionChanged(caption);
 }
 
 bool Pane::Init()
@@ -177,8 +181,13 @@ void Panes::pageActivated(QWidget *, int number)
 void Panes::pageRemoved(int number)
 {
     PageFrame::pageRemoved(number);
+    const QPointer<Panes> self(this);
     if (auto *box = qobject_cast<ToolBox *>(parentWidget()))
         box->pageLeft(number);
+    // The pages after it have moved up one place.
+    for (int n = number; self && n <= PageCount(); ++n)
+        if (Pane *p = pane(n))
+            Q_EMIT p->pageOrderChanged(n);
 }
 
 // ---- Title ----------------------------------------------------------------------------------
@@ -274,8 +283,19 @@ QString Title::Caption() const { return m_caption->text(); }
 
 void Title::setCaption(const QString &caption)
 {
+    const bool changed = caption != m_caption->text();
     m_caption->setText(caption);
     notifyTitleName(this);
+    if (changed)
+        Q_EMIT captionChanged(caption);
+}
+
+void Title::setTitleID(int id)
+{
+    if (id == m_titleID)
+        return;
+    m_titleID = id;
+    Q_EMIT titleIDChanged(id);
 }
 
 void Title::setInitArguments(int pageNumber, const QString &caption)
@@ -288,8 +308,11 @@ ToolBox *Title::toolBox() const { return qobject_cast<ToolBox *>(parentWidget())
 
 bool Title::Init()
 {
-    m_titleID = m_initPage;
+    setTitleID(m_initPage);
+    const bool captionSet = m_initCaption != m_caption->text();
     m_caption->setText(m_initCaption);
+    if (captionSet)
+        Q_EMIT captionChanged(m_initCaption);
     InitThemedControl();
     show();
     return true;
@@ -331,9 +354,11 @@ ToolBox::ToolBox(QWidget *parent) : Container(parent), d(new Private)
 {
     toolbox::installToolBoxAccessibility();
     setObjectName(QStringLiteral("ToolBox"));
+    markStartsUpOnShow(this);
     setBorderWidth(1);
     resize(200, 300);
     d->panes = new toolbox::Panes(this);
+    connect(d->panes, &PageFrame::activePageChanged, this, &ToolBox::activePageChanged);
     d->panes->setGeometry(1, 1, width() - 2, height() - 2);
 }
 
@@ -348,7 +373,13 @@ ToolBox::~ToolBox()
 }
 
 bool ToolBox::Wrap() const { return d->wrap; }
-void ToolBox::setWrap(bool wrap) { d->wrap = wrap; }
+void ToolBox::setWrap(bool wrap)
+{
+    if (wrap == d->wrap)
+        return;
+    d->wrap = wrap;
+    Q_EMIT wrapChanged(wrap);
+}
 int ToolBox::ActivePage() const { return d->panes ? d->panes->ActivePage() : 0; }
 void ToolBox::setActivePage(int page)
 {
@@ -469,6 +500,12 @@ bool ToolBox::Init()
     InitThemedControl();
     ReArrangeTitles();
     return true;
+}
+
+void ToolBox::showEvent(QShowEvent *event)
+{
+    Container::showEvent(event);
+    startUpOnShow(this);
 }
 
 void ToolBox::resizeEvent(QResizeEvent *event)

@@ -8,8 +8,16 @@
 // open a closed title's page; "-" on the open title acts as its click).
 //
 // Use: construct, declare the pages with panes()->setPageCount(n), set their captions and fill
-// them, then initialise (corvane::initialise, or put the toolbox on a ThemedForm that is shown).
-// TitleClicked is virtual and emits titleClicked.
+// them, then initialise (corvane::initialise, or put the toolbox on a ThemedForm that is shown);
+// a toolbox shown before that starts up by itself. TitleClicked is virtual and emits titleClicked.
+//
+// Numbering: pages, their titles ("Title<n>", TitleID n), PageOrder and ActivePage count from 1
+// (0: none); the pages handed over as widgets (addPage, insertPage, takePage, pageWidget) are
+// indexed from 0, so page index i is page i + 1.
+//
+// Every property that can change has a signal of its lower-camel name + "Changed" carrying the
+// new value, sent once per change (never when the same value is set again); activePageChanged
+// comes once the page shows, before titleClicked.
 //
 // The toolbox's Panes, Pane and Title are its own classes, in namespace corvane::toolbox; the
 // navigation bar's classes of the same names are others. They are registered under the names
@@ -45,8 +53,9 @@ class TitleFocusHolder;
 class CORVANE_EXPORT Pane : public Container, public Component
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(int PageOrder READ PageOrder)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
+    // Position in the page frame, from 1 (0 outside one); pages after one that leaves move up.
+    Q_PROPERTY(int PageOrder READ PageOrder NOTIFY pageOrderChanged)
 
 public:
     explicit Pane(QWidget *parent = nullptr);
@@ -64,6 +73,10 @@ public:
 
     bool Init() override;    // creates the title
     void Destroy() override; // removes it
+
+Q_SIGNALS:
+    void captionChanged(const QString &caption);
+    void pageOrderChanged(int order);
 
 private:
     friend class corvane::ToolBox;
@@ -99,8 +112,9 @@ private:
 class CORVANE_EXPORT Title : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
-    Q_PROPERTY(int TitleID READ TitleID WRITE setTitleID)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    // The number of the title's page, from 1.
+    Q_PROPERTY(int TitleID READ TitleID WRITE setTitleID NOTIFY titleIDChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
 
 public:
     static constexpr int DefaultHeight = 24;
@@ -108,7 +122,7 @@ public:
     explicit Title(QWidget *parent = nullptr);
 
     int TitleID() const { return m_titleID; }
-    void setTitleID(int id) { m_titleID = id; }
+    void setTitleID(int id);
     QString Caption() const;
     void setCaption(const QString &caption);
     // Whether the title's page is the open one (it shows the minus sign).
@@ -126,6 +140,10 @@ public:
     QLabel *lblCaption() const { return m_caption; }
     FocusHolder *cmdFocus() const { return m_focus; }
     HitArea *shpClickHandler() const { return m_click; }
+
+Q_SIGNALS:
+    void titleIDChanged(int id);
+    void captionChanged(const QString &caption);
 
 private:
     friend class corvane::ToolBox;
@@ -148,11 +166,12 @@ class CORVANE_EXPORT ToolBox : public Container, public Component, public Themed
 {
     Q_OBJECT
     // What a click on the open last title does: true opens page 1, false the previous page.
-    Q_PROPERTY(bool Wrap READ Wrap WRITE setWrap)
-    // The open page of the page frame (0 only while there is none); every assignment opens again.
+    Q_PROPERTY(bool Wrap READ Wrap WRITE setWrap NOTIFY wrapChanged)
+    // The open page of the page frame, 1..pages (0 only while there is none); every assignment
+    // opens again.
     // A number beyond the pages there are is kept and opened when its page arrives (a .ui file
     // sets it before it adds the pages).
-    Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage)
+    Q_PROPERTY(int ActivePage READ ActivePage WRITE setActivePage NOTIFY activePageChanged)
     Q_PROPERTY(QString Version READ Version CONSTANT)
 
 public:
@@ -166,7 +185,7 @@ public:
     QString Version() const { return QStringLiteral(CORVANE_VERSION_STRING); }
 
     toolbox::Panes *panes() const;
-    // The title of page n (by its TitleID); nullptr when there is none.
+    // The title of page n (by its TitleID, from 1); nullptr when there is none.
     toolbox::Title *title(int n) const;
     // The titles in child order.
     QList<toolbox::Title *> titles() const;
@@ -206,8 +225,12 @@ public:
 Q_SIGNALS:
     void titleClicked(const QString &titleName);
 
+    void wrapChanged(bool wrap);
+    void activePageChanged(int page);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class toolbox::Pane;

@@ -33,8 +33,9 @@ class ZoomNavBar;
 class CORVANE_EXPORT StackButton : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption)
-    Q_PROPERTY(QString Picture READ Picture)
+    // Given at creation.
+    Q_PROPERTY(QString Caption READ Caption CONSTANT)
+    Q_PROPERTY(QString Picture READ Picture CONSTANT)
 
 public:
     // Entries are this tall and follow one another at this step.

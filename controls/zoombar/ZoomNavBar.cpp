@@ -12,6 +12,7 @@
 #include "platform/RunTimeChildren_p.h"
 #include "platform/SavedState_p.h"
 #include "platform/SearchPath_p.h"
+#include "platform/StartUp_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QCursor>
@@ -227,7 +228,37 @@ ZoomImage::ZoomImage(QWidget *parent)
 
 ZoomImage::~ZoomImage() = default; // the stack is the form's; the guarded reference just goes
 
-void ZoomImage::setDescription(const QString &text) { m_description = text; }
+void ZoomImage::setDescription(const QString &text)
+{
+    if (text == m_description)
+        return;
+    m_description = text;
+    Q_EMIT descriptionChanged(text);
+}
+
+void ZoomImage::setImageID(int id)
+{
+    if (id == m_imageID)
+        return;
+    m_imageID = id;
+    Q_EMIT imageIDChanged(id);
+}
+
+void ZoomImage::setStack(StackContainer *stack)
+{
+    if (stack == m_stack)
+        return;
+    m_stack = stack;
+    Q_EMIT stackChanged(stack);
+}
+
+void ReflectedImage::setDeleteReflectedImage(bool on)
+{
+    if (on == m_delete)
+        return;
+    m_delete = on;
+    Q_EMIT deleteReflectedImageChanged(on);
+}
 
 ZoomNavBar *ZoomImage::bar() const
 {
@@ -344,6 +375,7 @@ void ReflectedImage::paintEvent(QPaintEvent *)
 ZoomNavBar::ZoomNavBar(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("ZoomNavBar"));
+    markStartsUpOnShow(this);
     setBorderWidth(0);
     setTransparent(true);
     const int w = 600, h = RowHeight + ReflectedHeight;
@@ -381,18 +413,35 @@ bool ZoomNavBar::Stretch() const { return d->stretch; }
 
 void ZoomNavBar::setStretch(bool on)
 {
+    const bool changed = on != d->stretch;
     d->stretch = on;
     if (on)
         d->background->setGeometry(0, d->background->y(), width(), d->background->height());
+    const QPointer<ZoomNavBar> self(this);
     ReArrangeButtons();
+    if (self && changed)
+        Q_EMIT stretchChanged(on);
 }
 
 bool ZoomNavBar::Magnify() const { return d->magnify; }
 
 void ZoomNavBar::setMagnify(bool on)
 {
+    const bool changed = on != d->magnify;
     d->magnify = on;
+    const QPointer<ZoomNavBar> self(this);
     ReArrangeButtons();
+    if (self && changed)
+        Q_EMIT magnifyChanged(on);
+}
+
+void ZoomNavBar::notifyActive(const QString &oldName, int oldNumber)
+{
+    const QPointer<ZoomNavBar> self(this);
+    if (d->activeNumber != oldNumber)
+        Q_EMIT activeButtonNumberChanged(d->activeNumber);
+    if (self && d->activeName != oldName)
+        Q_EMIT activeButtonNameChanged(d->activeName);
 }
 
 int ZoomNavBar::itemCount() const { return int(d->items.size()); }
@@ -570,10 +619,14 @@ void ZoomNavBar::iconEntered(ZoomImage *icon, bool fromKeyboard)
 {
     const QPointer<ZoomImage> guard(icon);
     const QPointer<ZoomNavBar> self(this);
+    const QString oldName = d->activeName;
+    const int oldNumber = d->activeNumber;
     d->activeName = icon->objectName();
     d->activeNumber = icon->ImageID();
     d->keyboardActive = fromKeyboard;
     ReArrangeButtons();
+    if (self)
+        notifyActive(oldName, oldNumber);
     if (!self || !guard)
         return;
     if (!fromKeyboard && d->access)
@@ -619,10 +672,17 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
     if (QWidget *p = parentWidget())
         p->update(geometry());
     const bool byKeys = d->keyboardActive;
+    const QString oldName = d->activeName;
+    const int oldNumber = d->activeNumber;
     d->activeName = kNone;
     d->activeNumber = 0;
     d->keyboardActive = false;
     ReArrangeButtons();
+    if (!self)
+        return;
+    notifyActive(oldName, oldNumber);
+    if (!self)
+        return;
     if (!byKeys)
         followRestingPointer(this);
 }
@@ -631,10 +691,18 @@ void ZoomNavBar::barEntered()
 {
     if (d->activeNumber == 0)
         return;
+    const QString oldName = d->activeName;
+    const int oldNumber = d->activeNumber;
     d->activeName = kNone;
     d->activeNumber = 0;
     d->keyboardActive = false;
+    const QPointer<ZoomNavBar> self(this);
     ReArrangeButtons();
+    if (!self)
+        return;
+    notifyActive(oldName, oldNumber);
+    if (!self)
+        return;
     followRestingPointer(this);
 }
 
@@ -689,9 +757,19 @@ bool ZoomNavBar::restoreState(const QByteArray &state)
         qCWarning(lcControls) << "zoom bar state not restored: damaged";
         return false;
     }
+    const bool stretchChanges = (stretch != 0) != d->stretch;
     d->stretch = stretch != 0;
+    const QPointer<ZoomNavBar> self(this);
     setMagnify(magnify != 0); // lays the bar out again
+    if (self && stretchChanges)
+        Q_EMIT stretchChanged(d->stretch);
     return true;
+}
+
+void ZoomNavBar::showEvent(QShowEvent *event)
+{
+    Container::showEvent(event);
+    startUpOnShow(this);
 }
 
 void ZoomNavBar::focusInEvent(QFocusEvent *event)

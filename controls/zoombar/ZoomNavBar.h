@@ -9,7 +9,14 @@
 //
 // Use: put the bar on a form (or use ThemedZoomNavBarTbr for a dockable toolbar window), then add
 // the items from left to right with AddButton and the stack entries with AddStackButton. Override
-// ButtonClicked / StackButtonClicked or connect to buttonClicked / stackButtonClicked.
+// ButtonClicked / StackButtonClicked or connect to buttonClicked / stackButtonClicked. A bar shown
+// before it is initialised starts up by itself.
+//
+// Numbering: items (icons and separators) count from 1, left to right (item(k), twin(k), an
+// icon's ImageID k); ActiveButtonNumber 0 means none.
+//
+// Every property that can change has a signal of its lower-camel name + "Changed" carrying the
+// new value, sent once per change (never when the same value is set again).
 //
 // Children, back to front: imgBackground (the bar picture, fitted to the row), shpMouseHandler
 // (the hit area behind both rows: the pointer on the bar but on no icon), the tip "BalloonTip",
@@ -47,20 +54,20 @@ class CORVANE_EXPORT ZoomImage : public PictureWidget, public HoverTarget
 {
     Q_OBJECT
     // The icon's position k in the row (separators count), set when it is added.
-    Q_PROPERTY(int ImageID READ ImageID WRITE setImageID)
-    Q_PROPERTY(corvane::StackContainer *Stack READ Stack WRITE setStack)
+    Q_PROPERTY(int ImageID READ ImageID WRITE setImageID NOTIFY imageIDChanged)
+    Q_PROPERTY(corvane::StackContainer *Stack READ Stack WRITE setStack NOTIFY stackChanged)
     // The balloon tip's text.
-    Q_PROPERTY(QString Description READ Description WRITE setDescription)
+    Q_PROPERTY(QString Description READ Description WRITE setDescription NOTIFY descriptionChanged)
 
 public:
     explicit ZoomImage(QWidget *parent = nullptr);
     ~ZoomImage() override;
 
     int ImageID() const { return m_imageID; }
-    void setImageID(int id) { m_imageID = id; }
+    void setImageID(int id);
     // The stack belongs to the form; the icon only refers to it.
     StackContainer *Stack() const { return m_stack; }
-    void setStack(StackContainer *stack) { m_stack = stack; }
+    void setStack(StackContainer *stack);
     QString Description() const { return m_description; }
     void setDescription(const QString &text);
 
@@ -74,6 +81,11 @@ public Q_SLOTS:
     // What the pointer leaving the icon does; also run when the pointer leaves the icon's open
     // stack (the stack's hit area is connected to it).
     void leaveHandling();
+
+Q_SIGNALS:
+    void imageIDChanged(int id);
+    void stackChanged(corvane::StackContainer *stack);
+    void descriptionChanged(const QString &text);
 
 protected:
     void enterEvent(QEnterEvent *event) override;
@@ -95,7 +107,7 @@ class CORVANE_EXPORT SeparatorImage : public PictureWidget, public Component, pu
 {
     Q_OBJECT
     // Never set: a separator is never the active item nor counted as its neighbour.
-    Q_PROPERTY(int ImageID READ ImageID)
+    Q_PROPERTY(int ImageID READ ImageID CONSTANT)
 
 public:
     explicit SeparatorImage(QWidget *parent = nullptr);
@@ -119,14 +131,17 @@ class CORVANE_EXPORT ReflectedImage : public PictureWidget
 {
     Q_OBJECT
     // True when the bar wrote the twin's picture file; it is deleted with the last twin showing it.
-    Q_PROPERTY(bool DeleteReflectedImage READ DeleteReflectedImage WRITE setDeleteReflectedImage)
+    Q_PROPERTY(bool DeleteReflectedImage READ DeleteReflectedImage WRITE setDeleteReflectedImage NOTIFY deleteReflectedImageChanged)
 
 public:
     explicit ReflectedImage(QWidget *parent = nullptr);
     ~ReflectedImage() override;
 
     bool DeleteReflectedImage() const { return m_delete; }
-    void setDeleteReflectedImage(bool on) { m_delete = on; }
+    void setDeleteReflectedImage(bool on);
+
+Q_SIGNALS:
+    void deleteReflectedImageChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -142,13 +157,13 @@ class CORVANE_EXPORT ZoomNavBar : public Container, public Component, public The
 {
     Q_OBJECT
     // The active icon's name, "None" while no icon is active.
-    Q_PROPERTY(QString ActiveButtonName READ ActiveButtonName)
+    Q_PROPERTY(QString ActiveButtonName READ ActiveButtonName NOTIFY activeButtonNameChanged)
     // The active icon's ImageID; 0 while no icon is active (this decides it, not the name).
-    Q_PROPERTY(int ActiveButtonNumber READ ActiveButtonNumber)
+    Q_PROPERTY(int ActiveButtonNumber READ ActiveButtonNumber NOTIFY activeButtonNumberChanged)
     // True: the background covers the bar's width; false (the default): it is fitted to the row.
-    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch NOTIFY stretchChanged)
     // False: every item keeps its resting size; the active icon still shows its tip.
-    Q_PROPERTY(bool Magnify READ Magnify WRITE setMagnify)
+    Q_PROPERTY(bool Magnify READ Magnify WRITE setMagnify NOTIFY magnifyChanged)
     Q_PROPERTY(QString Version READ Version CONSTANT)
 
 public:
@@ -225,8 +240,14 @@ Q_SIGNALS:
     void buttonClicked(const QString &name);
     void stackButtonClicked(const QString &name);
 
+    void activeButtonNameChanged(const QString &name);
+    void activeButtonNumberChanged(int number);
+    void stretchChanged(bool on);
+    void magnifyChanged(bool on);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -238,6 +259,7 @@ private:
     void iconLeft(ZoomImage *icon);
     void barEntered();
     void fitWidthToToolbar();
+    void notifyActive(const QString &oldName, int oldNumber);
 
     struct Private;
     std::unique_ptr<Private> d;
