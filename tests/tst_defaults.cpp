@@ -10,6 +10,7 @@
 #include "controls/toolbox/ToolBox.h"
 #include "controls/zoombar/ZoomNavBar.h"
 
+#include <QColor>
 #include <QTest>
 
 using namespace corvane;
@@ -25,7 +26,12 @@ const QString kVersion = QStringLiteral("3.4.2");
 // says otherwise, not transparent).
 DefaultsTable &container(DefaultsTable &t, int borderWidth)
 {
-    return t.row("BorderColor", 0).row("BorderWidth", borderWidth).row("BackColor", -1).row("Picture", QString());
+    return t.row("BorderColor", 0)
+        .row("BorderQColor", QColor(Qt::black))
+        .row("BorderWidth", borderWidth)
+        .row("BackColor", -1)
+        .row("BackQColor", QColor()) // no fill
+        .row("Picture", QString());
 }
 
 } // namespace
@@ -96,7 +102,9 @@ void TestDefaults::explorerGroup_data()
         .row("ImgExpandHighlighted", QString())
         .row("ImgExpandNotHighlighted", QString())
         .row("lblHighlight", 0)
+        .row("lblHighlightQColor", QColor(Qt::black))
         .row("lblNotHighlight", 0)
+        .row("lblNotHighlightQColor", QColor(Qt::black))
         .row("Highlighted", false);
 }
 
