@@ -60,9 +60,13 @@ QString chooseTempFolder()
     QString fallbackWhy = QStringLiteral("no cache folder is known");
     const bool usable = !fallback.isEmpty() && SafeFile::Folder::make(fallback, 0700, &fallbackWhy).isOpen();
     // A "Temp" that simply cannot be made is no news; one refused for safety is.
-    if (temp.status() != SafeFile::Folder::Status::Unavailable)
-        qCWarning(lcTheme, "%s is not used for the theme pictures: %s; %s", qPrintable(folder), qPrintable(why),
-                  usable ? qPrintable(QStringLiteral("they go to %1").arg(fallback)) : "");
+    if (temp.status() != SafeFile::Folder::Status::Unavailable) {
+        if (usable)
+            qCWarning(lcTheme, "%s is not used for the theme pictures: %s; they go to %s", qPrintable(folder),
+                      qPrintable(why), qPrintable(fallback));
+        else
+            qCWarning(lcTheme, "%s is not used for the theme pictures: %s", qPrintable(folder), qPrintable(why));
+    }
     if (usable)
         return fallback;
     qCWarning(lcTheme, "no folder for the theme pictures: %s is not used: %s; the themes load without their pictures",
