@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace corvane;
@@ -367,9 +369,15 @@ void TestThemeSelection::tempFolder()
         m_fixture->writeRaw("not a folder", QStringLiteral("Temp"));
     }
     ThemesManager *manager = m_fixture->manager();
-    const QString expected = situation == QLatin1String("blocked") ? QDir::tempPath() : temp;
+    // Not the system's folder, which others share: a folder of the user's own.
+    const QString expected = situation == QLatin1String("blocked") ? ThemeFixture::privateTempFolder() : temp;
     QCOMPARE(QDir::cleanPath(manager->TempFolder()), QDir::cleanPath(expected));
     QVERIFY(QFileInfo(manager->TempFolder()).isDir());
+    struct stat st {};
+    if (situation == QLatin1String("blocked")) {
+        QCOMPARE(::lstat(QFile::encodeName(expected).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
     if (situation == QLatin1String("existing"))
         QCOMPARE(ThemeFixture::readFile(temp + QStringLiteral("/marker.txt")), QByteArray("kept"));
     if (situation == QLatin1String("blocked"))

@@ -2,7 +2,7 @@
 // and anything off about it (the themes file changed, damage, another version, a link, another
 // owner, write access for others, pictures it names that a full load would not use or that are
 // no longer plain files) gives a full load with the very catalogue a full load gives. Also
-// SafeFile::replace, through which the index is written.
+// SafeFile::Folder::replace, through which the index is written.
 
 #include "testsupport/ThemeFixture.h"
 #include "platform/SafeFile_p.h"
@@ -335,7 +335,7 @@ void TestThemesIndex::unusableIndexFallsBack_data()
     QTest::newRow("a symbolic link to a sound index") << "link" << false << true;
     QTest::newRow("a folder") << "folder" << false << true;
     QTest::newRow("a named pipe") << "fifo" << false << true;
-    QTest::newRow("another user's") << "foreign" << false << true;
+    QTest::newRow("another user's") << "foreign" << true << false;
 }
 
 void TestThemesIndex::unusableIndexFallsBack()
@@ -443,9 +443,6 @@ void TestThemesIndex::unusableIndexFallsBack()
         QVERIFY(QFileInfo(m_index).isDir());
     } else if (damage == QLatin1String("fifo")) {
         QVERIFY(S_ISFIFO(lstatOf(m_index).st_mode));
-    } else if (damage == QLatin1String("foreign")) {
-        QCOMPARE(lstatOf(m_index).st_uid, uid_t(65534));
-        QCOMPARE(ThemeFixture::readFile(m_index), bytes);
     }
     // Nothing but the pictures and the index.
     QCOMPARE(entries(m_folder).size(), 6);
@@ -501,6 +498,8 @@ void TestThemesIndex::pictureChangedAfterIndexing_data()
         QTest::addRow("replaced by a symbolic link%s", suffix) << "link" << recorded;
         QTest::addRow("replaced by a folder%s", suffix) << "folder" << recorded;
         QTest::addRow("replaced by another file%s", suffix) << "file" << recorded;
+        QTest::addRow("replaced by another user's file%s", suffix) << "foreign" << recorded;
+        QTest::addRow("replaced by a file others may write%s", suffix) << "writable" << recorded;
     }
 }
 
@@ -508,6 +507,8 @@ void TestThemesIndex::pictureChangedAfterIndexing()
 {
     QFETCH(QString, change);
     QFETCH(bool, folderRecorded);
+    if (change == QLatin1String("foreign") && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
     if (folderRecorded)
         ThemesIndex::setSettleNs(kQuickSettleNs);
     loadFull();
@@ -530,8 +531,12 @@ void TestThemesIndex::pictureChangedAfterIndexing()
         QCOMPARE(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(file).constData()), 0);
     else if (change == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(file));
-    else if (change == QLatin1String("file"))
+    else if (change == QLatin1String("file") || change == QLatin1String("foreign"))
         writeBytes(file, "another picture");
+    else if (change == QLatin1String("writable"))
+        writeBytes(file, "another picture", 0666);
+    if (change == QLatin1String("foreign"))
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
 
     LogCapture log;
     m_manager->LoadThemes();
@@ -542,6 +547,15 @@ void TestThemesIndex::pictureChangedAfterIndexing()
         QCOMPARE(describe(m_manager->Themes()), describe(m_full));
         QCOMPARE(ThemeFixture::readFile(file), change == QLatin1String("deleted") ? bytes : QByteArray("another picture"));
         QVERIFY(log.messages(kTheme, QStringLiteral("index")).isEmpty());
+        QVERIFY(indexIsSound());
+    } else if (change == QLatin1String("foreign") || change == QLatin1String("writable")) {
+        // As a full load: never used, written anew as the user's alone.
+        QCOMPARE(describe(m_manager->Themes()), describe(m_full));
+        QCOMPARE(ThemeFixture::readFile(file), bytes);
+        const struct stat st = lstatOf(file);
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(st.st_mode & (S_IWGRP | S_IWOTH), mode_t(0));
+        QCOMPARE(log.messages(kTheme, QStringLiteral("written anew")).size(), 1);
         QVERIFY(indexIsSound());
     } else {
         // As a full load: neither used nor written through, and reported.
@@ -592,7 +606,9 @@ void TestThemesIndex::safeReplace_data()
     QTest::newRow("a link to a file") << "link" << false;
     QTest::newRow("a dangling link") << "dangling" << false;
     QTest::newRow("a folder") << "folder" << false;
-    QTest::newRow("another user's file") << "foreign" << false;
+    // In a folder of ours alone, a file that is not ours alone is taken over (renamed over).
+    QTest::newRow("our file, writable by others") << "writable" << true;
+    QTest::newRow("another user's file") << "foreign" << true;
 }
 
 void TestThemesIndex::safeReplace()
@@ -603,8 +619,8 @@ void TestThemesIndex::safeReplace()
     const QString target = m_fixture->path(QStringLiteral("out/data"));
     const QString victim = m_fixture->path(QStringLiteral("victim.txt"));
     const QByteArray targetName = QFile::encodeName(target);
-    if (planted == QLatin1String("file") || planted == QLatin1String("read-only")) {
-        writeBytes(target, "old", planted == QLatin1String("file") ? 0644 : 0400);
+    if (planted == QLatin1String("file") || planted == QLatin1String("read-only") || planted == QLatin1String("writable")) {
+        writeBytes(target, "old", planted == QLatin1String("file") ? 0644 : planted == QLatin1String("read-only") ? 0400 : 0666);
     } else if (planted == QLatin1String("link") || planted == QLatin1String("dangling")) {
         if (planted == QLatin1String("link"))
             writeBytes(victim, "precious");
@@ -620,7 +636,9 @@ void TestThemesIndex::safeReplace()
     const struct stat before = lstatOf(target);
 
     QString error;
-    QCOMPARE(SafeFile::replace(target, "new", &error), replaced);
+    const SafeFile::Folder folder = SafeFile::Folder::open(m_fixture->path(QStringLiteral("out")));
+    QVERIFY(folder.isOpen());
+    QCOMPARE(folder.replace(QStringLiteral("data"), "new", &error), replaced);
     const struct stat after = lstatOf(target);
     if (replaced) {
         QCOMPARE(ThemeFixture::readFile(target), QByteArray("new"));
@@ -637,8 +655,6 @@ void TestThemesIndex::safeReplace()
         QCOMPARE(ThemeFixture::readFile(victim), QByteArray("precious"));
     if (planted == QLatin1String("dangling"))
         QVERIFY(!QFileInfo::exists(victim));
-    if (planted == QLatin1String("foreign"))
-        QCOMPARE(ThemeFixture::readFile(target), QByteArray("old"));
     // No temporary file is left behind.
     QCOMPARE(entries(m_fixture->path(QStringLiteral("out"))), QStringList{QStringLiteral("data")});
 }

@@ -6,6 +6,7 @@
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureCache_p.h"
+#include "platform/SafeFile_p.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -82,8 +84,11 @@ private slots:
     void referencesAndCDataInNamesRead_data();
     void referencesAndCDataInNamesRead();
     void themesUpToTheBoundLoaded();
-    void linkedTempFolderRefused_data();
-    void linkedTempFolderRefused();
+    void refusedTempFolder_data();
+    void refusedTempFolder();
+    void unusablePictureWrittenAnew_data();
+    void unusablePictureWrittenAnew();
+    void folderSwappedForALinkDuringTheLoad();
     void failedWriteNamesTheCause();
 
 private:
@@ -748,51 +753,188 @@ void TestThemesLoader::themesUpToTheBoundLoaded()
     QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(7));
 }
 
-// A "Temp" that is a symbolic link is not followed: the pictures go to the system's folder.
-void TestThemesLoader::linkedTempFolderRefused_data()
+// Gives path to another user (nobody), which only root may do.
+static bool giveAway(const QString &path)
 {
-    QTest::addColumn<bool>("targetExists");
-    QTest::newRow("link to a folder") << true;
-    QTest::newRow("dangling link") << false;
+    return ::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
 }
 
-void TestThemesLoader::linkedTempFolderRefused()
+// Whether the entry at path belongs to the current user and neither its group nor others may
+// write it.
+static bool oursAlone(const QString &path)
 {
-    QFETCH(bool, targetExists);
-    const QString system = m_fixture->path(QStringLiteral("system-temp"));
-    QVERIFY(QDir().mkdir(system));
-    const QByteArray previousTmp = qgetenv("TMPDIR");
-    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(system));
-    const auto restore = qScopeGuard([&] {
-        if (hadTmp)
-            qputenv("TMPDIR", previousTmp);
-        else
-            qunsetenv("TMPDIR");
-    });
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid == ::geteuid()
+        && !(st.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+// A "Temp" that is a symbolic link, another user's or writable by others is not used, nor is the
+// system's folder, which others share: the pictures go to a private folder of the user's, made
+// 0700, which is held to the same rules. When that one is refused too, the themes load without
+// their pictures.
+void TestThemesLoader::refusedTempFolder_data()
+{
+    QTest::addColumn<QString>("temp");    // what "Temp" is
+    QTest::addColumn<QString>("fallback"); // what the private folder is
+    QTest::addColumn<bool>("usable");     // whether the private folder takes the pictures
+    QTest::newRow("Temp a link to a folder") << "link" << "missing" << true;
+    QTest::newRow("Temp a dangling link") << "dangling" << "missing" << true;
+    QTest::newRow("Temp writable by others") << "0777" << "missing" << true;
+    QTest::newRow("Temp writable by its group") << "0770" << "missing" << true;
+    QTest::newRow("Temp of another user") << "foreign" << "missing" << true;
+    QTest::newRow("a file named Temp, private folder there") << "file" << "0700" << true;
+    QTest::newRow("private folder a link to a folder") << "file" << "link" << false;
+    QTest::newRow("private folder of another user") << "file" << "foreign" << false;
+    QTest::newRow("private folder writable by others") << "file" << "0777" << false;
+}
+
+void TestThemesLoader::refusedTempFolder()
+{
+    QFETCH(QString, temp);
+    QFETCH(QString, fallback);
+    QFETCH(bool, usable);
+    if ((temp == QLatin1String("foreign") || fallback == QLatin1String("foreign")) && ::geteuid() != 0)
+        QSKIP("giving a folder to another user needs root");
+    const QString tempPath = m_fixture->path(QStringLiteral("Temp"));
+    const QString privatePath = ThemeFixture::privateTempFolder();
     const QString elsewhere = m_fixture->path(QStringLiteral("elsewhere"));
-    if (targetExists)
-        QVERIFY(QDir().mkdir(elsewhere));
-    const QString link = m_fixture->path(QStringLiteral("Temp"));
-    QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(link).constData()), 0);
+    auto plant = [&](const QString &path, const QString &what) {
+        if (what == QLatin1String("missing"))
+            return;
+        if (what == QLatin1String("file")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (what == QLatin1String("link") || what == QLatin1String("dangling")) {
+            if (what == QLatin1String("link"))
+                QVERIFY(QDir().mkpath(elsewhere));
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()), 0);
+        } else {
+            QCOMPARE(::mkdir(QFile::encodeName(path).constData(), 0700), 0);
+            if (what == QLatin1String("foreign"))
+                QVERIFY(giveAway(path));
+            else
+                QCOMPARE(::chmod(QFile::encodeName(path).constData(), what.toUInt(nullptr, 8)), 0);
+        }
+    };
+    plant(tempPath, temp);
+    QVERIFY(QDir().mkpath(QFileInfo(privatePath).absolutePath()));
+    plant(privatePath, fallback);
+    const QByteArray png = ThemeFixture::png();
+    m_fixture->writeThemes({{QStringLiteral("T"), {{QStringLiteral("SIGNS_PLUS"), png},
+                                                   {QStringLiteral("TITLE_FONTCOLOR"), 5}}}});
+
+    LogCapture log;
+    ThemesManager *manager = m_fixture->manager();
+    manager->setThemeNumber(1);
+    QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(5)); // the themes load
+    const QString picture = manager->GetMember(QStringLiteral("Signs.Plus.Picture")).toString();
+    if (usable) {
+        QCOMPARE(manager->TempFolder(), privatePath);
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(privatePath).constData(), &st), 0);
+        QCOMPARE(st.st_mode, mode_t(S_IFDIR | 0700));
+        QCOMPARE(picture, privatePath + QStringLiteral("/T_SIGNS_PLUS.png"));
+        QCOMPARE(ThemeFixture::readFile(picture), png);
+        // Refused for safety, with the reason; a "Temp" that cannot be made is no news.
+        const QStringList why = log.messages(kTheme, tempPath);
+        QCOMPARE(why.size(), temp == QLatin1String("file") ? 0 : 1);
+        if (!why.isEmpty())
+            QVERIFY2(why.first().contains(privatePath), qPrintable(why.first()));
+    } else {
+        QCOMPARE(manager->TempFolder(), QString());
+        QCOMPARE(picture, QString());
+        const QStringList why = log.messages(kTheme, QStringLiteral("no folder for the theme pictures"));
+        QCOMPARE(why.size(), 1);
+        QVERIFY2(why.first().contains(privatePath), qPrintable(why.first()));
+        if (fallback != QLatin1String("link"))
+            QVERIFY(tempEntries(privatePath).isEmpty());
+        manager->LoadThemes(); // a later load neither writes nor warns again
+        QCOMPARE(log.messages(kTheme, QStringLiteral("theme pictures")).size(), 1);
+    }
+    if (QFileInfo::exists(elsewhere))
+        QVERIFY(tempEntries(elsewhere).isEmpty());
+    if (temp == QLatin1String("link") || temp == QLatin1String("dangling"))
+        QVERIFY(QFileInfo(tempPath).isSymLink());
+    else if (temp != QLatin1String("file"))
+        QVERIFY(tempEntries(tempPath).isEmpty());
+}
+
+// A file at a picture's name that is not the user's alone (another user's, or one its group or
+// others may write) is never used: it is replaced by the picture, renamed over its name.
+void TestThemesLoader::unusablePictureWrittenAnew_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("another user's file") << "foreign";
+    QTest::newRow("a file its group may write") << "0664";
+    QTest::newRow("a file others may write") << "0646";
+}
+
+void TestThemesLoader::unusablePictureWrittenAnew()
+{
+    QFETCH(QString, planted);
+    if (planted == QLatin1String("foreign") && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    QVERIFY(QDir().mkdir(m_fixture->path(QStringLiteral("Temp"))));
+    const QString file = m_fixture->writeRaw("planted", QStringLiteral("Temp/T_SIGNS_PLUS.png"));
+    const QByteArray fileName = QFile::encodeName(file);
+    if (planted == QLatin1String("foreign"))
+        QVERIFY(giveAway(file));
+    else
+        QCOMPARE(::chmod(fileName.constData(), planted.toUInt(nullptr, 8)), 0);
+    struct stat before {};
+    QCOMPARE(::lstat(fileName.constData(), &before), 0);
     const QByteArray png = ThemeFixture::png();
     m_fixture->writeThemes({{QStringLiteral("T"), {{QStringLiteral("SIGNS_PLUS"), png}}}});
 
     LogCapture log;
     ThemesManager *manager = m_fixture->manager();
-    QCOMPARE(QFileInfo(manager->TempFolder()).canonicalFilePath(), QFileInfo(system).canonicalFilePath());
     manager->setThemeNumber(1);
-    const QString picture = manager->GetMember(QStringLiteral("Signs.Plus.Picture")).toString();
-    QCOMPARE(QFileInfo(QFileInfo(picture).absolutePath()).canonicalFilePath(), QFileInfo(system).canonicalFilePath());
-    QCOMPARE(ThemeFixture::readFile(picture), png);
-    QVERIFY(QFileInfo(link).isSymLink());
-    if (targetExists)
-        QVERIFY(tempEntries(elsewhere).isEmpty());
-    else
-        QVERIFY(!QFileInfo::exists(elsewhere));
-    const QStringList why = log.messages(kTheme, QStringLiteral("symbolic link"));
-    QCOMPARE(why.size(), 1);
-    QVERIFY2(why.first().contains(link), qPrintable(why.first()));
+    QCOMPARE(manager->GetMember(QStringLiteral("Signs.Plus.Picture")), QVariant(file));
+    QCOMPARE(ThemeFixture::readFile(file), png);
+    QVERIFY(oursAlone(file));
+    struct stat after {};
+    QCOMPARE(::lstat(fileName.constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino); // a new file, not the planted one written into
+    QCOMPARE(log.messages(kTheme, QStringLiteral("written anew")).size(), 1);
+    QCOMPARE(tempEntries(manager->TempFolder()), QStringList{QStringLiteral("T_SIGNS_PLUS.png")});
+    manager->LoadThemes(); // now ours: reused, quietly
+    QCOMPARE(log.messages(kTheme, QStringLiteral("written anew")).size(), 1);
+}
+
+// The pictures are written into the folder as it was checked: "Temp" swapped for a link after
+// that sends nothing where the link points, and the pictures are not taken from there either.
+void TestThemesLoader::folderSwappedForALinkDuringTheLoad()
+{
+    const QString temp = m_fixture->path(QStringLiteral("Temp"));
+    const QString moved = m_fixture->path(QStringLiteral("Temp.moved"));
+    const QString elsewhere = m_fixture->path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(temp));
+    QVERIFY(QDir().mkdir(elsewhere));
+    const QByteArray png = ThemeFixture::png();
+    m_fixture->writeThemes({{QStringLiteral("T"), {{QStringLiteral("SIGNS_PLUS"), png},
+                                                   {QStringLiteral("SIGNS_MINUS"), png},
+                                                   {QStringLiteral("TITLE_FONTCOLOR"), 5}}}});
+    int writes = 0;
+    SafeFile::testing::setBeforeWrite([&] {
+        if (writes++ == 0) {
+            QVERIFY(QFile::rename(temp, moved));
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(temp).constData()), 0);
+        }
+    });
+    const auto unhook = qScopeGuard([] { SafeFile::testing::setBeforeWrite({}); });
+
+    LogCapture log;
+    ThemesManager *manager = m_fixture->manager();
+    QVERIFY(writes > 0);
+    QVERIFY(tempEntries(elsewhere).isEmpty());
+    QCOMPARE(tempEntries(moved), (QStringList{QStringLiteral("T_SIGNS_MINUS.png"), QStringLiteral("T_SIGNS_PLUS.png")}));
+    manager->setThemeNumber(1);
+    QCOMPARE(manager->GetMember(QStringLiteral("Signs.Plus.Picture")), QVariant(QString()));
+    QCOMPARE(manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(5));
+    QCOMPARE(log.messages(kTheme, QStringLiteral("moved or replaced")).size(), 1);
+    manager->LoadThemes(); // "Temp" is a link now: refused, nothing written through it
+    QCOMPARE(manager->GetMember(QStringLiteral("Signs.Minus.Picture")), QVariant(QString()));
+    QVERIFY(tempEntries(elsewhere).isEmpty());
 }
 
 // A write that the system refuses is reported with its cause. Beyond the file size limit a write

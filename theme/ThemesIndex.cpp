@@ -395,24 +395,21 @@ std::optional<ThemeCatalogue> ThemesIndex::decode(const QByteArray &bytes, const
     return std::move(decoded->catalogue);
 }
 
-std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
+std::optional<ThemeCatalogue> ThemesIndex::read(const SafeFile::Folder &folder, const Key &key) const
 {
-    const Fd folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.ok()) {
-        qCDebug(lcTheme, "themes index: cannot open %s: %s", qPrintable(m_folder), std::strerror(errno));
+    if (!folder.isOpen())
         return std::nullopt;
-    }
     // The folder's state is taken before anything in it is looked at: a change after this point
     // gives the folder other times than the ones seen here.
     const qint64 takenAt = wallClockNs();
     struct stat folderStat;
-    if (::fstat(folder.get(), &folderStat) != 0)
+    if (::fstat(folder.fd(), &folderStat) != 0)
         return std::nullopt;
 
     const QByteArray name = QFile::encodeName(fileName());
     // O_NOFOLLOW: a link at the index's name is refused, not followed; O_NONBLOCK: a planted pipe
     // does not hang the start.
-    const Fd fd(::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Fd fd(::openat(folder.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok()) {
         if (errno == ENOENT)
             qCDebug(lcTheme, "themes index: none in %s", qPrintable(m_folder));
@@ -468,22 +465,23 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
     if (decoded->folderState == folderState)
         return std::move(decoded->catalogue); // nothing in the folder has changed since its pictures were seen
 
-    // A full load uses an existing picture only when it is a regular file, and extracts a missing one.
-    char file[kMaxPictureName + 1];
+    // A full load uses an existing picture only when it is a regular file of ours alone, and
+    // extracts a missing one or writes an unusable one anew.
     for (const PictureName &p : std::as_const(decoded->pictures)) {
-        std::memcpy(file, p.data, size_t(p.size));
-        file[p.size] = '\0';
-        const bool found = ::fstatat(folder.get(), file, &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!found || !S_ISREG(st.st_mode)) {
-            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path()), file,
-                    !found && errno == ENOENT ? "missing" : "not a plain file");
+        const QByteArray file(p.data, p.size);
+        const SafeFile::Folder::Entry entry = folder.inspect(file);
+        if (entry != SafeFile::Folder::Entry::OwnFile) {
+            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path()), file.constData(),
+                    entry == SafeFile::Folder::Entry::Missing    ? "missing"
+                        : entry == SafeFile::Folder::Entry::UnusableFile ? "another user's or writable by others"
+                                                                          : "not a plain file");
             return std::nullopt;
         }
     }
     if (settled(folderStat, takenAt)) {
         // Recorded in place, into the file just read (not whatever may have taken its name since):
         // a new file would itself change the folder.
-        const Fd out(::openat(folder.get(), name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const Fd out(::openat(folder.fd(), name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (out.ok() && ::fstat(out.get(), &st) == 0 && st.st_ino == indexStat.st_ino && st.st_dev == indexStat.st_dev
             && ::pwrite(out.get(), folderState.constData(), size_t(folderState.size()), kFolderStateOffset)
                 == folderState.size())
@@ -493,7 +491,7 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const Key &key) const
     return std::move(decoded->catalogue);
 }
 
-bool ThemesIndex::write(const Key &key, const ThemeCatalogue &catalogue) const
+bool ThemesIndex::write(const SafeFile::Folder &folder, const Key &key, const ThemeCatalogue &catalogue) const
 {
     if (key.mtimeNs >= key.takenAtNs - g_settleNs) {
         qCDebug(lcTheme, "themes index not written: the themes file changed just before it was read");
@@ -534,7 +532,7 @@ bool ThemesIndex::write(const Key &key, const ThemeCatalogue &catalogue) const
         return false;
     }
     QString error;
-    if (!SafeFile::replace(path(), bytes, &error)) {
+    if (!folder.replace(fileName(), bytes, &error)) {
         qCWarning(lcTheme, "themes index %s not written, every start reads the whole themes file: %s",
                   qPrintable(path()), qPrintable(error));
         return false;

@@ -3,11 +3,12 @@
 // that a start whose pictures are all extracted builds the catalogue without reading the themes
 // file. It is keyed by what the file system says of the themes file (size, times, inode, device);
 // anything off about it (another key, another version, damage, a link, another owner, write access
-// for others, a picture that is missing or not a plain file) makes the caller load the file in full.
+// for others, a picture that is missing or not a plain file of the user's alone) makes the caller load the file in full.
 //
 // The folder may be shared, so the index is read as strictly as the themes file: every count and
 // length is bounded, every name checked, and every picture must be the file a full load would use
-// for that theme and member, directly in the folder and a regular file.
+// for that theme and member, directly in the folder and a regular file of the current user that
+// neither its group nor others may write.
 //
 // Looking at every picture costs more than reading the themes file, so the index also records
 // the state of the folder (times, inode, device) in which all its pictures were last found to be
@@ -27,6 +28,7 @@
 //   u64 checksum(every byte before it but the folder state).
 
 #include "ThemeCatalogue.h"
+#include "platform/SafeFile_p.h"
 
 #include <QByteArray>
 #include <QString>
@@ -85,11 +87,12 @@ public:
     // What the file system says of the themes file now (following links, as reading it does).
     static std::optional<Key> keyOf(const QString &themesFile);
 
-    // The catalogue recorded for key, or nothing (the reason logged at debug level).
-    std::optional<ThemeCatalogue> read(const Key &key) const;
+    // The catalogue recorded for key, or nothing (the reason logged at debug level). Everything is
+    // looked at through folder, the folder given at construction as the load holds it open.
+    std::optional<ThemeCatalogue> read(const SafeFile::Folder &folder, const Key &key) const;
     // Records a catalogue that a full load built from the file with this key. Catalogues with a
     // picture that could not be placed, and files changed just before the load, are not recorded.
-    bool write(const Key &key, const ThemeCatalogue &catalogue) const;
+    bool write(const SafeFile::Folder &folder, const Key &key, const ThemeCatalogue &catalogue) const;
 
     static QByteArray encode(const Key &key, const QVector<Theme> &themes, quint32 version = kVersion);
     // The catalogue of an index's bytes, with pictures as paths in the folder; refused (with the

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <limits>
 #include <typeinfo>
@@ -30,23 +31,47 @@ const QString kManagerName = QStringLiteral("ThemesManager");
 const QString kPanelSlot = QStringLiteral("ThemesPanel");
 const QString kHandlerName = QStringLiteral("OSThemeChanged");
 
-// A "Temp" that is a symbolic link would send every picture wherever the link points, so it is
-// treated like a link planted for a picture: not followed, and the system's folder is used.
+// The folder for the pictures when "Temp" is refused: the user's own, in the application's cache.
+// The application's (not the cache shared by all applications): pictures already there are reused
+// by name and the index is keyed by one themes file, so two applications whose themes files name
+// their themes alike would otherwise show each other's pictures and rewrite each other's index.
+QString privateTempFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QLatin1String("/corvane-themes");
+}
+
+// "Temp" under the current folder, made if missing, when it is a folder of the user's that no one
+// else may write: a link would send every picture wherever it points, and in a folder others may
+// write they could swap a picture after it was checked. Otherwise a private folder of the user's
+// (mode 0700, made if missing, held to the same rules). Empty when neither can be used: the themes
+// then load without their pictures, which is better than a folder others share.
 QString chooseTempFolder()
 {
     QString folder = QDir::currentPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     folder += QLatin1String("Temp");
-    const QFileInfo fi(folder);
-    if (fi.isSymLink()) {
-        qCWarning(lcTheme, "%s is a symbolic link; it is not followed, the pictures go to %s", qPrintable(folder),
-                  qPrintable(QDir::tempPath()));
-        return QDir::tempPath();
-    }
-    if (fi.isDir() || (!fi.exists() && QDir().mkdir(folder)))
+    QString why;
+    SafeFile::Folder temp = SafeFile::Folder::make(folder, 0755, &why);
+    if (temp.isOpen())
         return folder;
-    return QDir::tempPath();
+    const QString fallback = privateTempFolder();
+    QString fallbackWhy = QStringLiteral("no cache folder is known");
+    const bool usable = !fallback.isEmpty() && SafeFile::Folder::make(fallback, 0700, &fallbackWhy).isOpen();
+    // A "Temp" that simply cannot be made is no news; one refused for safety is.
+    if (temp.status() != SafeFile::Folder::Status::Unavailable) {
+        if (usable)
+            qCWarning(lcTheme, "%s is not used for the theme pictures: %s; they go to %s", qPrintable(folder),
+                      qPrintable(why), qPrintable(fallback));
+        else
+            qCWarning(lcTheme, "%s is not used for the theme pictures: %s", qPrintable(folder), qPrintable(why));
+    }
+    if (usable)
+        return fallback;
+    qCWarning(lcTheme, "no folder for the theme pictures: %s is not used: %s; the themes load without their pictures",
+              qPrintable(fallback.isEmpty() ? QStringLiteral("the cache folder") : fallback), qPrintable(fallbackWhy));
+    return QString();
 }
 
 } // namespace
@@ -354,8 +379,15 @@ void ThemesManager::LoadThemes()
     }
     // Looked at before the file is read, so that a change during the read shows as another key.
     const std::optional<ThemesIndex::Key> key = ThemesIndex::keyOf(path);
+    // Held for the whole load: every look and every write goes to the folder as checked here.
+    QString folderWhy;
+    const SafeFile::Folder folder =
+        d->tempFolder.isEmpty() ? SafeFile::Folder() : SafeFile::Folder::open(d->tempFolder, &folderWhy);
+    if (!d->tempFolder.isEmpty() && !folder.isOpen())
+        qCWarning(lcTheme, "%s is not used for the theme pictures: %s; the themes load without their pictures",
+                  qPrintable(d->tempFolder), qPrintable(folderWhy));
     const ThemesIndex index(d->tempFolder);
-    if (std::optional<ThemeCatalogue> indexed = key ? index.read(*key) : std::nullopt) {
+    if (std::optional<ThemeCatalogue> indexed = key ? index.read(folder, *key) : std::nullopt) {
         catalogueLoaded(std::move(*indexed));
         return;
     }
@@ -392,9 +424,9 @@ void ThemesManager::LoadThemes()
     for (int i = 0; i < details.size(); ++i)
         detailsById[details[i].themeId].append(i);
 
-    QString folder = d->tempFolder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    QString folderSlash = d->tempFolder;
+    if (!folderSlash.endsWith(QLatin1Char('/')))
+        folderSlash += QLatin1Char('/');
 
     ThemeCatalogue catalogue;
     QSet<QString> names; // the catalogue's names, for a duplicate check that stays linear
@@ -406,19 +438,24 @@ void ThemesManager::LoadThemes()
                       qPrintable(record.name));
             continue;
         }
-        const QString filePrefix = folder + pathSafeName(record.name) + QLatin1Char('_');
-        // Writes a picture row to target unless a plain file is there already; whether target
-        // can be used.
+        const QString filePrefix = folderSlash + pathSafeName(record.name) + QLatin1Char('_');
+        // Writes a picture row to target unless a file of ours alone is there already; whether
+        // target can be used.
         auto place = [&](const QString &target, const ThemesFile::DetailRow &row, const QString &member) {
+            if (!folder.isOpen())
+                return false;
             if (!SafeFile::isDirectlyInside(target, d->tempFolder)) {
                 qCWarning(lcTheme, "theme \"%s\": picture %s would lie outside %s; skipped", qPrintable(record.name),
                           qPrintable(member), qPrintable(d->tempFolder));
                 return false;
             }
-            switch (SafeFile::inspect(target)) {
-            case SafeFile::Kind::RegularFile:
+            const QString name = QFileInfo(target).fileName();
+            const SafeFile::Folder::Entry entry = folder.inspect(name);
+            switch (entry) {
+            case SafeFile::Folder::Entry::OwnFile:
                 return true; // extracted by an earlier run: reused as it is
-            case SafeFile::Kind::Missing: {
+            case SafeFile::Folder::Entry::Missing:
+            case SafeFile::Folder::Entry::UnusableFile: {
                 QByteArray bytes;
                 QString writeError;
                 if (!ThemesFile::decodeBase64(row.imageBase64, &bytes)) {
@@ -426,21 +463,33 @@ void ThemesManager::LoadThemes()
                               qPrintable(member));
                     return false;
                 }
-                const SafeFile::Result r = SafeFile::writeNew(target, bytes, &writeError);
+                if (entry == SafeFile::Folder::Entry::UnusableFile) {
+                    // Someone else's file, or one others may write: never used, replaced by ours
+                    // (renamed over its name, so nothing is written into it).
+                    if (!folder.replace(name, bytes, &writeError)) {
+                        qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
+                                  qPrintable(target), qPrintable(writeError));
+                        return false;
+                    }
+                    qCWarning(lcTheme, "theme \"%s\": %s belonged to another user or others could write it; "
+                              "it is written anew", qPrintable(record.name), qPrintable(target));
+                    return true;
+                }
+                const SafeFile::Result r = folder.writeNew(name, bytes, &writeError);
                 if (r == SafeFile::Result::Failed) {
                     qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
                               qPrintable(target), qPrintable(writeError));
                     return false;
                 }
-                if (r == SafeFile::Result::AlreadyExists && SafeFile::inspect(target) != SafeFile::Kind::RegularFile) {
-                    qCWarning(lcTheme, "theme \"%s\": %s appeared as something other than a file",
+                if (r == SafeFile::Result::AlreadyExists && folder.inspect(name) != SafeFile::Folder::Entry::OwnFile) {
+                    qCWarning(lcTheme, "theme \"%s\": %s appeared as something other than a file of ours",
                               qPrintable(record.name), qPrintable(target));
                     return false;
                 }
                 return true;
             }
-            case SafeFile::Kind::SymbolicLink:
-            case SafeFile::Kind::Other:
+            case SafeFile::Folder::Entry::SymbolicLink:
+            case SafeFile::Folder::Entry::Other:
                 qCWarning(lcTheme, "theme \"%s\": %s is not a plain file; it is neither used nor written",
                           qPrintable(record.name), qPrintable(target));
                 return false;
@@ -488,10 +537,27 @@ void ThemesManager::LoadThemes()
         names.insert(record.name);
         catalogue.append(std::move(record));
     }
+    // The pictures were written into the folder as opened; its path names them. A folder moved or
+    // swapped (for a link, say) meanwhile would make the paths name other files.
+    bool placed = folder.isOpen();
+    if (placed && !folder.isStillAtItsPath()) {
+        qCWarning(lcTheme, "%s was moved or replaced while the themes loaded; the themes load without their pictures",
+                  qPrintable(d->tempFolder));
+        placed = false;
+        ThemeCatalogue withoutPictures;
+        for (int t = 1; t <= catalogue.count(); ++t) {
+            ThemeRecord record = *catalogue.theme(t);
+            for (QVariant &value : record.members)
+                if (value.typeId() == QMetaType::QString)
+                    value = QString();
+            withoutPictures.append(std::move(record));
+        }
+        catalogue = std::move(withoutPictures);
+    }
     const ThemeCatalogue loaded = catalogue; // shared, not copied
     catalogueLoaded(std::move(catalogue));
-    if (key)
-        index.write(*key, loaded);
+    if (key && placed)
+        index.write(folder, *key, loaded);
 }
 
 void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue)

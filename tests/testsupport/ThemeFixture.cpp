@@ -11,14 +11,24 @@
 #include <QFile>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QStandardPaths>
 
 namespace corvane::test {
 
-ThemeFixture::ThemeFixture() : m_previousCwd(QDir::currentPath())
+ThemeFixture::ThemeFixture()
+    : m_previousCwd(QDir::currentPath()), m_previousCache(qgetenv("XDG_CACHE_HOME")),
+      m_hadCache(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
 {
     if (m_dir.isValid())
         QDir::setCurrent(m_dir.path());
+    if (m_cache.isValid())
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
     SystemServices::setInstance(&m_services);
+}
+
+QString ThemeFixture::privateTempFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/corvane-themes");
 }
 
 ThemeFixture::~ThemeFixture()
@@ -36,6 +46,10 @@ ThemeFixture::~ThemeFixture()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     libraryState().reset();
     QDir::setCurrent(m_previousCwd);
+    if (m_hadCache)
+        qputenv("XDG_CACHE_HOME", m_previousCache);
+    else
+        qunsetenv("XDG_CACHE_HOME");
 }
 
 QString ThemeFixture::writeThemes(const QList<ThemeSpec> &themes, const QString &fileName)

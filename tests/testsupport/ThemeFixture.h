@@ -1,6 +1,7 @@
 #pragma once
-// A scratch world for theme tests: a temporary current folder, a fake operating system and a
-// themes file written from a compact description. The theme manager and the windows a test opened
+// A scratch world for theme tests: a temporary current folder, a temporary cache folder (for the
+// pictures when "Temp" cannot be used), a fake operating system and a themes file written from a
+// compact description. The theme manager and the windows a test opened
 // are gone when the fixture is, so every test starts from a fresh main window state.
 
 #include "platform/SystemServices_p.h"
@@ -44,6 +45,8 @@ public:
     QString folder() const { return m_dir.path(); }
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
     FakeSystemServices &services() { return m_services; }
+    // Where the theme manager puts the pictures when "Temp" is refused.
+    static QString privateTempFolder();
 
     // Writes the themes (ThemeID = position) in the dataset layout; returns the file's path.
     QString writeThemes(const QList<ThemeSpec> &themes, const QString &fileName = QStringLiteral("Themes.xml"));
@@ -68,7 +71,10 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_cache;
     QString m_previousCwd;
+    QByteArray m_previousCache;
+    bool m_hadCache = false;
     FakeSystemServices m_services;
 };
 
