@@ -143,6 +143,9 @@ void TestNotify::changesWithoutTheSetter_data()
     QTest::newRow("header click") << group << Action([](Scene &s) {
         QTest::mouseClick(s.group->shpMouseHandler(), Qt::LeftButton);
     }) << QByteArray("State") << QVariant(1) << QByteArray();
+    QTest::newRow("header click, as a flag") << group << Action([](Scene &s) {
+        QTest::mouseClick(s.group->shpMouseHandler(), Qt::LeftButton);
+    }) << QByteArray("Expanded") << QVariant(false) << QByteArray();
     QTest::newRow("header key") << group << Action([](Scene &s) {
         QTest::keyClick(reinterpret_cast<QWidget *>(s.group->cmdFocus()), Qt::Key_Space);
     }) << QByteArray("State") << QVariant(1) << QByteArray();

@@ -66,6 +66,9 @@ class CORVANE_EXPORT ExplorerGroup : public Container, public Component, public 
     // 0 expanded, 1 collapsed. A 1 set before initialisation starts the group collapsed; later
     // assignments have no effect by themselves (Expand and Collapse change it).
     Q_PROPERTY(int State READ State WRITE setState NOTIFY stateChanged)
+    // State as a flag, as Qt's collapsible widgets have it: true while expanded. Unlike State,
+    // assigning it after initialisation expands or collapses the group (Expand / Collapse).
+    Q_PROPERTY(bool Expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged)
     // 0 the normal look, any other value the special one; read at every ChangeTheme.
     Q_PROPERTY(int Type READ Type WRITE setType NOTIFY typeChanged)
     // Height of the expanded group; taken from the designed height at initialisation.
@@ -92,6 +95,8 @@ public:
 
     int State() const;
     void setState(int state);
+    bool isExpanded() const;
+    void setExpanded(bool expanded);
     int Type() const;
     void setType(int type);
     int InitialHeight() const;
@@ -144,6 +149,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged(int state);
+    // Sent with stateChanged, after it.
+    void expandedChanged(bool expanded);
     void typeChanged(int type);
     void initialHeightChanged(int height);
     void imgCollapseHighlightedChanged(const QString &fileName);

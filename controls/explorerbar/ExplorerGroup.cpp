@@ -4,6 +4,7 @@
 #include "platform/Anchoring_p.h"
 #include "platform/Colour.h"
 #include "platform/HitArea_p.h"
+#include "platform/Initialisation.h"
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
@@ -138,8 +139,24 @@ void ExplorerGroup::setState(int state)
 {
     if (state == d->state)
         return;
+    const bool wasExpanded = isExpanded();
     d->state = state;
+    const QPointer<ExplorerGroup> self(this);
     Q_EMIT stateChanged(state);
+    if (self && isExpanded() != wasExpanded)
+        Q_EMIT expandedChanged(isExpanded());
+}
+bool ExplorerGroup::isExpanded() const { return d->state == 0; }
+void ExplorerGroup::setExpanded(bool expanded)
+{
+    if (!isInitialised(this)) {
+        setState(expanded ? 0 : 1);
+        return;
+    }
+    if (expanded)
+        Expand();
+    else
+        Collapse();
 }
 int ExplorerGroup::Type() const { return d->type; }
 void ExplorerGroup::setType(int type)
@@ -268,8 +285,11 @@ void ExplorerGroup::Expand()
     d->cntUserControls->show();
     redrawHeader();
     notifyExplorerGroupToggled(d->cmdFocus);
-    if (changed && d->state == 0)
+    if (changed && d->state == 0) {
         Q_EMIT stateChanged(0);
+        if (self && d->state == 0)
+            Q_EMIT expandedChanged(true);
+    }
 }
 
 void ExplorerGroup::Collapse()
@@ -285,8 +305,11 @@ void ExplorerGroup::Collapse()
     d->cntUserControls->hide();
     redrawHeader();
     notifyExplorerGroupToggled(d->cmdFocus);
-    if (changed && d->state == 1)
+    if (changed && d->state == 1) {
         Q_EMIT stateChanged(1);
+        if (self && d->state == 1)
+            Q_EMIT expandedChanged(false);
+    }
 }
 
 void ExplorerGroup::Clicked()

@@ -255,6 +255,7 @@ int checkBindings(corvane::CorvaneNavBar *bar, corvane::ThemesManager *manager)
         writable("CorvaneNavBar.DisplayShrinkButton", bar, "DisplayShrinkButton", false),
         {"CorvaneNavBar.Shrunk", bar, "Shrunk", nullptr, [bar] { bar->ChangeViewMode(); }},
         writable("ExplorerGroup.State", group, "State", 1),
+        writable("ExplorerGroup.Expanded", group, "Expanded", true), // the row above collapsed it
         writable("ExplorerGroup.Type", group, "Type", 1),
         writable("ExplorerGroup.InitialHeight", group, "InitialHeight", group->InitialHeight() + 10),
         writable("ExplorerGroup.ImgCollapseHighlighted", group, "ImgCollapseHighlighted", QStringLiteral("1.png")),
