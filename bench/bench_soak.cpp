@@ -2,6 +2,10 @@
 //   - 10,000 theme switches (cycling through six themes),
 //   - 100,000 hovers (pointer enter and leave over the large and small pane buttons),
 //   - 10,000 splitter moves (ShowLess / ShowMore, one step each),
+//   - 2,000 zoom bars rebuilt: a bar of twelve icons (48 px, @2x sources) made, painted with the
+//     pointer over an icon, and deleted, each time from pictures of new files (as an application
+//     showing pictures it fetched) that are deleted with the bar; the pictures it drew must not
+//     stay behind,
 // each after a warm-up of the same count (caches, hash tables and the allocator's free lists
 // fill up during it). The floor is the same count of plain child widgets made, placed and deleted
 // on the bar, measured the same way: what the allocator's own churn looks like when nothing leaks.
@@ -15,9 +19,11 @@
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
+#include "platform/PictureCache_p.h"
 #include "platform/Pointer_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemesManager.h"
@@ -162,6 +168,43 @@ int main(int argc, char **argv)
         else
             bar->ShowLess();
     });
+    // The zoom bar's pictures: one picture pair per icon, copied under a new name per bar.
+    QList<QByteArray> icons, largeIcons;
+    for (const char *name : {"Mail", "Calendar", "Contacts", "Notes", "Tasks", "Files", "Search", "Settings", "Music",
+                             "Photos", "Chat", "Trash"}) {
+        QFile small(QStringLiteral(CORVANE_BENCH_ICONS "/%1.png").arg(QLatin1String(name)));
+        QFile large(QStringLiteral(CORVANE_BENCH_ICONS "/%1@2x.png").arg(QLatin1String(name)));
+        if (!small.open(QIODevice::ReadOnly) || !large.open(QIODevice::ReadOnly)) {
+            fprintf(stderr, "the zoom bar's icons are missing\n");
+            return 2;
+        }
+        icons.append(small.readAll());
+        largeIcons.append(large.readAll());
+    }
+    QDir().mkdir(QStringLiteral("fetched"));
+    const long cacheStart = heapBytes();
+    flat &= phase("zoom rebuild", 2000 * scale, [&](int i) {
+        auto *zoom = new ThemedZoomNavBar(form);
+        zoom->setGeometry(0, 0, 400, zoom->height());
+        QStringList files;
+        for (int k = 0; k < icons.size(); ++k) {
+            const QString file = dir.filePath(QStringLiteral("fetched/%1-%2.png").arg(i).arg(k));
+            bench::writeFile(file, icons[k]);
+            bench::writeFile(dir.filePath(QStringLiteral("fetched/%1-%2@2x.png").arg(i).arg(k)), largeIcons[k]);
+            files.append(file);
+            zoom->AddButton(QStringLiteral("Icon%1").arg(k), QString(), file);
+        }
+        zoom->show();
+        Pointer::enter(zoom->item(i % icons.size() + 1));
+        zoom->grab(); // paints the icons and their reflections at their sizes
+        delete zoom;
+        for (const QString &file : std::as_const(files)) {
+            QFile::remove(file);
+            QFile::remove(file.chopped(4) + QLatin1String("@2x.png"));
+        }
+    });
+    printf("zoom rebuilds: heap %+.1f MiB from the start of the phase, %d cached pictures\n",
+           (heapBytes() - cacheStart) / 1048576.0, PictureCache::size());
     printf("RSS at end %.1f MiB: %s\n", rssBytes() / 1048576.0, flat ? "flat after warm-up" : "memory grows");
     delete form;
     return flat ? 0 : 1;
