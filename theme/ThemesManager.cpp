@@ -87,6 +87,7 @@ ThemesManager::ThemesManager(QObject *parent) : QObject(parent), d(new Private)
 {
     setObjectName(kManagerName);
     d->tempFolder = chooseTempFolder();
+    PictureCache::confineFolder(d->tempFolder); // others may write there: no link is followed
     HostWindow::instance()->addSlot(kPanelSlot);
     LoadThemes();
 }
@@ -584,5 +585,8 @@ QList<QWidget *> ThemesManager::themedWindows() const
     }
     return windows;
 }
+
+qint64 ThemesManager::PictureCacheLimit() const { return PictureCache::limit(); }
+void ThemesManager::setPictureCacheLimit(qint64 bytes) { PictureCache::setLimit(bytes); }
 
 } // namespace corvane
