@@ -2,6 +2,10 @@
 //   - 10,000 theme switches (cycling through six themes),
 //   - 100,000 hovers (pointer enter and leave over the large and small pane buttons),
 //   - 10,000 splitter moves (ShowLess / ShowMore, one step each),
+//   - 2,000 zoom bars rebuilt: a bar of twelve icons (48 px, @2x sources) made, painted with the
+//     pointer over an icon, and deleted, each time from pictures of new files (as an application
+//     showing pictures it fetched) that are deleted with the bar; what the picture cache keeps of
+//     them stays within its budget (64 MiB), so after the warm-up the row is flat,
 // each after a warm-up of the same count (caches, hash tables and the allocator's free lists
 // fill up during it). The floor is the same count of plain child widgets made, placed and deleted
 // on the bar, measured the same way: what the allocator's own churn looks like when nothing leaks.
@@ -9,15 +13,17 @@
 // and per operation, for the warm-up and for the run after it. After the warm-up every phase
 // must stay flat; the program exits with 1 when one does not.
 //
-//   bench_soak [scale=1]   (scale multiplies every count)
+//   bench_soak [scale=1] [phase]   (scale multiplies every count; a phase's name runs it alone)
 
 #include "BenchThemes.h"
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
+#include "controls/zoombar/ZoomNavBar.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Initialisation.h"
+#include "platform/PictureCache_p.h"
 #include "platform/Pointer_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemesManager.h"
@@ -45,6 +51,10 @@ constexpr int kThemes = 6;
 constexpr int kPanes = 6;
 // Bytes per operation that still count as flat: allocator and page rounding, not a leak.
 constexpr double kFlatBytesPerOp = 8.0;
+// A picture cache at its budget holds, at any one moment, a few of its largest pictures (96 x 96
+// at 4 bytes, with their bookkeeping) more or less than at another: the heap of the zoom bar's
+// row moves by that much from one sample to the next, around a flat line.
+constexpr long kPictureSlack = 128 * 1024;
 
 long rssBytes()
 {
@@ -82,9 +92,15 @@ void repeat(int count, const std::function<void(int)> &op)
 
 double perOp(long bytes, int count) { return count ? double(bytes) / count : 0; }
 
-// Prints one phase; true when its run after the warm-up stayed flat.
-bool phase(const char *name, int count, const std::function<void(int)> &op)
+const char *g_only = nullptr; // the one phase to run, or all
+
+// Prints one phase; true when its run after the warm-up stayed flat. slack is what the phase may
+// hold more at its end in all, beyond the bytes per operation: a cache of pictures within its
+// budget ends a picture or two above or below where it started.
+bool phase(const char *name, int count, const std::function<void(int)> &op, long slack = 0)
 {
+    if (g_only && qstrcmp(g_only, name) != 0)
+        return true;
     const int warmUp = count;
     const Sample start = Sample::now();
     repeat(warmUp, op);
@@ -96,7 +112,8 @@ bool phase(const char *name, int count, const std::function<void(int)> &op)
     const Sample end = Sample::now();
     const double rssPerOp = perOp(end.rss - warm.rss, count);
     const double heapPerOp = perOp(end.heap - warm.heap, count);
-    const bool flat = rssPerOp <= kFlatBytesPerOp && heapPerOp <= kFlatBytesPerOp;
+    const double allowed = kFlatBytesPerOp + perOp(slack, count);
+    const bool flat = rssPerOp <= allowed && heapPerOp <= allowed;
     printf("%-14s %7d ops %8.2f us/op | warm-up: RSS %+7.1f KiB %+7.1f B/op, heap %+7.1f KiB %+7.1f B/op"
            " | after: RSS %+7.1f KiB %+6.2f B/op, heap %+7.1f KiB %+6.2f B/op  %s\n",
            name, count, ns / count / 1e3, (warm.rss - start.rss) / 1024.0, perOp(warm.rss - start.rss, warmUp),
@@ -113,6 +130,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int scale = argc > 1 ? qMax(1, atoi(argv[1])) : 1;
+    g_only = argc > 2 ? argv[2] : nullptr;
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -162,6 +180,45 @@ int main(int argc, char **argv)
         else
             bar->ShowLess();
     });
+    // The zoom bar's pictures: one picture pair per icon, copied under a new name per bar.
+    QList<QByteArray> icons, largeIcons;
+    for (const char *name : {"Mail", "Calendar", "Contacts", "Notes", "Tasks", "Files", "Search", "Settings", "Music",
+                             "Photos", "Chat", "Trash"}) {
+        QFile small(QStringLiteral(CORVANE_BENCH_ICONS "/%1.png").arg(QLatin1String(name)));
+        QFile large(QStringLiteral(CORVANE_BENCH_ICONS "/%1@2x.png").arg(QLatin1String(name)));
+        if (!small.open(QIODevice::ReadOnly) || !large.open(QIODevice::ReadOnly)) {
+            fprintf(stderr, "the zoom bar's icons are missing\n");
+            return 2;
+        }
+        icons.append(small.readAll());
+        largeIcons.append(large.readAll());
+    }
+    QDir().mkdir(QStringLiteral("fetched"));
+    const long cacheStart = heapBytes();
+    flat &= phase("zoom rebuild", 2000 * scale, [&](int i) {
+        auto *zoom = new ThemedZoomNavBar(form);
+        zoom->setGeometry(0, 0, 400, zoom->height());
+        QStringList files;
+        for (int k = 0; k < icons.size(); ++k) {
+            const QString file = dir.filePath(QStringLiteral("fetched/%1-%2.png").arg(i).arg(k));
+            bench::writeFile(file, icons[k]);
+            bench::writeFile(dir.filePath(QStringLiteral("fetched/%1-%2@2x.png").arg(i).arg(k)), largeIcons[k]);
+            files.append(file);
+            zoom->AddButton(QStringLiteral("Icon%1").arg(k), QString(), file);
+        }
+        zoom->show();
+        Pointer::enter(zoom->item(i % icons.size() + 1));
+        zoom->grab(); // paints the icons and their reflections at their sizes
+        delete zoom;
+        for (const QString &file : std::as_const(files)) {
+            QFile::remove(file);
+            QFile::remove(file.chopped(4) + QLatin1String("@2x.png"));
+        }
+    }, kPictureSlack);
+    printf("zoom rebuilds: heap %+.1f MiB from the start of the phase; the picture cache holds %d entries, %.1f of "
+           "%.1f MiB\n",
+           (heapBytes() - cacheStart) / 1048576.0, PictureCache::entries(), PictureCache::bytes() / 1048576.0,
+           PictureCache::limit() / 1048576.0);
     printf("RSS at end %.1f MiB: %s\n", rssBytes() / 1048576.0, flat ? "flat after warm-up" : "memory grows");
     delete form;
     return flat ? 0 : 1;

@@ -19,9 +19,9 @@ void LibraryState::reset()
 {
     replacedServices = nullptr;
     searchFolders.clear();
-    pictures.clear();
-    scaledPictures.clear();
-    pictureScales = 0;
+    const QStringList confined = pictures.confinedFolders;
+    pictures = PictureStore();
+    pictures.confinedFolders = confined;
     QPixmapCache::clear();
     widgetAtOverride = nullptr;
     messageHandler = nullptr;
@@ -34,8 +34,11 @@ QStringList LibraryState::summary() const
         QStringLiteral("registered classes: %1").arg(classes.size()),
         QStringLiteral("system services: %1").arg(replacedServices ? QStringLiteral("replaced") : QStringLiteral("the real ones")),
         QStringLiteral("search path: %1").arg(searchFolders.join(QLatin1String(", "))),
-        QStringLiteral("decoded pictures: %1").arg(pictures.size()),
-        QStringLiteral("scaled pictures: %1 (%2 drawn)").arg(scaledPictures.size()).arg(pictureScales),
+        QStringLiteral("pictures: %1 (%2 drawn at a size), %3 of %4 KiB")
+            .arg(pictures.entries.size())
+            .arg(pictures.scales)
+            .arg(pictures.bytes / 1024)
+            .arg(pictures.limit / 1024),
         QStringLiteral("reflection files: %1").arg(reflections.size()),
         QStringLiteral("pointer lookup: %1").arg(widgetAtOverride ? QStringLiteral("replaced") : QStringLiteral("the real one")),
         QStringLiteral("message box: %1").arg(messageHandler ? QStringLiteral("replaced") : QStringLiteral("the real one")),

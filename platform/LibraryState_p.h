@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 class QAccessibleEvent;
@@ -27,20 +28,39 @@ namespace corvane {
 class ItemFocus;
 class SystemServices;
 
-// A picture drawn at one size for one pixel ratio (the zoom bar's icons at 48, 72 and 96).
-struct ScaledPictureKey {
+// An entry of the picture cache: a file's picture as decoded (no size; ratio 100, or 200 for its
+// "@2x" drawing) or drawn at one size for one pixel ratio (the zoom bar's icons at 48, 72 and 96).
+struct PictureKey {
     QString fileName;
-    QSize size;      // logical pixels
+    QSize size;      // logical pixels; empty for the picture as decoded
     int ratioTimes100 = 100;
-    bool operator==(const ScaledPictureKey &o) const
+    bool operator==(const PictureKey &o) const
     {
         return size == o.size && ratioTimes100 == o.ratioTimes100 && fileName == o.fileName;
     }
 };
-inline size_t qHash(const ScaledPictureKey &k, size_t seed = 0)
+inline size_t qHash(const PictureKey &k, size_t seed = 0)
 {
     return qHashMulti(seed, k.fileName, k.size.width(), k.size.height(), k.ratioTimes100);
 }
+
+// The picture cache's holdings (platform/PictureCache.cpp), most recently used first.
+struct PictureStore {
+    struct Entry {
+        PictureKey key;
+        QPixmap pixmap;
+        qint64 bytes = 0; // its pixels and its bookkeeping
+    };
+    static constexpr qint64 kDefaultLimit = qint64(64) << 20;
+    std::list<Entry> entries;
+    QHash<PictureKey, std::list<Entry>::iterator> index;
+    qint64 bytes = 0;
+    qint64 limit = kDefaultLimit;
+    quint64 scales = 0; // how many pictures were drawn at a size, for tests and benchmarks
+    // Folders whose pictures are read without following symbolic links (the themes' folder), each
+    // as named and as resolved.
+    QStringList confinedFolders;
+};
 
 // A reflection file the zoom bar wrote, shared by the twins that show it.
 struct ReflectionFile {
@@ -71,9 +91,9 @@ struct LibraryState {
     QPointer<SystemServices> qtServices;       // made on first use, owned by the application object
 
     QStringList searchFolders;
-    QHash<QString, QPixmap> pictures; // by file name, "\n2x" appended for high density
-    QHash<ScaledPictureKey, QPixmap> scaledPictures; // drawn once per size and ratio
-    quint64 pictureScales = 0;                       // how many were drawn, for tests and benchmarks
+    // The decoded and scaled pictures. Its confined folders are not reset: a live theme manager
+    // depends on them.
+    PictureStore pictures;
 
     // The reflection files written in this process, by absolute path. Live twins depend on them:
     // not reset.

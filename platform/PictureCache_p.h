@@ -1,9 +1,19 @@
 #pragma once
 // The one store of decoded pictures. Every picture widget and container draws from it, so a
 // picture that many buttons show is decoded once. The widgets keep a copy of the picture they
-// show, so a picture only the cache still holds is one nothing shows: dropUnused() lets those go
-// (the theme manager does after a theme switch, when the old theme's pictures fall out of use);
-// clear() drops everything at once (the manager's teardown does).
+// show, and a copy shares the cache's pixels: a picture whose pixels only the cache holds is one
+// nothing shows.
+//
+// The store keeps to a budget of bytes (limit()): past it, the pictures nothing shows go, least
+// recently used first; a picture on screen never goes, even when those alone exceed the budget.
+// dropUnused() lets every unshown decoded picture go at once (the theme manager does after a theme
+// switch, when the old theme's pictures fall out of use); clear() drops everything (the manager's
+// teardown does).
+//
+// Files are read without blocking (a pipe or a device at a picture's name is refused, not waited
+// on) and only when they are regular files. In a confined folder (the themes' folder, which
+// others may be able to write to) a symbolic link is not followed either: it is refused. A refused
+// file gives a null picture and one warning.
 
 #include <QPixmap>
 #include <QString>
@@ -19,14 +29,26 @@ QPixmap pixmap(const QString &fileName, qreal devicePixelRatio = 1.0);
 QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRatio);
 // How many pictures scaled() has drawn since the start (or the last reset of the library state).
 quint64 scaleCount();
-// Drops every picture that no one but the cache holds; returns how many went. Scaled pictures
-// stay: the controls that use them hold none between paints.
+// Drops every decoded picture that no one but the cache holds; returns how many went. Scaled
+// pictures stay: they go by the budget alone.
 int dropUnused();
 void clear();
 // Drops everything the cache holds of one file (both ratios, every size), as when the file is
 // about to be deleted; the same name given as written before. Returns how many entries went.
 int remove(const QString &fileName);
-int size(); // number of cached entries, for tests and benchmarks
-QStringList fileNames(); // the files of the cached entries, for tests
+
+// The budget in bytes (pixels at their depth, and each entry's bookkeeping); 64 MiB by default.
+qint64 limit();
+// A budget of 0 bytes or less is refused with a warning (false), the old one kept. A smaller
+// budget drops what is over it at once.
+bool setLimit(qint64 bytes);
+qint64 bytes(); // what the entries take now
+
+// Pictures in folder, or below it, are read without following symbolic links, from now on.
+void confineFolder(const QString &folder);
+
+int size(); // number of decoded pictures cached, for tests and benchmarks
+int entries(); // number of entries, decoded and scaled
+QStringList fileNames(); // the files of the decoded pictures cached, for tests
 
 } // namespace corvane::PictureCache

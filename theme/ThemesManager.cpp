@@ -112,6 +112,7 @@ ThemesManager::ThemesManager(QObject *parent) : QObject(parent), d(new Private)
 {
     setObjectName(kManagerName);
     d->tempFolder = chooseTempFolder();
+    PictureCache::confineFolder(d->tempFolder); // others may write there: no link is followed
     HostWindow::instance()->addSlot(kPanelSlot);
     LoadThemes();
 }
@@ -679,6 +680,15 @@ QList<QWidget *> ThemesManager::themedWindows() const
         windows.append(top);
     }
     return windows;
+}
+
+qint64 ThemesManager::PictureCacheLimit() const { return PictureCache::limit(); }
+void ThemesManager::setPictureCacheLimit(qint64 bytes)
+{
+    const qint64 before = PictureCache::limit();
+    PictureCache::setLimit(bytes);
+    if (PictureCache::limit() != before)
+        Q_EMIT pictureCacheLimitChanged(PictureCache::limit());
 }
 
 } // namespace corvane

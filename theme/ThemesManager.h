@@ -44,6 +44,10 @@ class CORVANE_EXPORT ThemesManager : public QObject
     Q_PROPERTY(QString ThemesXMLFile READ ThemesXMLFile WRITE setThemesXMLFile NOTIFY themesXMLFileChanged)
     // Whether OSThemeChanged is subscribed to the system's theme-changed notification.
     Q_PROPERTY(bool IsThemeChangedBound READ IsThemeChangedBound WRITE setIsThemeChangedBound NOTIFY isThemeChangedBoundChanged)
+    // Bytes the decoded and scaled pictures may take before those nothing shows are dropped, least
+    // recently used first (64 MiB at the start). One budget for the process; 0 or less is refused
+    // with a warning, keeping the budget before.
+    Q_PROPERTY(qint64 PictureCacheLimit READ PictureCacheLimit WRITE setPictureCacheLimit NOTIFY pictureCacheLimitChanged)
 
 public:
     // Creation: chooses TempFolder, adds the main window's "ThemesPanel" slot, loads the themes file.
@@ -70,6 +74,8 @@ public:
     void setThemesXMLFile(const QString &path);
     bool IsThemeChangedBound() const;
     void setIsThemeChangedBound(bool bound);
+    qint64 PictureCacheLimit() const;
+    void setPictureCacheLimit(qint64 bytes);
 
     // The member of the active theme under a dotted key (number, or picture path). A missing
     // catalogue, theme or member gives the harmless value of the key's kind, reported once.
@@ -103,6 +109,8 @@ Q_SIGNALS:
     void hasThemesChanged(bool hasThemes);
     void themesXMLFileChanged(const QString &path);
     void isThemeChangedBoundChanged(bool bound);
+    // The budget is the process's: every manager's property reads it, the one set through sends.
+    void pictureCacheLimitChanged(qint64 bytes);
 
 private:
     void catalogueLoaded(ThemeCatalogue &&catalogue);

@@ -285,6 +285,7 @@ int checkBindings(corvane::CorvaneNavBar *bar, corvane::ThemesManager *manager)
         writable("ThemesManager.ThemeNumber", manager, "ThemeNumber", 3),
         writable("ThemesManager.ActiveTheme", manager, "ActiveTheme", 4),
         writable("ThemesManager.IsThemeChangedBound", manager, "IsThemeChangedBound", true),
+        writable("ThemesManager.PictureCacheLimit", manager, "PictureCacheLimit", qint64(32) << 20),
         {"ThemesManager.Themes", manager, "Themes", [manager] { manager->LoadThemes(); },
          [manager, tiny] {
              manager->setThemesXMLFile(tiny);
