@@ -26,9 +26,9 @@
 namespace corvane {
 
 namespace {
-const QString kManagerName = QStringLiteral("ThemesManager");
-const QString kPanelSlot = QStringLiteral("ThemesPanel");
-const QString kHandlerName = QStringLiteral("OSThemeChanged");
+constexpr QLatin1String kManagerName("ThemesManager");
+constexpr QLatin1String kPanelSlot("ThemesPanel");
+constexpr QLatin1String kHandlerName("OSThemeChanged");
 
 // A "Temp" that is a symbolic link would send every picture wherever the link points, so it is
 // treated like a link planted for a picture: not followed, and the system's folder is used.
@@ -107,7 +107,11 @@ struct CurrentManager
     quint64 generation = ~quint64(0);
     QPointer<ThemesManager> manager;
 };
-CurrentManager s_current;
+CurrentManager &currentManager()
+{
+    static CurrentManager current;
+    return current;
+}
 
 // Bounds the keys remembered by address, for callers that pass ever new buffers.
 constexpr qsizetype kMaxCachedKeys = 1024;
@@ -127,12 +131,13 @@ QString ThemesManager::memberPicture(const char *key) { return d->cachedMember(k
 ThemesManager *ThemesManager::current()
 {
     const quint64 generation = HostWindow::namedObjectsGeneration();
-    if (s_current.generation != generation) {
+    CurrentManager &current = currentManager();
+    if (current.generation != generation) {
         HostWindow *host = HostWindow::existing();
-        s_current.manager = host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
-        s_current.generation = generation;
+        current.manager = host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
+        current.generation = generation;
     }
-    return s_current.manager.data();
+    return current.manager.data();
 }
 
 ThemesManager *ThemesManager::ensure()
