@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
+#include <utility>
+
 namespace corvane::PictureCache {
 
 namespace {
@@ -53,18 +55,10 @@ QPixmap pixmap(const QString &fileName, qreal devicePixelRatio)
 
 int dropUnused()
 {
-    auto &cache = store();
-    int dropped = 0;
-    for (auto it = cache.begin(); it != cache.end();) {
-        // Null entries (files that did not load) are cheap to ask again; shared ones are shown.
-        if (it->isNull() || it->isDetached()) {
-            it = cache.erase(it);
-            ++dropped;
-        } else {
-            ++it;
-        }
-    }
-    return dropped;
+    // Null entries (files that did not load) are cheap to ask again; shared ones are shown.
+    return int(store().removeIf([](std::pair<const QString &, QPixmap &> entry) {
+        return entry.second.isNull() || entry.second.isDetached();
+    }));
 }
 
 QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRatio)
@@ -114,14 +108,7 @@ int remove(const QString &fileName)
 {
     auto &state = libraryState();
     int removed = int(state.pictures.remove(fileName)) + int(state.pictures.remove(fileName + QLatin1String("\n2x")));
-    for (auto it = state.scaledPictures.begin(); it != state.scaledPictures.end();) {
-        if (it.key().fileName == fileName) {
-            it = state.scaledPictures.erase(it);
-            ++removed;
-        } else {
-            ++it;
-        }
-    }
+    removed += int(state.scaledPictures.removeIf([&fileName](auto it) { return it.key().fileName == fileName; }));
     return removed;
 }
 

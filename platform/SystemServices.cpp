@@ -32,9 +32,7 @@ void SystemServices::subscribe(quint32 message, QObject *receiver, const QString
 
 void SystemServices::unsubscribe(quint32 message)
 {
-    m_subscriptions.erase(std::remove_if(m_subscriptions.begin(), m_subscriptions.end(),
-                                         [message](const Subscription &s) { return s.message == message; }),
-                          m_subscriptions.end());
+    m_subscriptions.removeIf([message](const Subscription &s) { return s.message == message; });
 }
 
 QList<SystemServices::Subscription> SystemServices::subscriptions() const

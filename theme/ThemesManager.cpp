@@ -204,10 +204,10 @@ void ThemesManager::OSThemeChanged(int, int, int, int) { setThemeNumber(0); }
 
 QVariant ThemesManager::GetMember(const QString &key)
 {
-    auto it = d->normalised.constFind(key);
-    if (it == d->normalised.constEnd())
-        it = d->normalised.insert(key, normaliseThemeKey(key));
-    return d->member(*it);
+    const auto it = d->normalised.constFind(key);
+    if (it != d->normalised.constEnd())
+        return d->member(*it);
+    return d->member(*d->normalised.insert(key, normaliseThemeKey(key)));
 }
 
 ThemesManager::Private::CachedMember &ThemesManager::Private::cachedMember(const char *key)
@@ -509,13 +509,16 @@ static ThemedControl *themedControlOf(QObject *object)
     static QHash<const std::type_info *, std::ptrdiff_t> offsets;
     constexpr std::ptrdiff_t kNotThemed = std::numeric_limits<std::ptrdiff_t>::min();
     const std::type_info *type = &typeid(*object);
-    auto it = offsets.constFind(type);
-    if (it == offsets.constEnd()) {
+    const auto it = offsets.constFind(type);
+    std::ptrdiff_t offset;
+    if (it != offsets.constEnd()) {
+        offset = *it;
+    } else {
         ThemedControl *themed = dynamic_cast<ThemedControl *>(object);
-        it = offsets.insert(type, themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object)
-                                         : kNotThemed);
+        offset = themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object) : kNotThemed;
+        offsets.insert(type, offset);
     }
-    return *it == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + *it);
+    return offset == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + offset);
 }
 
 void ThemesManager::callChangeTheme(QObject *object)
