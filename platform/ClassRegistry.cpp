@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace corvane::ClassRegistry {
 
 namespace {
@@ -41,7 +43,7 @@ bool contains(const QString &className) { return registry().contains(className.t
 QStringList classNames()
 {
     QStringList names;
-    for (const Entry &e : registry())
+    for (const Entry &e : std::as_const(registry()))
         names.append(e.name);
     names.sort();
     return names;

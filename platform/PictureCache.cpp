@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#include <utility>
 
 namespace corvane::PictureCache {
 

@@ -42,9 +42,7 @@ void SystemServices::forget(QObject *receiver)
 
 void SystemServices::unsubscribe(quint32 message)
 {
-    m_subscriptions.erase(std::remove_if(m_subscriptions.begin(), m_subscriptions.end(),
-                                         [message](const Subscription &s) { return s.message == message; }),
-                          m_subscriptions.end());
+    m_subscriptions.removeIf([message](const Subscription &s) { return s.message == message; });
 }
 
 QList<SystemServices::Subscription> SystemServices::subscriptions() const

@@ -189,6 +189,7 @@ private slots:
     void closedWindowsLeaveTheList();
     void subscriptionsGoWithTheirReceiver();
     void pictureCacheDropsWhatNothingShows();
+    void pictureCacheForgetsOneFile();
     void initialiseOrder();
     void failingInitDeletesTheObject();
     void initialiseSurvivesInitChangingTheTree_data();
@@ -534,6 +535,30 @@ void TestPlatform::pictureCacheDropsWhatNothingShows()
     image.setPicture(next);
     QCOMPARE(PictureCache::dropUnused(), 2);
     QCOMPARE(PictureCache::fileNames(), QStringList{held});
+    PictureCache::clear();
+}
+
+// Everything of one file goes, its scaled pictures of every size included; another file's stay.
+void TestPlatform::pictureCacheForgetsOneFile()
+{
+    PictureCache::clear();
+    const QString gone = m_fixture->writeRaw(ThemeFixture::png(), QStringLiteral("gone.png"));
+    const QString kept = m_fixture->writeRaw(ThemeFixture::png(), QStringLiteral("kept.png"));
+    PictureCache::pixmap(gone);
+    PictureCache::scaled(gone, QSize(10, 10), 1.0);
+    PictureCache::scaled(gone, QSize(20, 20), 1.0);
+    PictureCache::scaled(kept, QSize(10, 10), 1.0);
+    // The picture, the look-up of its @2x source (none) that drawing it larger made, two sizes.
+    QCOMPARE(PictureCache::remove(gone), 4);
+    QVERIFY(!PictureCache::fileNames().contains(gone));
+    QVERIFY(PictureCache::fileNames().contains(kept));
+    QCOMPARE(PictureCache::remove(gone), 0);
+
+    const quint64 scales = PictureCache::scaleCount();
+    PictureCache::scaled(kept, QSize(10, 10), 1.0);
+    QCOMPARE(PictureCache::scaleCount(), scales); // still kept
+    PictureCache::scaled(gone, QSize(10, 10), 1.0);
+    QCOMPARE(PictureCache::scaleCount(), scales + 1); // drawn again
     PictureCache::clear();
 }
 

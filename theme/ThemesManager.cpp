@@ -27,9 +27,9 @@
 namespace corvane {
 
 namespace {
-const QString kManagerName = QStringLiteral("ThemesManager");
-const QString kPanelSlot = QStringLiteral("ThemesPanel");
-const QString kHandlerName = QStringLiteral("OSThemeChanged");
+constexpr QLatin1String kManagerName("ThemesManager");
+constexpr QLatin1String kPanelSlot("ThemesPanel");
+constexpr QLatin1String kHandlerName("OSThemeChanged");
 
 // The folder for the pictures when "Temp" is refused: the user's own, in the application's cache.
 // The application's (not the cache shared by all applications): pictures already there are reused
@@ -133,7 +133,11 @@ struct CurrentManager
     quint64 generation = ~quint64(0);
     QPointer<ThemesManager> manager;
 };
-CurrentManager s_current;
+CurrentManager &currentManager()
+{
+    static CurrentManager current;
+    return current;
+}
 
 // Bounds the keys remembered by address, for callers that pass ever new buffers.
 constexpr qsizetype kMaxCachedKeys = 1024;
@@ -159,12 +163,13 @@ QString ThemesManager::memberPicture(const char *key) { return d->cachedMember(k
 ThemesManager *ThemesManager::current()
 {
     const quint64 generation = HostWindow::namedObjectsGeneration();
-    if (s_current.generation != generation) {
+    CurrentManager &current = currentManager();
+    if (current.generation != generation) {
         HostWindow *host = HostWindow::existing();
-        s_current.manager = host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
-        s_current.generation = generation;
+        current.manager = host ? qobject_cast<ThemesManager *>(host->namedObject(kManagerName)) : nullptr;
+        current.generation = generation;
     }
-    return s_current.manager.data();
+    return current.manager.data();
 }
 
 ThemesManager *ThemesManager::ensure()
@@ -241,10 +246,10 @@ void ThemesManager::OSThemeChanged(int, int, int, int) { setThemeNumber(0); }
 
 QVariant ThemesManager::GetMember(const QString &key)
 {
-    auto it = d->normalised.constFind(key);
-    if (it == d->normalised.constEnd())
-        it = d->normalised.insert(key, normaliseThemeKey(key));
-    return d->member(*it);
+    const auto it = d->normalised.constFind(key);
+    if (it != d->normalised.constEnd())
+        return d->member(*it);
+    return d->member(*d->normalised.insert(key, normaliseThemeKey(key)));
 }
 
 ThemesManager::Private::CachedMember &ThemesManager::Private::cachedMember(const char *key)
@@ -601,13 +606,16 @@ static ThemedControl *themedControlOf(QObject *object)
     static QHash<const std::type_info *, std::ptrdiff_t> offsets;
     constexpr std::ptrdiff_t kNotThemed = std::numeric_limits<std::ptrdiff_t>::min();
     const std::type_info *type = &typeid(*object);
-    auto it = offsets.constFind(type);
-    if (it == offsets.constEnd()) {
+    const auto it = offsets.constFind(type);
+    std::ptrdiff_t offset;
+    if (it != offsets.constEnd()) {
+        offset = *it;
+    } else {
         ThemedControl *themed = dynamic_cast<ThemedControl *>(object);
-        it = offsets.insert(type, themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object)
-                                         : kNotThemed);
+        offset = themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object) : kNotThemed;
+        offsets.insert(type, offset);
     }
-    return *it == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + *it);
+    return offset == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + offset);
 }
 
 void ThemesManager::callChangeTheme(QObject *object)

@@ -28,7 +28,7 @@ struct ThemesPanel::Private {
 };
 
 namespace {
-const QString kAutomatic = QStringLiteral("Automatic");
+constexpr QLatin1String kAutomatic("Automatic");
 
 QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
 {

@@ -11,7 +11,7 @@
 namespace corvane {
 
 namespace {
-const QString kPanelSlot = QStringLiteral("ThemesPanel");
+constexpr QLatin1String kPanelSlot("ThemesPanel");
 
 // Loading code from a library named at run time would let any caller run any code; choosers come
 // from the class registry, which every library fills as it is loaded.

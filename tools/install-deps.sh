@@ -2,8 +2,10 @@
 # Installs the Debian 12 packages the build, the tests and the sample need; skips what is present.
 set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite libpugixml-dev libbenchmark-dev
-  libgl-dev fonts-dejavu-core xvfb xauth xdotool)
+  libgl-dev fonts-dejavu-core xvfb xauth xdotool dpkg-dev pkg-config)
 if [[ "${CORVANE_WITH_CLANG:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
+# For tools/run-clazy.sh.
+if [[ "${CORVANE_WITH_CLAZY:-0}" == 1 ]]; then packages+=(clazy); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -19,7 +19,7 @@
 namespace corvane::reflections {
 
 namespace {
-const QString kSourceKey = QStringLiteral("Corvane-Source");
+constexpr QLatin1String kSourceKey("Corvane-Source");
 constexpr int kMaxVariants = 1000;
 
 QHash<QString, ReflectionFile> &registry() { return libraryState().reflections; }

@@ -28,11 +28,11 @@
 namespace corvane {
 
 namespace {
-const QString kNone = QStringLiteral("None");
+constexpr QLatin1String kNone("None");
 constexpr quint32 kStateMagic = 0x43565A42; // "CVZB"
 constexpr quint16 kStateVersion = 1;
 // A name that exists nowhere: a twin shows it while its file is deleted.
-const QString kFakePicture = QStringLiteral("ZoomNavBarFake.bmp");
+constexpr QLatin1String kFakePicture("ZoomNavBarFake.bmp");
 
 bool isSeparator(const QWidget *w) { return qobject_cast<const SeparatorImage *>(w) != nullptr; }
 

@@ -1,39 +1,13 @@
 # Installs the build into a folder of the build tree, then builds and runs an out-of-tree consumer
-# against it. Two broken copies of the package (a config that forgets Qt, a header missing) must
-# make the consumer fail: the check proves it can see those faults.
+# against it, once through CMake and once through pkg-config and a Makefile. Three broken copies
+# of the package (a config or a .pc file that forgets Qt, a header missing) must make the consumer
+# fail: the check proves it can see those faults.
 #   -DBUILD=<build tree> -DSOURCE=<tests/install> -DWORK=<scratch> -DGENERATOR=<cmake generator>
-#   [-DDESIGNER_PLUGIN=<the plugin's path below the prefix>]
+#   -DCXX=<C++ compiler> [-DDESIGNER_PLUGIN=<the plugin's path below the prefix>]
 file(REMOVE_RECURSE ${WORK})
 set(prefix ${WORK}/prefix)
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(rc ${rc} PARENT_SCOPE)
-  set(out "${out}${err}" PARENT_SCOPE)
-endfunction()
-
-function(consumer prefix_dir build_dir)
-  run(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${build_dir} -G ${GENERATOR}
-      -DCMAKE_PREFIX_PATH=${prefix_dir} -DCMAKE_BUILD_TYPE=Release)
-  if(NOT rc EQUAL 0)
-    set(stage configure PARENT_SCOPE)
-    set(out "${out}" PARENT_SCOPE)
-    return()
-  endif()
-  run(build ${CMAKE_COMMAND} --build ${build_dir})
-  if(NOT rc EQUAL 0)
-    set(stage build PARENT_SCOPE)
-    set(out "${out}" PARENT_SCOPE)
-    return()
-  endif()
-  run(run ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${build_dir}/consumer)
-  if(NOT rc EQUAL 0)
-    set(stage run PARENT_SCOPE)
-  else()
-    set(stage ok PARENT_SCOPE)
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ConsumerSteps.cmake)
 
 run(install ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
 if(NOT rc EQUAL 0)
@@ -50,6 +24,11 @@ if(NOT stage STREQUAL "ok")
   message(FATAL_ERROR "the consumer failed at ${stage}:\n${out}")
 endif()
 message(STATUS "consumer: ${out}")
+pkgconfig_consumer(${prefix} ${WORK}/consumer-pkgconfig)
+if(NOT stage STREQUAL "ok")
+  message(FATAL_ERROR "the pkg-config consumer failed at ${stage}:\n${out}")
+endif()
+message(STATUS "pkg-config consumer: ${out}")
 
 # A config file that forgets Qt: the consumer, which never looks for Qt, must not configure.
 file(COPY ${prefix}/ DESTINATION ${WORK}/no-qt)
@@ -62,6 +41,17 @@ if(stage STREQUAL "ok" OR stage STREQUAL "run")
   message(FATAL_ERROR "a package that forgets Qt went unnoticed (stage ${stage})")
 endif()
 
+# A .pc file that forgets Qt: the Makefile, which never asks for Qt, must not build.
+file(COPY ${prefix}/ DESTINATION ${WORK}/no-qt-pc)
+file(GLOB_RECURSE pc ${WORK}/no-qt-pc/*/corvane-controls.pc)
+file(READ ${pc} text)
+string(REGEX REPLACE "\nRequires:[^\n]*" "" text "${text}")
+file(WRITE ${pc} "${text}")
+pkgconfig_consumer(${WORK}/no-qt-pc ${WORK}/consumer-no-qt-pc)
+if(NOT stage STREQUAL "build")
+  message(FATAL_ERROR "a .pc file that forgets Qt went unnoticed (stage ${stage})")
+endif()
+
 # A public header missing: the consumer must not build.
 file(COPY ${prefix}/ DESTINATION ${WORK}/no-header)
 file(GLOB_RECURSE header ${WORK}/no-header/include/*/ThemedControl.h)
@@ -70,4 +60,4 @@ consumer(${WORK}/no-header ${WORK}/consumer-no-header)
 if(NOT stage STREQUAL "configure" AND NOT stage STREQUAL "build")
   message(FATAL_ERROR "a package without ThemedControl.h went unnoticed (stage ${stage})")
 endif()
-message(STATUS "both broken packages were caught")
+message(STATUS "the three broken packages were caught")

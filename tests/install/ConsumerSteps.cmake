@@ -1,0 +1,70 @@
+# The steps of a consumer of the package, shared by the install and the Debian package checks.
+# consumer() and pkgconfig_consumer() set `stage` (configure, build, run or ok) and `out` in the
+# caller. Expects SOURCE (tests/install), GENERATOR and CXX.
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(rc ${rc} PARENT_SCOPE)
+  set(out "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# Runs the consumer programs built in build_dir, each headless.
+function(run_consumers build_dir)
+  set(all "")
+  foreach(program consumer consumer_camelcase)
+    run(run ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${build_dir}/${program})
+    string(APPEND all "${out}")
+    if(NOT rc EQUAL 0)
+      set(stage run PARENT_SCOPE)
+      set(out "${program}: ${all}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(stage ok PARENT_SCOPE)
+  set(out "${all}" PARENT_SCOPE)
+endfunction()
+
+# The CMake consumer: find_package(CorvaneControls) with prefix_dir on CMAKE_PREFIX_PATH.
+function(consumer prefix_dir build_dir)
+  run(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${build_dir} -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix_dir} -DCMAKE_BUILD_TYPE=Release)
+  if(NOT rc EQUAL 0)
+    set(stage configure PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
+    return()
+  endif()
+  run(build ${CMAKE_COMMAND} --build ${build_dir})
+  if(NOT rc EQUAL 0)
+    set(stage build PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
+    return()
+  endif()
+  run_consumers(${build_dir})
+  set(stage ${stage} PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# The Makefile consumer: pkg-config finds corvane-controls.pc below prefix_dir and nothing else
+# of ours.
+function(pkgconfig_consumer prefix_dir build_dir)
+  file(GLOB_RECURSE pc ${prefix_dir}/*/pkgconfig/corvane-controls.pc)
+  if(NOT pc)
+    set(stage configure PARENT_SCOPE)
+    set(out "no corvane-controls.pc below ${prefix_dir}" PARENT_SCOPE)
+    return()
+  endif()
+  list(GET pc 0 pc)
+  get_filename_component(pc_dir ${pc} DIRECTORY)
+  find_program(MAKE_PROGRAM NAMES make gmake REQUIRED)
+  file(MAKE_DIRECTORY ${build_dir})
+  run(build ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+      ${MAKE_PROGRAM} -j2 -f ${SOURCE}/Makefile -C ${build_dir} SRC=${SOURCE} CXX=${CXX})
+  if(NOT rc EQUAL 0)
+    set(stage build PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
+    return()
+  endif()
+  run_consumers(${build_dir})
+  set(stage ${stage} PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
