@@ -1,4 +1,7 @@
 #pragma once
+// clazy:excludeall=qproperty-without-notify
+// Internal parts: their properties serve access by name inside the library and the tests; nothing
+// outside binds to them, so they send no change signals (every public property does).
 // The balloon tip: a small top-level window with a stem that points at a spot on a control, shown
 // after a short delay, fading in and out, hiding itself after a while. A control owns one (it is a
 // child object of the control, named "BalloonTip") and sets its settings before it turns it on;

@@ -1,4 +1,7 @@
 #pragma once
+// clazy:excludeall=qproperty-without-notify
+// Internal parts: their properties serve access by name inside the library and the tests; nothing
+// outside binds to them, so they send no change signals (every public property does).
 // A label whose text is drawn turned by 90 degrees (reading upwards) or 270 (reading downwards).
 
 #include <QWidget>

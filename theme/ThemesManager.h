@@ -33,7 +33,7 @@ class CORVANE_EXPORT ThemesManager : public QObject
     Q_PROPERTY(int ActiveTheme READ ActiveTheme WRITE setActiveTheme NOTIFY activeThemeChanged)
     // "XP" when the system's version text contains "5.01"; computed at every read (the system's,
     // not the manager's: no signal).
-    Q_PROPERTY(QString OSName READ OSName WRITE setOSName)
+    Q_PROPERTY(QString OSName READ OSName WRITE setOSName) // clazy:exclude=qproperty-without-notify
     Q_PROPERTY(QString Version READ Version CONSTANT)
     // Folder the theme pictures are extracted into; fixed at creation.
     Q_PROPERTY(QString TempFolder READ TempFolder CONSTANT)

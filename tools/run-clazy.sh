@@ -8,9 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CORVANE_CLAZY_BUILD_DIR:-$root/build-clazy}
 CORVANE_WITH_CLAZY=1 "$root/tools/install-deps.sh"
-# Every level-1 check but qproperty-without-notify, which stays off while properties without a
-# change signal remain; turn it on once every property has one.
-export CLAZY_CHECKS=level1,no-qproperty-without-notify
+# Every level-1 check. Internal headers (*_p.h) waive qproperty-without-notify for their parts,
+# whose properties nothing outside the library binds to.
+export CLAZY_CHECKS=level1
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clazy -DCMAKE_BUILD_TYPE=Debug -DCORVANE_WERROR=ON \
   -DCORVANE_BENCH=OFF -DCORVANE_INSTALL_TEST=OFF -DCORVANE_DESIGNER=OFF "$@" >/dev/null
 cmake --build "$build" -j"${CORVANE_JOBS:-$(nproc)}" --target corvane_objects

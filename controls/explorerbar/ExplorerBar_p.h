@@ -1,4 +1,7 @@
 #pragma once
+// clazy:excludeall=qproperty-without-notify
+// Internal parts: their properties serve access by name inside the library and the tests; nothing
+// outside binds to them, so they send no change signals (every public property does).
 // The explorer bar's scroll bar and its accessibility.
 
 #include <QScrollBar>

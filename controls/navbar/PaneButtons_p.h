@@ -1,4 +1,7 @@
 #pragma once
+// clazy:excludeall=qproperty-without-notify
+// Internal parts: their properties serve access by name inside the library and the tests; nothing
+// outside binds to them, so they send no change signals (every public property does).
 // The navigation bar's pane buttons: the panel of large buttons (Panel, PanelButton) and the
 // overflow strip of small buttons with its menu button (OverflowPanel, OverflowPanelButton).
 //

@@ -1,4 +1,7 @@
 #pragma once
+// clazy:excludeall=qproperty-without-notify
+// Internal parts: their properties serve access by name inside the library and the tests; nothing
+// outside binds to them, so they send no change signals (every public property does).
 // Shrink mode: the shrink button that toggles the bar between full width and a 33-pixel strip,
 // and the vertical caption strip that shows the selected pane's caption while shrunk.
 

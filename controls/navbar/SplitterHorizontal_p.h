@@ -1,4 +1,7 @@
 #pragma once
+// clazy:excludeall=qproperty-without-notify
+// Internal parts: their properties serve access by name inside the library and the tests; nothing
+// outside binds to them, so they send no change signals (every public property does).
 // A horizontal splitter between an upper and a lower neighbour in the same container. Dragging it
 // with the left button moves it in whole steps; every change of its top resizes both neighbours
 // to meet it and then calls SplitterMoved().
