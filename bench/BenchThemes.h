@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace corvane::bench {
@@ -132,5 +133,19 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         std::abort();
 }
+
+// The shipped themes file as the build made it (themes/ into Themes.xml): the art the controls
+// really draw. A benchmark without it would measure something else, so it stops.
+inline QByteArray shippedThemesFile()
+{
+    QFile f(QStringLiteral(CORVANE_SHIPPED_THEMES));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no shipped themes file at %s (build the sample first)\n", CORVANE_SHIPPED_THEMES);
+        std::exit(2);
+    }
+    return f.readAll();
+}
+
+inline void useShippedThemes(const QString &path) { writeFile(path, shippedThemesFile()); }
 
 } // namespace corvane::bench
