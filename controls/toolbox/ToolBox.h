@@ -129,12 +129,13 @@ public:
 
 private:
     friend class corvane::ToolBox;
-    void setOpen(bool open, const QString &signPicture);
+    void setOpen(bool open, const QString &signPicture, bool force = true);
 
     int m_titleID = 0;
     int m_initPage = 0;
     QString m_initCaption;
     bool m_open = false;
+    QString m_signPicture;
     PictureWidget *m_background;
     PictureWidget *m_sign;
     QLabel *m_caption;
@@ -185,7 +186,9 @@ public:
     // The widget of page index: the content given to addPage, else the page.
     Q_INVOKABLE QWidget *pageWidget(int index) const;
 
-    // Lays out the titles and the page frame, sets the signs and the tab order.
+    // Lays out the titles and the page frame, sets the signs and the tab order. Adding, removing
+    // and inserting pages only ask for it: one arrangement follows in the same turn of the event
+    // loop, before the next paint, or at once when the titles, the pages or a title are asked for.
     Q_INVOKABLE void ReArrangeTitles();
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
@@ -207,6 +210,7 @@ Q_SIGNALS:
     void titleClicked(const QString &titleName);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -219,6 +223,9 @@ private:
     void titleKey(toolbox::Title *title, int key);
     void updateSigns();
     bool tearingDown() const;
+    void requestArrangement();
+    void arrangeIfPending() const;
+    QList<toolbox::Title *> titleList() const;
 
     struct Private;
     std::unique_ptr<Private> d;
