@@ -2,8 +2,9 @@
 //   - 10,000 theme switches (cycling through six themes),
 //   - 100,000 hovers (pointer enter and leave over the large and small pane buttons),
 //   - 10,000 splitter moves (ShowLess / ShowMore, one step each),
-// each after a warm-up of the same count (caches, hash tables and the allocator's free lists
-// fill up during it). The floor is the same count of plain child widgets made, placed and deleted
+// each operation followed by the event loop, which paints it (the shipped themes' art), after a
+// warm-up of the same count (caches, hash tables and the allocator's free lists fill up during
+// it). The floor is the same count of plain child widgets made, placed and deleted
 // on the bar, measured the same way: what the allocator's own churn looks like when nothing leaks.
 // Growth is printed from /proc/self/statm (RSS) and from the allocator's bytes in use, per phase
 // and per operation, for the warm-up and for the run after it. After the warm-up every phase
@@ -70,13 +71,13 @@ struct Sample {
     }
 };
 
-// Runs op count times, letting the event loop run every 100 operations as a session would.
+// Runs op count times, each followed by the event loop, which paints what the operation changed:
+// a session's painting is part of what it keeps in memory.
 void repeat(int count, const std::function<void(int)> &op)
 {
     for (int i = 0; i < count; ++i) {
         op(i);
-        if (i % 100 == 99)
-            QApplication::processEvents();
+        QApplication::processEvents();
     }
 }
 
@@ -116,7 +117,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    bench::writeFile(dir.filePath(QStringLiteral("Themes.xml")), bench::simpleThemesFile(QSize(16, 32), bench::Fill::Flat));
+    bench::useShippedThemes(dir.filePath(QStringLiteral("Themes.xml"))); // the art the controls really draw
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
     manager->setThemeNumber(1);
