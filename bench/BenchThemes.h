@@ -1,5 +1,5 @@
 #pragma once
-// Themes files the benchmarks load: six themes with every member of the key table, in the
+// Themes files the benchmarks load: six themes (or as many as asked) with every member of the key table, in the
 // dataset layout. artThemesFile() carries pictures of the sizes the controls show (what a load and
 // a switch really decode); simpleThemesFile() one small picture size for all (what a control's
 // own benchmark needs).
@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace corvane::bench {
@@ -48,15 +49,16 @@ inline QSize artSize(const QString &member)
     return {200, 32};
 }
 
-// Diagonal, so rows differ as in real button art; a highlight line on top.
+// Diagonal, so rows differ as in real button art; a highlight line on top. Every theme's hue
+// differs (67 and 360 share no factor), so no two themes' pictures are alike, also at 48 themes.
 inline QByteArray artPng(QSize size, int theme, int member)
 {
     QImage image(size, QImage::Format_ARGB32);
     QPainter p(&image);
     QLinearGradient g(0, 0, size.width() / 3.0, size.height());
-    g.setColorAt(0, QColor::fromHsv((theme * 60 + member * 5) % 360, 90, 250));
-    g.setColorAt(0.45, QColor::fromHsv((theme * 60 + member * 5) % 360, 160, 210));
-    g.setColorAt(1, QColor::fromHsv((theme * 60 + member * 5 + 20) % 360, 200, 150));
+    g.setColorAt(0, QColor::fromHsv((theme * 67 + member * 5) % 360, 90, 250));
+    g.setColorAt(0.45, QColor::fromHsv((theme * 67 + member * 5) % 360, 160, 210));
+    g.setColorAt(1, QColor::fromHsv((theme * 67 + member * 5 + 20) % 360, 200, 150));
     p.fillRect(image.rect(), g);
     p.setPen(QColor(255, 255, 255, 80));
     p.drawLine(0, 0, size.width(), 0);
@@ -65,13 +67,13 @@ inline QByteArray artPng(QSize size, int theme, int member)
 }
 
 // Numbers are theme * 100000 + member index, pictures artPng at artSize.
-inline QByteArray artThemesFile()
+inline QByteArray artThemesFile(int themes = 6)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<ThemesData>\n";
-    for (int t = 1; t <= 6; ++t)
+    for (int t = 1; t <= themes; ++t)
         xml += "  <ThemesHeader><ThemeID>" + QByteArray::number(t) + "</ThemeID><ThemeName>Theme " + QByteArray::number(t)
             + "</ThemeName></ThemesHeader>\n";
-    for (int t = 1; t <= 6; ++t) {
+    for (int t = 1; t <= themes; ++t) {
         for (int i = 0; i < themeKeyCount(); ++i) {
             const ThemeKey &k = themeKeys()[i];
             xml += "  <ThemesDetails><ThemeID>" + QByteArray::number(t) + "</ThemeID><MemberName>" + k.member
@@ -132,5 +134,19 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         std::abort();
 }
+
+// The shipped themes file as the build made it (themes/ into Themes.xml): the art the controls
+// really draw. A benchmark without it would measure something else, so it stops.
+inline QByteArray shippedThemesFile()
+{
+    QFile f(QStringLiteral(CORVANE_SHIPPED_THEMES));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no shipped themes file at %s (build the sample first)\n", CORVANE_SHIPPED_THEMES);
+        std::exit(2);
+    }
+    return f.readAll();
+}
+
+inline void useShippedThemes(const QString &path) { writeFile(path, shippedThemesFile()); }
 
 } // namespace corvane::bench

@@ -221,7 +221,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false\nqt.qpa.*=false"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    bench::writeFile(dir.filePath(QStringLiteral("Themes.xml")), bench::simpleThemesFile(QSize(16, 32), bench::Fill::Gradient));
+    bench::useShippedThemes(dir.filePath(QStringLiteral("Themes.xml"))); // the art the controls really draw
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
 

@@ -6,8 +6,9 @@
 //     pointer over an icon, and deleted, each time from pictures of new files (as an application
 //     showing pictures it fetched) that are deleted with the bar; what the picture cache keeps of
 //     them stays within its budget (64 MiB), so after the warm-up the row is flat,
-// each after a warm-up of the same count (caches, hash tables and the allocator's free lists
-// fill up during it). The floor is the same count of plain child widgets made, placed and deleted
+// each operation followed by the event loop, which paints it (the shipped themes' art), after a
+// warm-up of the same count (caches, hash tables and the allocator's free lists fill up during
+// it). The floor is the same count of plain child widgets made, placed and deleted
 // on the bar, measured the same way: what the allocator's own churn looks like when nothing leaks.
 // Growth is printed from /proc/self/statm (RSS) and from the allocator's bytes in use, per phase
 // and per operation, for the warm-up and for the run after it. After the warm-up every phase
@@ -80,13 +81,13 @@ struct Sample {
     }
 };
 
-// Runs op count times, letting the event loop run every 100 operations as a session would.
+// Runs op count times, each followed by the event loop, which paints what the operation changed:
+// a session's painting is part of what it keeps in memory.
 void repeat(int count, const std::function<void(int)> &op)
 {
     for (int i = 0; i < count; ++i) {
         op(i);
-        if (i % 100 == 99)
-            QApplication::processEvents();
+        QApplication::processEvents();
     }
 }
 
@@ -134,7 +135,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    bench::writeFile(dir.filePath(QStringLiteral("Themes.xml")), bench::simpleThemesFile(QSize(16, 32), bench::Fill::Flat));
+    bench::useShippedThemes(dir.filePath(QStringLiteral("Themes.xml"))); // the art the controls really draw
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
     manager->setThemeNumber(1);

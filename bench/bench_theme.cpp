@@ -1,5 +1,5 @@
 // Timings of the theme engine, each printed as a ratio against a baseline measured in the same
-// run: member lookup against a bare hash lookup, loading the themes file against reading and
+// run: member lookup against a bare hash keyed by the key's address (as themeColour's own is), loading the themes file against reading and
 // tokenising it, and a theme switch against one repaint of the same form and against style sheets
 // giving the same colours. Switches, repaints and style sheets are all timed through the event
 // loop, until the form is painted.
@@ -55,12 +55,15 @@ Q_NEVER_INLINE long long lookupLoopThemeColour(const std::vector<const char *> &
     return s;
 }
 
-Q_NEVER_INLINE long long lookupLoopHash(const QHash<QString, QVariant> &hash, const QStringList &keys, int count)
+// The baseline: what themeColour does at its cheapest, a hash keyed by the key's address holding
+// the number itself.
+Q_NEVER_INLINE long long lookupLoopHash(const QHash<const char *, int> &hash, const std::vector<const char *> &keys,
+                                        int count)
 {
     long long s = 0;
-    const qsizetype n = keys.size();
+    const size_t n = keys.size();
     for (int i = 0; i < count; ++i)
-        s += hash.value(keys[i % n]).toInt();
+        s += hash.value(keys[size_t(i) % n]);
     return s;
 }
 
@@ -82,10 +85,10 @@ QString hexColour(int bgr)
 
 void line(const char *what, double seconds, const char *unit = "ms", double scale = 1e3)
 {
-    std::printf("  %-52s %10.3f %s\n", what, seconds * scale, unit);
+    std::printf("  %-56s %10.3f %s\n", what, seconds * scale, unit);
 }
 
-void ratio(const char *what, double a, double b) { std::printf("  %-52s %10.2f x\n", what, a / b); }
+void ratio(const char *what, double a, double b) { std::printf("  %-56s %10.2f x\n", what, a / b); }
 
 } // namespace
 
@@ -109,12 +112,10 @@ int main(int argc, char **argv)
 
     // --- lookups ---------------------------------------------------------------------------
     QStringList keys;
-    QStringList members;
-    QHash<QString, QVariant> plain;
+    QHash<const char *, int> plain;
     for (int i = 0; i < themeKeyCount(); ++i) {
         keys.append(QString::fromLatin1(themeKeys()[i].key));
-        members.append(QString::fromLatin1(themeKeys()[i].member));
-        plain.insert(members.last(), manager->GetMember(keys.last()));
+        plain.insert(themeKeys()[i].key, manager->GetMember(keys.last()).toInt());
     }
     const int n = int(keys.size());
     std::vector<const char *> keyPointers;
@@ -127,13 +128,13 @@ int main(int argc, char **argv)
         g_sink = g_sink + s;
     });
     const double tColour = median(5, [&] { g_sink = g_sink + lookupLoopThemeColour(keyPointers, lookups); });
-    const double tHash = median(5, [&] { g_sink = g_sink + lookupLoopHash(plain, members, lookups); });
+    const double tHash = median(5, [&] { g_sink = g_sink + lookupLoopHash(plain, keyPointers, lookups); });
     std::printf("\nLookups (%d over the %d keys)\n", lookups, n);
     line("themeColour(const char *) per lookup", tColour / lookups, "ns", 1e9);
     line("GetMember(QString) per lookup", tGet / lookups, "ns", 1e9);
-    line("QHash<QString, QVariant>::value().toInt() per lookup", tHash / lookups, "ns", 1e9);
-    ratio("themeColour / QHash lookup", tColour, tHash);
-    ratio("GetMember / QHash lookup", tGet, tHash);
+    line("QHash<const char *, int>::value() per lookup (baseline)", tHash / lookups, "ns", 1e9);
+    ratio("themeColour / address-keyed QHash lookup", tColour, tHash);
+    ratio("GetMember / address-keyed QHash lookup", tGet, tHash);
 
     // --- loading ---------------------------------------------------------------------------
     const QString temp = manager->TempFolder();

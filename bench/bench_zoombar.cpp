@@ -1,13 +1,12 @@
-// Zoom bar hover, the control's hot path, with twelve icons (48 px, @2x sources), each figure
-// beside a baseline measured in the same run:
+// Zoom bar hover, the control's hot path, with twelve icons (48 px, @2x sources), the pointer
+// moved by real events (a leave for the icon it leaves, an enter and a mouse move for the one it
+// reaches, sent as the window would), each figure beside the floor of one repaint of the bar's
+// area through the event loop, measured in the same run:
 //  - rescales: how many pictures the bar scaled in the first pass of the pointer along the row,
 //    and in the passes after it (every picture, size and pixel ratio is scaled once);
-//  - against the baseline of smoothly scaling the pictures that one enter shows (the icons and
-//    their reflections at their sizes, from the decoded pictures), which a bar without the scaled
-//    pictures would do at every enter: the same pictures taken from the scaled ones, as the
-//    bar's painting does; one step of the pointer to the next icon (the leave and the enter: the
-//    state, the layout of both rows twice, the balloon tip's settings); the same step through
-//    the event loop until the bar is painted, also against the floor of one repaint of the bar.
+//  - one step of the pointer to the next icon (the events, the state, the layout of both rows
+//    twice, the balloon tip's settings), unpainted and then through the event loop until the bar
+//    is painted.
 //
 //   bench_zoombar [passes=N]        (QT_SCALE_FACTOR=2 for high density)
 
@@ -17,11 +16,12 @@
 #include "controls/zoombar/ZoomNavBar_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureCache_p.h"
-#include "platform/Pointer_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -72,11 +72,20 @@ int main(int argc, char **argv)
 
     bench::PaintWatch watch({bar});
     int k = 0;
+    // The pointer leaves the icon it is on and reaches the next one, at its middle.
     const auto next = [&] {
-        auto *icon = qobject_cast<ZoomImage *>(bar->item(k % n + 1));
-        if (auto *last = qobject_cast<ZoomImage *>(bar->item((k + n - 1) % n + 1)))
-            Pointer::leave(last);
-        Pointer::enter(icon);
+        auto *icon = bar->item(k % n + 1);
+        if (QWidget *last = bar->item((k + n - 1) % n + 1)) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(last, &leave);
+        }
+        const QPointF local(icon->width() / 2.0, icon->height() / 2.0);
+        const QPointF scene = icon->mapTo(icon->window(), local);
+        const QPointF global = icon->mapToGlobal(local);
+        QEnterEvent enter(local, scene, global);
+        QApplication::sendEvent(icon, &enter);
+        QMouseEvent move(QEvent::MouseMove, local, scene, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(icon, &move);
         ++k;
     };
 
@@ -94,65 +103,25 @@ int main(int argc, char **argv)
         }
     const quint64 laterPasses = PictureCache::scaleCount() - before - firstPass;
 
-    // The baseline: the pictures of one enter, smoothly scaled from their decoded pixmaps.
-    QList<QPixmap> sources;
-    QList<QSize> targets;
-    for (int i = 1; i <= n; ++i)
-        for (QWidget *w : {bar->item(i), bar->twin(i)}) {
-            const QString file = w->property("Picture").toString();
-            sources.append(PictureCache::pixmap(file, dpr > 1 ? dpr : 2.0)); // the @2x source, as the bar uses it
-            targets.append(w->size() * dpr);
-        }
-    const auto rescale = [&] {
-        qint64 pixels = 0;
-        for (int i = 0; i < sources.size(); ++i)
-            pixels += sources[i].scaled(targets[i], Qt::IgnoreAspectRatio, Qt::SmoothTransformation).width();
-        return pixels;
-    };
-
-    // What the bar's painting does for the same pictures: take each from what it has drawn before.
-    std::vector<ZoomPictureSlots> drawn(size_t(2 * n));
-    QList<QString> files;
-    QList<QSize> sizes;
-    for (int i = 1; i <= n; ++i)
-        for (QWidget *w : {bar->item(i), bar->twin(i)}) {
-            files.append(w->property("Picture").toString());
-            sizes.append(w->size());
-        }
-    const auto cached = [&] {
-        qint64 pixels = 0;
-        for (int i = 0; i < files.size(); ++i)
-            pixels += drawnPicture(drawn[size_t(i)], files[i], sizes[i], dpr).width();
-        return pixels;
-    };
-
-    qint64 sink = 0;
-    const double baseline = bench::median(passes, [&] { sink += rescale(); });
-    const double lookups = bench::median(passes, [&] {
-        for (int r = 0; r < 100; ++r)
-            sink += cached();
-    }) / 100;
+    // The floor: one repaint of the same bar's area, nothing changed, through the event loop.
+    const std::vector<double> t = bench::mediansPainted(
+        passes, watch, {{"repaint", [&] { form->update(bar->geometry()); }}, {"enter", next}});
+    const double floor = t[0], painted = t[1];
     const double enter = bench::median(passes, [&] {
         for (int i = 0; i < n; ++i)
             next();
     }) / n;
-    const double painted = bench::medianPainted(passes, watch, "enter", next);
-    // The floor: one repaint of the same bar, nothing changed, through the event loop.
-    const double floor = bench::medianPainted(passes, watch, "repaint", [&] { form->update(bar->geometry()); });
+    QApplication::processEvents();
 
     printf("zoom bar with %d icons at device pixel ratio %.0f:\n", n, dpr);
     printf("  rescales: first pass %llu, next two passes %llu\n", static_cast<unsigned long long>(firstPass),
            static_cast<unsigned long long>(laterPasses));
-    printf("  baseline, smooth rescale of one enter's %d pictures: %.3f ms\n", int(sources.size()), baseline * 1e3);
-    printf("  the same pictures as the bar's painting takes them: %.4f ms; ratio %.4f\n", lookups * 1e3,
-           lookups / baseline);
-    printf("  one step to the next icon (a leave and an enter: state, two layouts of both rows, tip): %.4f ms; "
-           "ratio %.4f\n", enter * 1e3, enter / baseline);
-    printf("  the same step painted through the event loop: %.3f ms; ratio %.3f\n", painted * 1e3, painted / baseline);
-    printf("  floor, one repaint of the bar's area of the form through the event loop: %.3f ms; the painted step is %.2fx it\n",
-           floor * 1e3, painted / floor);
+    printf("  floor, one repaint of the bar's area of the form through the event loop: %.3f ms\n", floor * 1e3);
+    printf("  one step to the next icon (leave, enter and move events: state, two layouts of both rows, tip), "
+           "unpainted: %.4f ms; ratio %.2f\n", enter * 1e3, enter / floor);
+    printf("  the same step painted through the event loop: %.3f ms; ratio %.2f\n", painted * 1e3, painted / floor);
     fflush(stdout);
     delete form->parentWidget();
     QApplication::processEvents();
-    return sink == 0 ? 1 : 0;
+    return firstPass == 0 ? 1 : 0; // no picture scaled: the pointer never reached an icon
 }

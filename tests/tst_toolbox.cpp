@@ -128,6 +128,7 @@ private Q_SLOTS:
     void raisingFromNoPagesOpensPageOne();
     void pagesAsWidgets_data();
     void pagesAsWidgets();
+    void arrangedWhenAskedRightAfterAdding();
     void insertAndTakePages();
     void pageDeletedDirectly();
     void notifications();
@@ -555,6 +556,27 @@ void TestToolBox::pagesAsWidgets()
     QCOMPARE(f.box->pageWidget(0), f.box->panes()->pane(1));
     alpha->setWindowTitle(QStringLiteral("Delta"));
     QCOMPARE(captions(f.box), QStringList({"Gamma", "Beta", "Delta"}));
+}
+
+// Adding pages only asks for an arrangement; what is read right after the adds, with no event
+// loop in between, is arranged all the same, and so is what the event loop paints.
+void TestToolBox::arrangedWhenAskedRightAfterAdding()
+{
+    BoxFixture f(1);
+    QTest::qWait(0);
+    f.box->addPage(titled(QStringLiteral("Two")));
+    f.box->addPage(titled(QStringLiteral("Three")));
+    QCOMPARE(f.box->title(3)->geometry(), QRect(0, 276, 200, 24));
+    QCOMPARE(f.box->title(2)->geometry(), QRect(0, 253, 200, 24));
+    QCOMPARE(f.box->panes()->geometry(), QRect(1, 24, 198, 229));
+    f.box->addPage(titled(QStringLiteral("Four")));
+    TBTitle *four = nullptr;
+    for (QObject *c : f.box->children()) // found without asking the toolbox
+        if (c->objectName() == QLatin1String("Title4"))
+            four = qobject_cast<TBTitle *>(c);
+    QVERIFY(four);
+    QTest::qWait(0);
+    QCOMPARE(four->geometry(), QRect(0, 276, 200, 24));
 }
 
 void TestToolBox::insertAndTakePages()

@@ -11,10 +11,12 @@
 #include "platform/SavedState_p.h"
 #include "platform/StartUp_p.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 #include <QStyleOptionFocusRect>
 
 namespace corvane {
@@ -23,6 +25,7 @@ struct ToolBox::Private {
     bool wrap = true;
     int pendingActive = 0; // an ActivePage beyond the pages, waiting for its page
     bool tearingDown = false;
+    bool arrangementPending = false; // asked for; the posted event or the next query carries it out
     toolbox::Panes *panes = nullptr;
 };
 
@@ -31,6 +34,13 @@ constexpr int kSignLeft = 6;
 constexpr int kCaptionLeft = 22;
 constexpr quint32 kStateMagic = 0x43565442; // "CVTB"
 constexpr quint16 kStateVersion = 1;
+
+// The one event a toolbox posts to itself for the arrangements asked for in one turn.
+QEvent::Type arrangeEventType()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 
 QString titleName(int page) { return QStringLiteral("Title%1").arg(page); }
 
@@ -45,9 +55,16 @@ QList<QWidget *> tabStopsIn(QWidget *page)
                 return true;
         return false;
     };
+    // The window's chain runs through every title of the toolbox: the walk ends once it has met
+    // every widget of the page that can be a stop.
+    const QList<QWidget *> inside = page->findChildren<QWidget *>();
+    QSet<const QWidget *> candidates;
+    for (const QWidget *w : inside)
+        if ((w->focusPolicy() & Qt::TabFocus) && !inCompound(w))
+            candidates.insert(w);
     QWidget *w = page->nextInFocusChain();
-    while (w && w != page) {
-        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !inCompound(w) && !stops.contains(w))
+    while (w && w != page && stops.size() < candidates.size()) {
+        if (candidates.contains(w) && !stops.contains(w))
             stops.append(w);
         w = w->nextInFocusChain();
     }
@@ -168,8 +185,9 @@ void Panes::setPageCount(int count)
         if (box)
             box->d->pendingActive = pending; // its page has not arrived yet
     }
+    // Adding pages one by one asks for one arrangement, not one per page.
     if (box)
-        box->ReArrangeTitles();
+        box->requestArrangement();
 }
 
 void Panes::pageActivated(QWidget *, int number)
@@ -330,10 +348,15 @@ void Title::ChangeTheme()
     m_focus->setFocusColour(themeColour("ToolTitle.FontColor"));
 }
 
-void Title::setOpen(bool open, const QString &signPicture)
+void Title::setOpen(bool open, const QString &signPicture, bool force)
 {
     const bool changed = open != m_open;
+    // An arrangement passes every title: one whose sign stays as it is is left alone, or every
+    // title would be repainted at every switch.
+    if (!force && !changed && signPicture == m_signPicture)
+        return;
     m_open = open;
+    m_signPicture = signPicture;
     m_sign->setPicture(signPicture);
     // The sign keeps its left edge and is centred on the row at its natural size.
     QSize size = m_sign->pictureSize();
@@ -391,10 +414,20 @@ void ToolBox::setActivePage(int page)
     }
     d->panes->setActivePage(page);
 }
-toolbox::Panes *ToolBox::panes() const { return d->panes; }
+toolbox::Panes *ToolBox::panes() const
+{
+    arrangeIfPending(); // what is read of the page frame is its arranged geometry
+    return d->panes;
+}
 bool ToolBox::tearingDown() const { return d->tearingDown; }
 
 QList<toolbox::Title *> ToolBox::titles() const
+{
+    arrangeIfPending();
+    return titleList();
+}
+
+QList<toolbox::Title *> ToolBox::titleList() const
 {
     QList<toolbox::Title *> result;
     for (QObject *c : children())
@@ -407,20 +440,47 @@ toolbox::Title *ToolBox::title(int n) const
 {
     if (n < 1)
         return nullptr;
-    for (toolbox::Title *t : titles())
+    arrangeIfPending();
+    for (toolbox::Title *t : titleList())
         if (t->TitleID() == n)
             return t;
     return nullptr;
 }
 
+void ToolBox::requestArrangement()
+{
+    if (d->arrangementPending || d->tearingDown)
+        return;
+    d->arrangementPending = true;
+    QCoreApplication::postEvent(this, new QEvent(arrangeEventType()));
+}
+
+void ToolBox::arrangeIfPending() const
+{
+    if (d->arrangementPending)
+        const_cast<ToolBox *>(this)->ReArrangeTitles();
+}
+
+bool ToolBox::event(QEvent *event)
+{
+    if (event->type() == arrangeEventType()) {
+        arrangeIfPending();
+        return true;
+    }
+    if (event->type() == QEvent::Show)
+        arrangeIfPending();
+    return Container::event(event);
+}
+
 void ToolBox::ReArrangeTitles()
 {
+    d->arrangementPending = false;
     if (!d->panes || d->tearingDown)
         return;
     const int W = width();
     const int H = height();
     const int a = d->panes->ActivePage();
-    const QList<toolbox::Title *> all = titles();
+    const QList<toolbox::Title *> all = titleList();
     const QString minus = themePicture("Signs.Minus.Picture");
     const QString plus = themePicture("Signs.Plus.Picture");
 
@@ -433,15 +493,17 @@ void ToolBox::ReArrangeTitles()
     QList<QWidget *> order;
     for (toolbox::Title *t : all) {
         const int h = t->height();
-        setGeometryNow(t, 0, y, W, h);
+        // Only the titles that move are placed: a switch moves those between the two pages.
+        if (t->geometry() != QRect(0, y, W, h))
+            setGeometryNow(t, 0, y, W, h);
         order.append(t->cmdFocus());
         if (t->TitleID() == a) {
-            t->setOpen(true, minus);
+            t->setOpen(true, minus, false);
             below = true;
             paneTop = y + h;
             order.append(d->panes);
         } else {
-            t->setOpen(false, plus);
+            t->setOpen(false, plus, false);
         }
         --remaining;
         if (!below) {
@@ -476,7 +538,7 @@ void ToolBox::updateSigns()
     const int a = ActivePage();
     const QString minus = themePicture("Signs.Minus.Picture");
     const QString plus = themePicture("Signs.Plus.Picture");
-    for (toolbox::Title *t : titles())
+    for (toolbox::Title *t : titleList())
         t->setOpen(t->TitleID() == a, t->TitleID() == a ? minus : plus);
 }
 
@@ -511,7 +573,7 @@ void ToolBox::showEvent(QShowEvent *event)
 void ToolBox::resizeEvent(QResizeEvent *event)
 {
     Container::resizeEvent(event);
-    if (!titles().isEmpty())
+    if (!titleList().isEmpty())
         ReArrangeTitles();
 }
 
@@ -537,9 +599,13 @@ void ToolBox::pageLeft(int number)
         return;
     // A page deleted (or taken away) directly: its title goes, and the titles of the pages after
     // it follow their pages one place up, so that title k stays the title of page k.
-    if (toolbox::Title *t = title(number))
-        removeChildLater(t);
-    for (toolbox::Title *t : titles()) {
+    const QList<toolbox::Title *> all = titleList();
+    for (toolbox::Title *t : all)
+        if (t->TitleID() == number) {
+            removeChildLater(t);
+            break;
+        }
+    for (toolbox::Title *t : all) {
         if (t->TitleID() > number) {
             t->setTitleID(t->TitleID() - 1);
             t->setObjectName(titleName(t->TitleID()));
@@ -549,7 +615,7 @@ void ToolBox::pageLeft(int number)
     if (d->panes->PageCount() > 0 && d->panes->ActivePage() == 0)
         d->panes->setActivePage(1);
     if (self && isInitialised(this))
-        ReArrangeTitles();
+        requestArrangement();
 }
 
 // ---- Pages handed over as widgets ------------------------------------------------------------

@@ -147,12 +147,13 @@ Q_SIGNALS:
 
 private:
     friend class corvane::ToolBox;
-    void setOpen(bool open, const QString &signPicture);
+    void setOpen(bool open, const QString &signPicture, bool force = true);
 
     int m_titleID = 0;
     int m_initPage = 0;
     QString m_initCaption;
     bool m_open = false;
+    QString m_signPicture;
     PictureWidget *m_background;
     PictureWidget *m_sign;
     QLabel *m_caption;
@@ -204,7 +205,9 @@ public:
     // The widget of page index: the content given to addPage, else the page.
     Q_INVOKABLE QWidget *pageWidget(int index) const;
 
-    // Lays out the titles and the page frame, sets the signs and the tab order.
+    // Lays out the titles and the page frame, sets the signs and the tab order. Adding, removing
+    // and inserting pages only ask for it: one arrangement follows in the same turn of the event
+    // loop, before the next paint, or at once when the titles, the pages or a title are asked for.
     Q_INVOKABLE void ReArrangeTitles();
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
@@ -229,6 +232,7 @@ Q_SIGNALS:
     void activePageChanged(int page);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -242,6 +246,9 @@ private:
     void titleKey(toolbox::Title *title, int key);
     void updateSigns();
     bool tearingDown() const;
+    void requestArrangement();
+    void arrangeIfPending() const;
+    QList<toolbox::Title *> titleList() const;
 
     struct Private;
     std::unique_ptr<Private> d;
