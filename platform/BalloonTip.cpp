@@ -1,5 +1,6 @@
 #include "BalloonTip_p.h"
 
+#include "BalloonTipProbe_p.h"
 #include "ControlItems_p.h"
 #include "Logging_p.h"
 #include "Pointer_p.h"
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,14 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
-#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#define CORVANE_PROBE_X11_COMPOSITOR 1
-#endif
 
 namespace corvane {
 
@@ -49,63 +43,6 @@ constexpr int kStemInset = kRadius + 8;  // stem's tip from the body's end, for 
 constexpr int kMinBalloonWidth = 2 * kStemInset + kStemBase + 8;
 constexpr int kIconSize = 16, kCloseSize = 14, kSpacing = 4;
 constexpr int kFadeInMs = 120, kFadeOutMs = 200;
-
-// Whether a window may have transparent parts. Under X11 that needs a compositing manager (one
-// owns the selection _NET_WM_CM_S<screen>); the other platforms we know compose windows themselves.
-// Where we cannot tell, the window is shaped by a mask instead, which works everywhere.
-bool x11CompositorRunning()
-{
-#ifdef CORVANE_PROBE_X11_COMPOSITOR
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return false;
-    // libxcb is in the process already (Qt's platform plugin uses it); the library need not link it.
-    using InternAtom = xcb_intern_atom_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *);
-    using InternAtomReply = xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_intern_atom_cookie_t,
-                                                         xcb_generic_error_t **);
-    using GetOwner = xcb_get_selection_owner_cookie_t (*)(xcb_connection_t *, xcb_atom_t);
-    using GetOwnerReply = xcb_get_selection_owner_reply_t *(*)(xcb_connection_t *, xcb_get_selection_owner_cookie_t,
-                                                               xcb_generic_error_t **);
-    const QString lib = QStringLiteral("xcb");
-    const auto internAtom = reinterpret_cast<InternAtom>(QLibrary::resolve(lib, 1, "xcb_intern_atom"));
-    const auto internAtomReply = reinterpret_cast<InternAtomReply>(QLibrary::resolve(lib, 1, "xcb_intern_atom_reply"));
-    const auto getOwner = reinterpret_cast<GetOwner>(QLibrary::resolve(lib, 1, "xcb_get_selection_owner"));
-    const auto getOwnerReply =
-        reinterpret_cast<GetOwnerReply>(QLibrary::resolve(lib, 1, "xcb_get_selection_owner_reply"));
-    if (!internAtom || !internAtomReply || !getOwner || !getOwnerReply)
-        return false;
-    // DISPLAY is host:display.screen; the screen is 0 when it is not given.
-    const QByteArray display = qgetenv("DISPLAY");
-    const int colon = display.lastIndexOf(':');
-    const int dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    const int screen = dot < 0 ? 0 : display.mid(dot + 1).toInt();
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t *atom =
-        internAtomReply(c, internAtom(c, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    xcb_get_selection_owner_reply_t *owner = getOwnerReply(c, getOwner(c, selection), nullptr);
-    const bool running = owner && owner->owner != XCB_WINDOW_NONE;
-    std::free(owner);
-    return running;
-#else
-    return false;
-#endif
-}
-
-bool translucencyAvailable()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return x11CompositorRunning();
-    return platform == QLatin1String("offscreen") || platform.startsWith(QLatin1String("wayland"))
-        || platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
-}
 
 QColor mixed(const QColor &a, const QColor &b, qreal t)
 {
@@ -534,7 +471,7 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
     const bool hadWindow = window;
     // Translucency and taking the pointer are fixed when a window is made: a change of shape or
     // of the close button makes a new one in its place.
-    const bool translucent = balloon && translucencyAvailable();
+    const bool translucent = balloon && balloontip::translucentWindows(screen);
     if (window && (window->translucent() != translucent || window->takesInput() != closeButton))
         delete window.data();
     if (!window) {

@@ -7,6 +7,7 @@
 #include "testsupport/DefaultsTable.h"
 #include "testsupport/ThemeFixture.h"
 
+#include "platform/BalloonTipProbe_p.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/LibraryState_p.h"
 #include "platform/Pointer_p.h"
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void stemTipOnTheMarkedPoint_data();
     void stemTipOnTheMarkedPoint();
     void controlUnderPointerIsTakenWhenTheTipAppears();
+    void translucencyIsAskedOncePerScreen();
 
     void unreadableIconIsReportedOnce();
     void closeButtonTakesTheTipDown_data();
@@ -128,6 +130,7 @@ void TestBalloonTip::initTestCase() { g_previousHandler = qInstallMessageHandler
 void TestBalloonTip::cleanup()
 {
     libraryState().reset();
+    balloontip::setTranslucencyProbe(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -525,6 +528,30 @@ void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
     QTRY_VERIFY(tip.tipWindow());
     QCOMPARE(tip.anchor(), second.get());
     QCOMPARE(tip.stemTip(), centreOf(globalRect(second.get()), BalloonTip::TopCentre));
+}
+
+void TestBalloonTip::translucencyIsAskedOncePerScreen()
+{
+    int asked = 0;
+    balloontip::setTranslucencyProbe([&asked](QScreen *) {
+        ++asked;
+        return false; // as under X11 without a compositing manager
+    });
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    for (const QString &text : {QStringLiteral("Calendar"), QStringLiteral("Tasks"), QStringLiteral("Notes")}) {
+        tip.setText(text);
+        tip.setVisible(true);
+        QTRY_VERIFY(tip.tipWindow());
+        // The kept answer shapes every window: a mask, no translucency.
+        QVERIFY(!tip.tipWindow()->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!tip.tipWindow()->mask().isEmpty());
+        tip.setMaxWidth(100 + int(text.size())); // laid out again while shown
+        tip.setVisible(false);
+        QVERIFY(!tip.tipWindow());
+    }
+    QCOMPARE(asked, 1);
 }
 
 void TestBalloonTip::unreadableIconIsReportedOnce()
