@@ -1,5 +1,6 @@
 #include "BalloonTip_p.h"
 
+#include "BalloonTipPlacement_p.h"
 #include "BalloonTipProbe_p.h"
 #include "ControlItems_p.h"
 #include "Logging_p.h"
@@ -32,15 +33,12 @@
 
 namespace corvane {
 
+using namespace balloontip;
+
 namespace {
 
 // The look, in device-independent pixels.
 constexpr int kPadX = 8, kPadY = 6;      // between the outline and the content
-constexpr int kRadius = 6;               // the balloon's corners
-constexpr int kStemLength = 12;          // from the body's edge to the stem's tip
-constexpr int kStemBase = 16;            // the stem's width where it leaves the body
-constexpr int kStemInset = kRadius + 8;  // stem's tip from the body's end, for the corner placements
-constexpr int kMinBalloonWidth = 2 * kStemInset + kStemBase + 8;
 constexpr int kIconSize = 16, kCloseSize = 14, kSpacing = 4;
 constexpr int kFadeInMs = 120, kFadeOutMs = 200;
 
@@ -89,116 +87,7 @@ QStringList linesOf(const QTextLayout &layout)
     return lines;
 }
 
-// The point of a control's rectangle (global, pixels inside the control) that a placement names.
-QPoint pointOf(const QRect &r, int placement)
-{
-    const int cx = r.x() + r.width() / 2, cy = r.y() + r.height() / 2;
-    switch (placement) {
-    case BalloonTip::TopLeft: return r.topLeft();
-    case BalloonTip::TopRight: return r.topRight();
-    case BalloonTip::BottomLeft: return r.bottomLeft();
-    case BalloonTip::BottomCentre: return QPoint(cx, r.bottom());
-    case BalloonTip::TopCentre: return QPoint(cx, r.top());
-    case BalloonTip::LeftCentre: return QPoint(r.left(), cy);
-    case BalloonTip::RightCentre: return QPoint(r.right(), cy);
-    case BalloonTip::BottomRight:
-    default: return r.bottomRight();
-    }
-}
-
 QRect globalRectOf(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
-struct Geometry {
-    QRect window;       // global
-    QRect body;         // window coordinates
-    QPolygonF stem;     // window coordinates, on pixel centres; empty for a rectangle
-    QPoint tip;         // global
-};
-
-QPoint swapped(QPoint p) { return QPoint(p.y(), p.x()); }
-QRect swapped(const QRect &r) { return QRect(r.y(), r.x(), r.height(), r.width()); }
-
-// The balloon above (up) or below the point, its stem on the bottom or top edge; along says where
-// the balloon stands along the edge: -1 before the point (the stem near the body's far end),
-// 0 centred on it, +1 after it. Keeps to the screen: flips to the other side when only that one
-// has room, slides along the edge (the stem follows the point within the straight part of the
-// edge), and as a last resort moves the whole window.
-Geometry placeAcross(QSize size, bool up, int along, QPoint p, int gap, bool balloon, const QRect &screen)
-{
-    const int w = size.width(), h = size.height();
-    const int stem = balloon ? kStemLength : 0;
-    const int inset = balloon ? kStemInset : 0;
-    const auto tipYFor = [&](bool u) { return u ? p.y() - gap : p.y() + gap; };
-    const auto windowTop = [&](bool u) { return u ? tipYFor(u) - stem - h + 1 : tipYFor(u); };
-    const auto fits = [&](bool u) {
-        const int top = windowTop(u);
-        return top >= screen.top() && top + h + stem - 1 <= screen.bottom();
-    };
-    if (!fits(up) && fits(!up))
-        up = !up;
-
-    const int tipY = tipYFor(up);
-    const int top = up ? tipY - stem - h + 1 : tipY + stem;
-    int left = along == 0 ? p.x() - w / 2 : along < 0 ? p.x() - (w - 1 - inset) : p.x() - inset;
-    left = qMax(qMin(left, screen.right() - w + 1), screen.left());
-    const QRect body(left, top, w, h);
-
-    Geometry g;
-    if (balloon) {
-        g.tip = QPoint(p.x(), tipY);
-        int base = along == 0 ? p.x() - kStemBase / 2 : along < 0 ? p.x() - kStemBase : p.x();
-        base = qMax(qMin(base, body.right() - kRadius - kStemBase), body.left() + kRadius);
-        g.window = body.united(QRect(g.tip, QSize(1, 1)));
-        const QPoint o = g.window.topLeft();
-        // The base lies a little inside the body, so that the outline of the union joins cleanly.
-        const qreal edge = up ? body.bottom() - o.y() - 1.5 : body.top() - o.y() + 2.5;
-        g.stem << QPointF(base - o.x() + 0.5, edge) << QPointF(g.tip.x() - o.x() + 0.5, g.tip.y() - o.y() + 0.5)
-               << QPointF(base + kStemBase - o.x() + 0.5, edge);
-    } else {
-        g.tip = QPoint(qMax(qMin(p.x(), body.right()), body.left()), tipY);
-        g.window = body;
-    }
-    g.body = body.translated(-g.window.topLeft());
-
-    // Neither side has room: the window stays on the screen, the stem misses the point.
-    int dy = 0;
-    if (g.window.top() < screen.top())
-        dy = screen.top() - g.window.top();
-    else if (g.window.bottom() > screen.bottom())
-        dy = qMax(screen.bottom() - g.window.bottom(), screen.top() - g.window.top());
-    g.window.translate(0, dy);
-    g.tip.ry() += dy;
-    return g;
-}
-
-Geometry place(QSize size, int alignment, QPoint marked, double factor, bool balloon, const QRect &screen)
-{
-    // A point off the screen (a control partly outside it) is pointed at from the nearest edge.
-    const QPoint p(qBound(screen.left(), marked.x(), screen.right()), qBound(screen.top(), marked.y(), screen.bottom()));
-    const int gap = qRound((1.0 - qBound(0.0, factor, 1.0)) * kStemLength);
-    bool sideways = false, up = true;
-    int along = 0;
-    switch (alignment) {
-    case BalloonTip::TopLeft: along = -1; break;
-    case BalloonTip::TopRight: along = 1; break;
-    case BalloonTip::BottomRight: up = false; along = 1; break;
-    case BalloonTip::BottomLeft: up = false; along = -1; break;
-    case BalloonTip::BottomCentre: up = false; break;
-    case BalloonTip::TopCentre: break;
-    case BalloonTip::LeftCentre: sideways = true; break;
-    case BalloonTip::RightCentre: sideways = true; up = false; break;
-    }
-    if (!sideways)
-        return placeAcross(size, up, along, p, gap, balloon, screen);
-    // Beside the point: the same layout with x and y exchanged.
-    Geometry g = placeAcross(size.transposed(), up, along, swapped(p), gap, balloon, swapped(screen));
-    g.window = swapped(g.window);
-    g.body = swapped(g.body);
-    g.tip = swapped(g.tip);
-    for (QPointF &q : g.stem)
-        q = QPointF(q.y(), q.x());
-    return g;
-}
 
 // What the window draws, in its own coordinates.
 struct Face {
@@ -389,7 +278,7 @@ struct BalloonTip::Private
     explicit Private(BalloonTip *tip) : q(tip) {}
 
     void appear();
-    void present(QWidget *control, QPoint point, bool fresh);
+    void present(QWidget *control, const QRect &anchorRect, bool fresh);
     void relayout();
     void takeDown();
     void dropWindow();
@@ -422,7 +311,7 @@ struct BalloonTip::Private
     QPointer<BalloonWindow> window;
     bool fadingOut = false;
     QPointer<QWidget> marked;   // the control the shown tip points at
-    QPoint markedPoint;         // the point it marks, global
+    QRect markedRect;           // what it marks, global (a point: one pixel)
     QMetaObject::Connection markedGone;
     QPoint tip;
     QStringList lines;
@@ -455,11 +344,12 @@ void BalloonTip::Private::appear()
     case AtPointer:
     default: at = QCursor::pos(); break;
     }
-    present(control, control ? pointOf(globalRectOf(control), position) : at, true);
+    present(control, control ? globalRectOf(control) : QRect(at, QSize(1, 1)), true);
 }
 
-void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
+void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, bool fresh)
 {
+    const QPoint at = pointOf(anchorRect, position);
     if (text.isEmpty() && title.isEmpty()) {
         dropWindow();
         return;
@@ -523,7 +413,7 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
         size.setWidth(qMax(size.width(), kMinBalloonWidth));
 
     const QRect area = screen ? screen->availableGeometry() : QRect(at - QPoint(10000, 10000), QSize(20000, 20000));
-    const Geometry g = place(size, alignment, at, verticalOffsetFactor, balloon, area);
+    const TipPlacement g = placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area});
 
     const QPoint origin = g.body.topLeft() + QPoint(kPadX, kPadY);
     const int inner = g.body.width() - 2 * kPadX;
@@ -551,7 +441,7 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
     w->accessibleTitle = text.isEmpty() ? QString() : title;
     lines = face.body ? linesOf(*face.body) : QStringList();
     tip = g.tip;
-    markedPoint = at;
+    markedRect = anchorRect;
 
     w->setGeometry(g.window);
     if (!w->translucent() && balloon) {
@@ -592,7 +482,7 @@ void BalloonTip::Private::relayout()
 {
     if (!window || fadingOut || !visible)
         return;
-    present(marked, marked ? pointOf(globalRectOf(marked), position) : markedPoint, false);
+    present(marked, marked ? globalRectOf(marked) : markedRect, false);
 }
 
 // Turned off: the window fades out or goes at once.
