@@ -2,34 +2,23 @@
 
 #include "BalloonTipPlacement_p.h"
 #include "BalloonTipProbe_p.h"
+#include "BalloonTipWindow_p.h"
 #include "ControlItems_p.h"
 #include "Logging_p.h"
 #include "Pointer_p.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPoint>
-#include <QPolygonF>
-#include <QPropertyAnimation>
 #include <QScreen>
-#include <QTextLayout>
 #include <QTimer>
 #include <QVariant>
-#include <QToolTip>
 #include <QWidget>
-#include <QWindow>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
-
 
 namespace corvane {
 
@@ -37,229 +26,7 @@ using namespace balloontip;
 
 namespace {
 
-// The look, in device-independent pixels.
-constexpr int kPadX = 8, kPadY = 6;      // between the outline and the content
-constexpr int kIconSize = 16, kCloseSize = 14, kSpacing = 4;
-constexpr int kFadeInMs = 120, kFadeOutMs = 200;
-
-QColor mixed(const QColor &a, const QColor &b, qreal t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-// Plain text, laid out in lines no wider than width; a word wider than that is broken.
-std::unique_ptr<QTextLayout> layoutLines(const QString &source, const QFont &font, int width, QSizeF *used)
-{
-    QString text = source;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    qreal y = 0, widest = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = qMax(widest, line.naturalTextWidth());
-    }
-    layout->endLayout();
-    *used = QSizeF(widest, y);
-    return layout;
-}
-
-QStringList linesOf(const QTextLayout &layout)
-{
-    QStringList lines;
-    const QString text = layout.text();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        QString piece = text.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() && (piece.back() == QChar::LineSeparator || piece.back().isSpace()))
-            piece.chop(1);
-        lines.append(piece);
-    }
-    return lines;
-}
-
 QRect globalRectOf(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
-// What the window draws, in its own coordinates.
-struct Face {
-    QPainterPath outline;
-    QRect rectangle;                        // for the rectangle shape
-    QColor base, text, border;
-    QPixmap icon;
-    QRect iconRect, closeRect;
-    std::unique_ptr<QTextLayout> title, body;
-    QPointF titleAt, bodyAt;
-};
-
-// The close button: a cross, shaded while the pointer is on it.
-class CloseMark : public QWidget
-{
-public:
-    CloseMark(QWidget *window, const Face &face) : QWidget(window), m_face(face)
-    {
-        setObjectName(QStringLiteral("cmdClose"));
-        setAttribute(Qt::WA_Hover);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::ArrowCursor);
-    }
-    std::function<void()> clicked;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
-            update();
-        return QWidget::event(e);
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(mixed(m_face.base, m_face.text, 0.15));
-            p.drawRoundedRect(r, 2, 2);
-        }
-        p.setPen(QPen(m_face.text, 1.25, Qt::SolidLine, Qt::RoundCap));
-        const QRectF cross = r.adjusted(3.5, 3.5, -3.5, -3.5);
-        p.drawLine(cross.topLeft(), cross.bottomRight());
-        p.drawLine(cross.topRight(), cross.bottomLeft());
-    }
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
-            clicked();
-    }
-
-private:
-    const Face &m_face;
-};
-
-class BalloonWindow : public QWidget
-{
-public:
-    BalloonWindow(bool translucent, bool takesInput)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                               | (takesInput ? Qt::WindowFlags() : Qt::WindowTransparentForInput))
-        , m_translucent(translucent)
-    {
-        setObjectName(QStringLiteral("BalloonTipWindow"));
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TranslucentBackground, translucent);
-        setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput);
-        setFocusPolicy(Qt::NoFocus);
-        if (takesInput)
-            m_close = new CloseMark(this, m_face);
-    }
-
-    bool translucent() const { return m_translucent; }
-    bool takesInput() const { return m_close; }
-    // Shows the window. One that does not take the pointer must let it through to what lies
-    // beneath, or the control under the tip hears the pointer leave as soon as it moves: Qt's X11
-    // window (Qt 6.4) is made with the flag but takes the pointer until the flag is set again on
-    // the shown window.
-    void appear()
-    {
-        show();
-        if (m_close || m_inputPassed || !windowHandle())
-            return;
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
-        m_inputPassed = true;
-    }
-    Face &face() { return m_face; }
-    CloseMark *closeMark() const { return m_close; }
-    // After the face has changed.
-    void refresh()
-    {
-        if (m_close)
-            m_close->setGeometry(m_face.closeRect);
-        update();
-    }
-    QString accessibleText, accessibleTitle;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (!m_translucent)
-            p.fillRect(rect(), m_face.base);
-        p.setPen(QPen(m_face.border, 1));
-        p.setBrush(m_face.base);
-        if (!m_face.outline.isEmpty())
-            p.drawPath(m_face.outline);
-        else
-            p.drawRect(QRectF(m_face.rectangle).adjusted(0.5, 0.5, -0.5, -0.5));
-        if (!m_face.icon.isNull())
-            p.drawPixmap(m_face.iconRect, m_face.icon);
-        p.setPen(m_face.text);
-        if (m_face.title)
-            m_face.title->draw(&p, m_face.titleAt);
-        if (m_face.body)
-            m_face.body->draw(&p, m_face.bodyAt);
-    }
-    // A click elsewhere on a tip that takes the pointer goes nowhere else.
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
-
-private:
-    bool m_translucent;
-    bool m_inputPassed = false;
-    Face m_face;
-    CloseMark *m_close = nullptr;
-};
-
-class AccessibleBalloon : public QAccessibleWidget
-{
-public:
-    explicit AccessibleBalloon(BalloonWindow *w) : QAccessibleWidget(w, QAccessible::ToolTip) {}
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *w = static_cast<const BalloonWindow *>(widget());
-        if (t == QAccessible::Name)
-            return w->accessibleText;
-        if (t == QAccessible::Description)
-            return w->accessibleTitle;
-        return QAccessibleWidget::text(t);
-    }
-};
-
-class AccessibleCloseMark : public QAccessibleWidget
-{
-public:
-    explicit AccessibleCloseMark(CloseMark *w) : QAccessibleWidget(w, QAccessible::Button) {}
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? BalloonTip::tr("Close") : QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &action) override
-    {
-        auto *w = static_cast<CloseMark *>(widget());
-        if (action == pressAction() && w->clicked)
-            w->clicked();
-    }
-};
-
-QAccessibleInterface *balloonAccessibleFactory(const QString &, QObject *object)
-{
-    if (auto *w = dynamic_cast<BalloonWindow *>(object))
-        return new AccessibleBalloon(w);
-    if (auto *w = dynamic_cast<CloseMark *>(object))
-        return new AccessibleCloseMark(w);
-    return nullptr;
-}
 
 bool refuse(bool bad, const char *setting, const QVariant &value)
 {
@@ -279,6 +46,8 @@ struct BalloonTip::Private
 
     void appear();
     void present(QWidget *control, const QRect &anchorRect, bool fresh);
+    BalloonWindow *windowFor(bool translucent);
+    QPixmap iconPicture(QScreen *screen);
     void relayout();
     void takeDown();
     void dropWindow();
@@ -307,14 +76,12 @@ struct BalloonTip::Private
 
     // The tip's own clocks: the show delay, the hide delay, the fades.
     QTimer showTimer, hideTimer;
-    QPropertyAnimation fade;
+    BalloonFade fade;
     QPointer<BalloonWindow> window;
-    bool fadingOut = false;
     QPointer<QWidget> marked;   // the control the shown tip points at
     QRect markedRect;           // what it marks, global (a point: one pixel)
     QMetaObject::Connection markedGone;
     QPoint tip;
-    QStringList lines;
 };
 
 // The show delay is over: find what to point at and show the window.
@@ -349,123 +116,27 @@ void BalloonTip::Private::appear()
 
 void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, bool fresh)
 {
-    const QPoint at = pointOf(anchorRect, position);
     if (text.isEmpty() && title.isEmpty()) {
         dropWindow();
         return;
     }
     const bool balloon = style != Rectangle;
-    QScreen *screen = control ? control->screen() : QGuiApplication::screenAt(at);
+    QScreen *screen = control ? control->screen() : QGuiApplication::screenAt(pointOf(anchorRect, position));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const bool hadWindow = window;
-    // Translucency and taking the pointer are fixed when a window is made: a change of shape or
-    // of the close button makes a new one in its place.
-    const bool translucent = balloon && balloontip::translucentWindows(screen);
-    if (window && (window->translucent() != translucent || window->takesInput() != closeButton))
-        delete window.data();
-    if (!window) {
-        window = new BalloonWindow(translucent, closeButton);
-        if (CloseMark *close = window->closeMark())
-            close->clicked = [this] {
-                // Not from inside the button's own event: the window may be deleted.
-                QTimer::singleShot(0, q, [this] { q->setVisible(false); });
-            };
-    }
-    BalloonWindow *w = window;
-
-    Face &face = w->face();
-    const QPalette palette = QToolTip::palette();
-    face.base = palette.color(QPalette::Inactive, QPalette::ToolTipBase);
-    face.text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
-    face.border = mixed(face.base, face.text, 0.45);
-    const QFont font = QToolTip::font();
-    QFont titleFont = font;
-    titleFont.setBold(true);
-
-    // The head row: icon, title, close button; the text below.
-    const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-    face.icon = QPixmap();
-    if (!icon.isEmpty()) {
-        const QIcon picture(icon);
-        if (!picture.availableSizes().isEmpty())
-            face.icon = picture.pixmap(QSize(kIconSize, kIconSize), dpr);
-        else if (!iconReported) {
-            qCWarning(lcControls) << "BalloonTip: cannot read the icon" << icon << "- shown without it";
-            iconReported = true;
-        }
-    }
-    const bool hasIcon = !face.icon.isNull();
-    const int width = qMax(maxWidth, 1);
-    const int headExtras = (hasIcon ? kIconSize + kSpacing : 0) + (closeButton ? kSpacing + kCloseSize : 0);
-    QSizeF titleSize, bodySize;
-    face.title = title.isEmpty() ? nullptr : layoutLines(title, titleFont, qMax(width - headExtras, 16), &titleSize);
-    face.body = text.isEmpty() ? nullptr : layoutLines(text, font, width, &bodySize);
-    const bool head = face.title || hasIcon || closeButton;
-    const int headHeight =
-        head ? std::max({qCeil(titleSize.height()), hasIcon ? kIconSize : 0, closeButton ? kCloseSize : 0}) : 0;
-    const int headWidth = head ? headExtras + qCeil(titleSize.width()) : 0;
-    const int contentWidth = qMax(headWidth, qCeil(bodySize.width()));
-    const int bodyTop = head && face.body ? headHeight + kSpacing : headHeight;
-    const int contentHeight = bodyTop + qCeil(bodySize.height());
-    QSize size(contentWidth + 2 * kPadX, contentHeight + 2 * kPadY);
-    if (balloon)
-        size.setWidth(qMax(size.width(), kMinBalloonWidth));
-
-    const QRect area = screen ? screen->availableGeometry() : QRect(at - QPoint(10000, 10000), QSize(20000, 20000));
+    const bool appearing = !window;
+    BalloonWindow *w = windowFor(balloon && translucentWindows(screen));
+    const QSize size = w->setContent({title, text, iconPicture(screen), maxWidth, balloon});
+    const QRect area = screen ? screen->availableGeometry()
+                              : QRect(pointOf(anchorRect, position) - QPoint(10000, 10000), QSize(20000, 20000));
     const TipPlacement g = placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area});
-
-    const QPoint origin = g.body.topLeft() + QPoint(kPadX, kPadY);
-    const int inner = g.body.width() - 2 * kPadX;
-    int x = origin.x();
-    face.iconRect = hasIcon ? QRect(x, origin.y() + (headHeight - kIconSize) / 2, kIconSize, kIconSize) : QRect();
-    if (hasIcon)
-        x += kIconSize + kSpacing;
-    face.titleAt = QPointF(x, origin.y() + (headHeight - titleSize.height()) / 2);
-    face.closeRect = closeButton ? QRect(origin.x() + inner - kCloseSize, origin.y() + (headHeight - kCloseSize) / 2,
-                                         kCloseSize, kCloseSize)
-                                 : QRect();
-    face.bodyAt = QPointF(origin.x(), origin.y() + bodyTop);
-    face.rectangle = g.body;
-    face.outline = QPainterPath();
-    if (balloon) {
-        QPainterPath body;
-        body.addRoundedRect(QRectF(g.body).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
-        QPainterPath stem;
-        stem.addPolygon(g.stem);
-        stem.closeSubpath();
-        face.outline = body.united(stem).simplified();
-    }
-    // Read as a tooltip: the text, or the title when there is no text.
-    w->accessibleText = text.isEmpty() ? title : text;
-    w->accessibleTitle = text.isEmpty() ? QString() : title;
-    lines = face.body ? linesOf(*face.body) : QStringList();
     tip = g.tip;
     markedRect = anchorRect;
-
-    w->setGeometry(g.window);
-    if (!w->translucent() && balloon) {
-        // The mask takes every pixel the outline's pen touches, or the border would be cut off.
-        QPainterPathStroker pen;
-        pen.setWidth(1.0);
-        const QPainterPath covered = face.outline.united(pen.createStroke(face.outline));
-        w->setMask(QRegion(covered.toFillPolygon().toPolygon(), Qt::WindingFill));
-    } else {
-        w->clearMask();
-    }
+    w->setPlacement(g);
     mark(control);
 
-    const bool appearing = !hadWindow;
-    if (appearing && fadeIn) {
-        w->setWindowOpacity(0.0);
-        fade.stop();
-        fade.setTargetObject(w);
-        fade.setStartValue(0.0);
-        fade.setEndValue(1.0);
-        fade.setDuration(kFadeInMs);
-        fade.start();
-    }
-    w->refresh();
+    if (appearing && fadeIn)
+        fade.fadeIn(w);
     w->appear();
     if (fresh) {
         if (hideDelay > 0)
@@ -477,10 +148,41 @@ void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, boo
     }
 }
 
+// Translucency and taking the pointer are fixed when a window is made: a change of shape or of
+// the close button makes a new one in its place.
+BalloonWindow *BalloonTip::Private::windowFor(bool translucent)
+{
+    if (window && (window->translucent() != translucent || window->takesInput() != closeButton))
+        delete window.data();
+    if (!window) {
+        window = new BalloonWindow(translucent, closeButton);
+        window->setCloseHandler([this] {
+            // Not from inside the button's own event: the window may be deleted.
+            QTimer::singleShot(0, q, [this] { q->setVisible(false); });
+        });
+    }
+    return window;
+}
+
+// The head row's picture; one that cannot be read is reported once per setting.
+QPixmap BalloonTip::Private::iconPicture(QScreen *screen)
+{
+    if (icon.isEmpty())
+        return {};
+    const QIcon picture(icon);
+    if (!picture.availableSizes().isEmpty())
+        return picture.pixmap(QSize(kIconSize, kIconSize), screen ? screen->devicePixelRatio() : 1.0);
+    if (!iconReported) {
+        qCWarning(lcControls) << "BalloonTip: cannot read the icon" << icon << "- shown without it";
+        iconReported = true;
+    }
+    return {};
+}
+
 // A setting changed while the tip shows: it takes it at once, at the point it marks.
 void BalloonTip::Private::relayout()
 {
-    if (!window || fadingOut || !visible)
+    if (!window || fade.fadingOut() || !visible)
         return;
     present(marked, marked ? globalRectOf(marked) : markedRect, false);
 }
@@ -491,31 +193,21 @@ void BalloonTip::Private::takeDown()
     visible = false;
     showTimer.stop();
     hideTimer.stop();
-    if (!window || fadingOut)
+    if (!window || fade.fadingOut())
         return;
     unmark();
     if (!fadeOut) {
         dropWindow();
         return;
     }
-    fadingOut = true;
-    const qreal from = window->windowOpacity();
-    fade.stop();
-    fade.setTargetObject(window.data());
-    fade.setStartValue(from);
-    fade.setEndValue(0.0);
-    fade.setDuration(qMax(1, qRound(kFadeOutMs * from)));
-    fade.start();
+    fade.fadeOut(window);
 }
 
 void BalloonTip::Private::dropWindow()
 {
     fade.stop();
-    fade.setTargetObject(nullptr);
-    fadingOut = false;
     hideTimer.stop();
     unmark();
-    lines.clear();
     tip = QPoint();
     if (window) {
         delete window.data();
@@ -556,11 +248,7 @@ BalloonTip::BalloonTip(QObject *owner) : QObject(owner), d(std::make_unique<Priv
     }
     connect(&d->showTimer, &QTimer::timeout, this, [this] { d->appear(); });
     connect(&d->hideTimer, &QTimer::timeout, this, [this] { d->takeDown(); });
-    d->fade.setPropertyName("windowOpacity");
-    connect(&d->fade, &QAbstractAnimation::finished, this, [this] {
-        if (d->fadingOut)
-            d->dropWindow();
-    });
+    d->fade.fadedOut = [this] { d->dropWindow(); };
     addAccessibleFactory(balloonAccessibleFactory);
 }
 
@@ -569,7 +257,6 @@ BalloonTip::~BalloonTip()
     d->showTimer.stop();
     d->hideTimer.stop();
     d->fade.stop();
-    d->fade.setTargetObject(nullptr);
     d->unmark();
     // A window can only be deleted while the application object lives.
     if (QCoreApplication::instance())
@@ -585,7 +272,7 @@ void BalloonTip::setVisible(bool on)
         return;
     }
     d->visible = true;
-    if (d->window && !d->fadingOut) {
+    if (d->window && !d->fade.fadingOut()) {
         // Already shown: take the settings as they are now and count the hide delay afresh.
         d->showTimer.stop();
         d->appear();
@@ -690,11 +377,11 @@ void BalloonTip::setAnchor(QWidget *control)
     d->anchor = control;
     d->anchorGiven = control != nullptr;
 }
-QWidget *BalloonTip::anchor() const { return d->window && !d->fadingOut && d->marked ? d->marked.data() : d->anchor.data(); }
+QWidget *BalloonTip::anchor() const { return d->window && !d->fade.fadingOut() && d->marked ? d->marked.data() : d->anchor.data(); }
 void BalloonTip::setPoint(const QPoint &global) { d->point = global; }
 QWidget *BalloonTip::tipWindow() const { return d->window; }
 QPoint BalloonTip::stemTip() const { return d->window ? d->tip : QPoint(); }
-QStringList BalloonTip::shownLines() const { return d->window ? d->lines : QStringList(); }
+QStringList BalloonTip::shownLines() const { return d->window ? d->window->lines() : QStringList(); }
 
 bool BalloonTip::eventFilter(QObject *watched, QEvent *event)
 {
