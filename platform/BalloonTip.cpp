@@ -45,6 +45,7 @@ struct BalloonTip::Private
     explicit Private(BalloonTip *tip) : q(tip) {}
 
     void appear();
+    QWidget *controlAt(const QPoint &at) const;
     void present(QWidget *control, const QRect &anchorRect, bool fresh);
     BalloonWindow *windowFor(bool translucent);
     QPixmap iconPicture(QScreen *screen);
@@ -84,6 +85,16 @@ struct BalloonTip::Private
     QPoint tip;
 };
 
+// The control under the pointer: the anchor the tip was handed, while the pointer is on it; else
+// whatever lies there, never the tip's own window.
+QWidget *BalloonTip::Private::controlAt(const QPoint &at) const
+{
+    if (anchor && anchor->isVisible() && globalRectOf(anchor).contains(at))
+        return anchor;
+    QWidget *under = Pointer::widgetAt(at);
+    return under && dynamic_cast<BalloonWindow *>(under->window()) ? nullptr : under;
+}
+
 // The show delay is over: find what to point at and show the window.
 void BalloonTip::Private::appear()
 {
@@ -104,9 +115,7 @@ void BalloonTip::Private::appear()
     case AtPoint: at = point; break;
     case ControlUnderPointer:
         at = QCursor::pos();
-        control = Pointer::widgetAt(at);
-        if (control && dynamic_cast<BalloonWindow *>(control->window()))
-            control = nullptr;
+        control = controlAt(at);
         break;
     case AtPointer:
     default: at = QCursor::pos(); break;

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void stemTipOnTheMarkedPoint_data();
     void stemTipOnTheMarkedPoint();
     void controlUnderPointerIsTakenWhenTheTipAppears();
+    void anchorUnderThePointerIsKept_data();
+    void anchorUnderThePointerIsKept();
     void translucencyIsAskedOncePerScreen();
 
     void unreadableIconIsReportedOnce();
@@ -528,6 +530,42 @@ void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
     QTRY_VERIFY(tip.tipWindow());
     QCOMPARE(tip.anchor(), second.get());
     QCOMPARE(tip.stemTip(), centreOf(globalRect(second.get()), BalloonTip::TopCentre));
+}
+
+void TestBalloonTip::anchorUnderThePointerIsKept_data()
+{
+    QTest::addColumn<bool>("onAnchor"); // else on the other control
+    QTest::newRow("pointer on the anchor: no lookup") << true;
+    QTest::newRow("pointer elsewhere: the control found there") << false;
+}
+
+void TestBalloonTip::anchorUnderThePointerIsKept()
+{
+    QFETCH(bool, onAnchor);
+    auto anchor = shownControl(QPoint(100, 300));
+    auto other = shownControl(QPoint(400, 300));
+    QVERIFY(anchor && other);
+    int lookups = 0;
+    Pointer::setWidgetAtOverride([&](const QPoint &) {
+        ++lookups;
+        return other.get();
+    });
+    QCursor::setPos(globalRect(onAnchor ? anchor.get() : other.get()).center());
+    QCOMPARE(QCursor::pos(), globalRect(onAnchor ? anchor.get() : other.get()).center());
+
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    tip.setPositionStyle(BalloonTip::ControlUnderPointer);
+    tip.setPosition(BalloonTip::TopCentre);
+    tip.setAnchor(anchor.get());
+    tip.setText(QStringLiteral("Inbox"));
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QWidget *marked = onAnchor ? anchor.get() : other.get();
+    QCOMPARE(tip.anchor(), marked);
+    QCOMPARE(tip.stemTip().x(), centreOf(globalRect(marked), BalloonTip::TopCentre).x());
+    QCOMPARE(lookups, onAnchor ? 0 : 1);
 }
 
 void TestBalloonTip::translucencyIsAskedOncePerScreen()
