@@ -141,14 +141,33 @@ struct ZoomNavBar::Private {
     // Item k is items[k - 1] and its twin twins[k - 1]: the rows' children in order.
     QList<QPointer<QWidget>> items;
     QList<QPointer<QWidget>> twins;
-    QString activeName = kNone;
-    int activeNumber = 0;
+    // The one hover index, as a tab bar keeps its hovered tab: the active icon's ImageID, 0 for none.
+    int hovered = 0;
     bool stretch = false;
     bool magnify = true;
     bool arranging = false;      // inside ReArrangeButtons
     bool arrangeAgain = false;   // asked for again from inside it
     bool keyboardActive = false; // the keys, not the pointer, made the icon active
     std::unique_ptr<ZoomBarAccess> access; // made last, gone first
+
+    void setHovered(int id, bool byKeys)
+    {
+        hovered = id;
+        keyboardActive = byKeys;
+    }
+    ZoomImage *hoveredIcon() const
+    {
+        if (hovered == 0)
+            return nullptr;
+        // Item k is the icon whose ImageID is k, unless a caller numbered its icons otherwise.
+        if (auto *icon = hovered <= items.size() ? qobject_cast<ZoomImage *>(items.at(hovered - 1).data()) : nullptr;
+            icon && icon->ImageID() == hovered)
+            return icon;
+        for (const QPointer<QWidget> &w : items)
+            if (auto *icon = qobject_cast<ZoomImage *>(w.data()); icon && icon->ImageID() == hovered)
+                return icon;
+        return nullptr;
+    }
 };
 
 QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSize &size, qreal ratio)
@@ -375,8 +394,12 @@ ZoomNavBar::~ZoomNavBar()
         delete child.data();
 }
 
-QString ZoomNavBar::ActiveButtonName() const { return d->activeName; }
-int ZoomNavBar::ActiveButtonNumber() const { return d->activeNumber; }
+QString ZoomNavBar::ActiveButtonName() const
+{
+    const ZoomImage *icon = d->hoveredIcon();
+    return icon ? icon->objectName() : kNone;
+}
+int ZoomNavBar::ActiveButtonNumber() const { return d->hovered; }
 bool ZoomNavBar::Stretch() const { return d->stretch; }
 
 void ZoomNavBar::setStretch(bool on)
@@ -513,7 +536,7 @@ void ZoomNavBar::ReArrangeButtons()
             }
 
         const int n = int(qMin(d->items.size(), d->twins.size()));
-        const int a = d->magnify && d->activeNumber <= n ? d->activeNumber : 0;
+        const int a = d->magnify && d->hovered <= n ? d->hovered : 0;
         const auto itemAt = [this](int k) { return d->items.at(k - 1).data(); };
         int growth = 0;
         if (a > 0) {
@@ -570,9 +593,7 @@ void ZoomNavBar::iconEntered(ZoomImage *icon, bool fromKeyboard)
 {
     const QPointer<ZoomImage> guard(icon);
     const QPointer<ZoomNavBar> self(this);
-    d->activeName = icon->objectName();
-    d->activeNumber = icon->ImageID();
-    d->keyboardActive = fromKeyboard;
+    d->setHovered(icon->ImageID(), fromKeyboard);
     ReArrangeButtons();
     if (!self || !guard)
         return;
@@ -599,7 +620,7 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
 {
     // A leave that comes after another icon's enter (platforms deliver them in either order, and
     // a stack hidden under the pointer sends its leave late) is not this icon's to act on.
-    const bool current = d->activeNumber == icon->ImageID();
+    const bool current = d->hovered == icon->ImageID();
     if (current && d->tip->Visible())
         d->tip->setVisible(false);
     StackContainer *stack = icon->Stack();
@@ -619,9 +640,7 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
     if (QWidget *p = parentWidget())
         p->update(geometry());
     const bool byKeys = d->keyboardActive;
-    d->activeName = kNone;
-    d->activeNumber = 0;
-    d->keyboardActive = false;
+    d->setHovered(0, false);
     ReArrangeButtons();
     if (!byKeys)
         followRestingPointer(this);
@@ -629,11 +648,9 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
 
 void ZoomNavBar::barEntered()
 {
-    if (d->activeNumber == 0)
+    if (d->hovered == 0)
         return;
-    d->activeName = kNone;
-    d->activeNumber = 0;
-    d->keyboardActive = false;
+    d->setHovered(0, false);
     ReArrangeButtons();
     followRestingPointer(this);
 }
@@ -705,8 +722,8 @@ void ZoomNavBar::focusOutEvent(QFocusEvent *event)
 {
     Container::focusOutEvent(event);
     // The keys' magnification goes with the focus; the pointer's stays with the pointer.
-    if (d->keyboardActive && event->reason() != Qt::PopupFocusReason && d->activeNumber != 0) {
-        if (ZoomImage *active = qobject_cast<ZoomImage *>(item(d->activeNumber)))
+    if (d->keyboardActive && event->reason() != Qt::PopupFocusReason && d->hovered != 0) {
+        if (ZoomImage *active = d->hoveredIcon())
             iconLeft(active);
     }
 }
