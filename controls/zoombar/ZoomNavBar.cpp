@@ -199,20 +199,17 @@ ZoomRow::ZoomRow(ZoomNavBar *bar, const QString &name) : Container(bar), m_bar(b
     setMouseTracking(true); // moves over its icons come up here too; only its empty space counts
 }
 
-void ZoomRow::pointerEnter()
-{
-    if (HitArea *hit = m_bar->shpMouseHandler())
-        Pointer::enter(hit);
-}
+// The row's empty space is the bar's: the pointer there rests the bar, as on the hit area behind.
+void ZoomRow::pointerEnter() { m_bar->barEntered(); }
 
-void ZoomRow::enterEvent(QEnterEvent *) { Pointer::enter(this); }
+void ZoomRow::enterEvent(QEnterEvent *) { pointerEnter(); }
 
 void ZoomRow::mouseMoveEvent(QMouseEvent *event)
 {
     // Coming back from an icon to the row's empty space delivers no enter to the row (the pointer
     // only left a child), and the hit area behind gets nothing at all.
     if (m_bar->ActiveButtonNumber() != 0 && !childAt(event->position().toPoint()))
-        Pointer::enter(this);
+        pointerEnter();
     Container::mouseMoveEvent(event);
 }
 
@@ -254,20 +251,21 @@ ZoomNavBar *ZoomImage::bar() const
     return row ? qobject_cast<ZoomNavBar *>(row->parentWidget()) : nullptr;
 }
 
+// Enter and leave go straight to the bar that added the icon.
 void ZoomImage::pointerEnter()
 {
-    if (ZoomNavBar *b = bar())
-        b->iconEntered(this, false);
+    if (m_bar)
+        m_bar->iconEntered(this, false);
 }
 
 void ZoomImage::leaveHandling()
 {
-    if (ZoomNavBar *b = bar())
-        b->iconLeft(this);
+    if (m_bar)
+        m_bar->iconLeft(this);
 }
 
-void ZoomImage::enterEvent(QEnterEvent *) { Pointer::enter(this); }
-void ZoomImage::leaveEvent(QEvent *) { Pointer::leave(this); }
+void ZoomImage::enterEvent(QEnterEvent *) { pointerEnter(); }
+void ZoomImage::leaveEvent(QEvent *) { leaveHandling(); }
 
 void ZoomImage::mousePressEvent(QMouseEvent *event)
 {
@@ -482,6 +480,7 @@ bool ZoomNavBar::AddButton(const QString &name, const QString &description, cons
         const bool added = addItems<ZoomImage, ReflectedImage>(
             d->zoom, d->reflected, d->items, d->twins, "ZoomImage", "ReflectedImage", name,
             [&](ZoomImage *icon) {
+                icon->m_bar = this;
                 icon->setDescription(description);
                 icon->setImageID(k);
                 icon->setPicture(source);
