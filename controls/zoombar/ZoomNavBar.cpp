@@ -146,9 +146,11 @@ struct ZoomNavBar::Private {
     bool stretch = false;
     bool magnify = true;
     bool arranging = false;      // inside ReArrangeButtons
-    bool arrangeAgain = false;   // asked for again from inside it
     bool keyboardActive = false; // the keys, not the pointer, made the icon active
     std::unique_ptr<ZoomBarAccess> access; // made last, gone first
+
+    void hideOpenStacks();
+    void layOut();
 
     void setHovered(int id, bool byKeys)
     {
@@ -169,6 +171,60 @@ struct ZoomNavBar::Private {
         return nullptr;
     }
 };
+
+// Every stack goes before the row moves; each is guarded, as the handling of one stack's hiding
+// may delete the form that holds the others.
+void ZoomNavBar::Private::hideOpenStacks()
+{
+    QList<QPointer<StackContainer>> open;
+    for (const QPointer<QWidget> &w : std::as_const(items))
+        if (auto *icon = qobject_cast<ZoomImage *>(w.data()); icon && icon->Stack() && !icon->Stack()->isHidden())
+            open.append(icon->Stack());
+    for (const QPointer<StackContainer> &stack : std::as_const(open))
+        if (stack)
+            stack->hide();
+}
+
+// Sizes and places the items and their twins for the hover index, and fits the background.
+void ZoomNavBar::Private::layOut()
+{
+    const int n = int(qMin(items.size(), twins.size()));
+    const int a = magnify && hovered <= n ? hovered : 0;
+    const auto itemAt = [this](int k) { return items.at(k - 1).data(); };
+    int growth = 0;
+    if (a > 0) {
+        growth = ActiveSize - RestSize;
+        if (a > 1 && itemAt(a - 1) && !isSeparator(itemAt(a - 1)))
+            growth += NeighbourSize - RestSize;
+        if (a < n && itemAt(a + 1) && !isSeparator(itemAt(a + 1)))
+            growth += NeighbourSize - RestSize;
+    }
+    int x = qMax(0, (zoom->width() - RestSize * n - growth) / 2);
+    int firstLeft = 0, lastRight = 0;
+    for (int k = 1; k <= n; ++k) {
+        QWidget *w = itemAt(k);
+        QWidget *t = twins.at(k - 1).data();
+        if (!w || !t)
+            continue;
+        const auto *icon = qobject_cast<ZoomImage *>(w);
+        const int id = icon ? icon->ImageID() : 0;
+        int size = RestSize;
+        if (a > 0 && icon && id == a)
+            size = ActiveSize;
+        else if (a > 0 && icon && (id == a - 1 || id == a + 1))
+            size = NeighbourSize;
+        w->setGeometry(x, RowHeight - size, size, size);
+        t->setGeometry(x, 0, size, size);
+        if (k == 1)
+            firstLeft = x;
+        x += size;
+        lastRight = x;
+    }
+    if (!stretch && n > 0) {
+        const int left = firstLeft - Margin;
+        background->setGeometry(left, background->y(), lastRight - left + Margin, background->height());
+    }
+}
 
 QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSize &size, qreal ratio)
 {
@@ -517,60 +573,17 @@ void ZoomNavBar::fitWidthToToolbar()
 
 void ZoomNavBar::ReArrangeButtons()
 {
-    // Hiding a stack under the pointer delivers its leave at once, which runs the leave handling
-    // of its icon inside this layout; a layout asked for from in here runs after this one.
-    if (d->arranging) {
-        d->arrangeAgain = true;
+    // Hiding an open stack under the pointer delivers Qt's leave and enter at once, whose handling
+    // asks for a layout from in here: the layout asked for is this one, which starts once the
+    // stacks are hidden and so lays out the state as that handling left it.
+    if (d->arranging)
         return;
-    }
-    d->arranging = true;
     const QPointer<ZoomNavBar> self(this);
-    do {
-        d->arrangeAgain = false;
-        for (const QPointer<QWidget> &w : std::as_const(d->items))
-            if (auto *icon = qobject_cast<ZoomImage *>(w.data()); icon && icon->Stack() && !icon->Stack()->isHidden()) {
-                icon->Stack()->hide();
-                if (!self)
-                    return;
-            }
-
-        const int n = int(qMin(d->items.size(), d->twins.size()));
-        const int a = d->magnify && d->hovered <= n ? d->hovered : 0;
-        const auto itemAt = [this](int k) { return d->items.at(k - 1).data(); };
-        int growth = 0;
-        if (a > 0) {
-            growth = ActiveSize - RestSize;
-            if (a > 1 && itemAt(a - 1) && !isSeparator(itemAt(a - 1)))
-                growth += NeighbourSize - RestSize;
-            if (a < n && itemAt(a + 1) && !isSeparator(itemAt(a + 1)))
-                growth += NeighbourSize - RestSize;
-        }
-        int x = qMax(0, (d->zoom->width() - RestSize * n - growth) / 2);
-        int firstLeft = 0, lastRight = 0;
-        for (int k = 1; k <= n; ++k) {
-            QWidget *w = itemAt(k);
-            QWidget *t = d->twins.at(k - 1).data();
-            if (!w || !t)
-                continue;
-            const auto *icon = qobject_cast<ZoomImage *>(w);
-            const int id = icon ? icon->ImageID() : 0;
-            int size = RestSize;
-            if (a > 0 && icon && id == a)
-                size = ActiveSize;
-            else if (a > 0 && icon && (id == a - 1 || id == a + 1))
-                size = NeighbourSize;
-            w->setGeometry(x, RowHeight - size, size, size);
-            t->setGeometry(x, 0, size, size);
-            if (k == 1)
-                firstLeft = x;
-            x += size;
-            lastRight = x;
-        }
-        if (!d->stretch && n > 0) {
-            const int left = firstLeft - Margin;
-            d->background->setGeometry(left, d->background->y(), lastRight - left + Margin, d->background->height());
-        }
-    } while (d->arrangeAgain);
+    d->arranging = true;
+    d->hideOpenStacks();
+    if (!self)
+        return; // deleted by a handler of the hiding
+    d->layOut();
     d->arranging = false;
     if (d->access)
         d->access->layoutChanged();
