@@ -1,439 +1,32 @@
 #include "BalloonTip_p.h"
 
+#include "BalloonTipPlacement_p.h"
+#include "BalloonTipProbe_p.h"
+#include "BalloonTipWindow_p.h"
 #include "ControlItems_p.h"
 #include "Logging_p.h"
 #include "Pointer_p.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibrary>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPoint>
-#include <QPolygonF>
-#include <QPropertyAnimation>
 #include <QScreen>
-#include <QTextLayout>
 #include <QTimer>
 #include <QVariant>
-#include <QToolTip>
 #include <QWidget>
-#include <QWindow>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
-
-#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#define CORVANE_PROBE_X11_COMPOSITOR 1
-#endif
 
 namespace corvane {
 
+using namespace balloontip;
+
 namespace {
 
-// The look, in device-independent pixels.
-constexpr int kPadX = 8, kPadY = 6;      // between the outline and the content
-constexpr int kRadius = 6;               // the balloon's corners
-constexpr int kStemLength = 12;          // from the body's edge to the stem's tip
-constexpr int kStemBase = 16;            // the stem's width where it leaves the body
-constexpr int kStemInset = kRadius + 8;  // stem's tip from the body's end, for the corner placements
-constexpr int kMinBalloonWidth = 2 * kStemInset + kStemBase + 8;
-constexpr int kIconSize = 16, kCloseSize = 14, kSpacing = 4;
-constexpr int kFadeInMs = 120, kFadeOutMs = 200;
-
-// Whether a window may have transparent parts. Under X11 that needs a compositing manager (one
-// owns the selection _NET_WM_CM_S<screen>); the other platforms we know compose windows themselves.
-// Where we cannot tell, the window is shaped by a mask instead, which works everywhere.
-bool x11CompositorRunning()
-{
-#ifdef CORVANE_PROBE_X11_COMPOSITOR
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return false;
-    // libxcb is in the process already (Qt's platform plugin uses it); the library need not link it.
-    using InternAtom = xcb_intern_atom_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *);
-    using InternAtomReply = xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_intern_atom_cookie_t,
-                                                         xcb_generic_error_t **);
-    using GetOwner = xcb_get_selection_owner_cookie_t (*)(xcb_connection_t *, xcb_atom_t);
-    using GetOwnerReply = xcb_get_selection_owner_reply_t *(*)(xcb_connection_t *, xcb_get_selection_owner_cookie_t,
-                                                               xcb_generic_error_t **);
-    const QString lib = QStringLiteral("xcb");
-    const auto internAtom = reinterpret_cast<InternAtom>(QLibrary::resolve(lib, 1, "xcb_intern_atom"));
-    const auto internAtomReply = reinterpret_cast<InternAtomReply>(QLibrary::resolve(lib, 1, "xcb_intern_atom_reply"));
-    const auto getOwner = reinterpret_cast<GetOwner>(QLibrary::resolve(lib, 1, "xcb_get_selection_owner"));
-    const auto getOwnerReply =
-        reinterpret_cast<GetOwnerReply>(QLibrary::resolve(lib, 1, "xcb_get_selection_owner_reply"));
-    if (!internAtom || !internAtomReply || !getOwner || !getOwnerReply)
-        return false;
-    // DISPLAY is host:display.screen; the screen is 0 when it is not given.
-    const QByteArray display = qgetenv("DISPLAY");
-    const int colon = display.lastIndexOf(':');
-    const int dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    const int screen = dot < 0 ? 0 : display.mid(dot + 1).toInt();
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t *atom =
-        internAtomReply(c, internAtom(c, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    xcb_get_selection_owner_reply_t *owner = getOwnerReply(c, getOwner(c, selection), nullptr);
-    const bool running = owner && owner->owner != XCB_WINDOW_NONE;
-    std::free(owner);
-    return running;
-#else
-    return false;
-#endif
-}
-
-bool translucencyAvailable()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return x11CompositorRunning();
-    return platform == QLatin1String("offscreen") || platform.startsWith(QLatin1String("wayland"))
-        || platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
-}
-
-QColor mixed(const QColor &a, const QColor &b, qreal t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-// Plain text, laid out in lines no wider than width; a word wider than that is broken.
-std::unique_ptr<QTextLayout> layoutLines(const QString &source, const QFont &font, int width, QSizeF *used)
-{
-    QString text = source;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    qreal y = 0, widest = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = qMax(widest, line.naturalTextWidth());
-    }
-    layout->endLayout();
-    *used = QSizeF(widest, y);
-    return layout;
-}
-
-QStringList linesOf(const QTextLayout &layout)
-{
-    QStringList lines;
-    const QString text = layout.text();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        QString piece = text.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() && (piece.back() == QChar::LineSeparator || piece.back().isSpace()))
-            piece.chop(1);
-        lines.append(piece);
-    }
-    return lines;
-}
-
-// The point of a control's rectangle (global, pixels inside the control) that a placement names.
-QPoint pointOf(const QRect &r, int placement)
-{
-    const int cx = r.x() + r.width() / 2, cy = r.y() + r.height() / 2;
-    switch (placement) {
-    case BalloonTip::TopLeft: return r.topLeft();
-    case BalloonTip::TopRight: return r.topRight();
-    case BalloonTip::BottomLeft: return r.bottomLeft();
-    case BalloonTip::BottomCentre: return QPoint(cx, r.bottom());
-    case BalloonTip::TopCentre: return QPoint(cx, r.top());
-    case BalloonTip::LeftCentre: return QPoint(r.left(), cy);
-    case BalloonTip::RightCentre: return QPoint(r.right(), cy);
-    case BalloonTip::BottomRight:
-    default: return r.bottomRight();
-    }
-}
-
 QRect globalRectOf(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
-struct Geometry {
-    QRect window;       // global
-    QRect body;         // window coordinates
-    QPolygonF stem;     // window coordinates, on pixel centres; empty for a rectangle
-    QPoint tip;         // global
-};
-
-QPoint swapped(QPoint p) { return QPoint(p.y(), p.x()); }
-QRect swapped(const QRect &r) { return QRect(r.y(), r.x(), r.height(), r.width()); }
-
-// The balloon above (up) or below the point, its stem on the bottom or top edge; along says where
-// the balloon stands along the edge: -1 before the point (the stem near the body's far end),
-// 0 centred on it, +1 after it. Keeps to the screen: flips to the other side when only that one
-// has room, slides along the edge (the stem follows the point within the straight part of the
-// edge), and as a last resort moves the whole window.
-Geometry placeAcross(QSize size, bool up, int along, QPoint p, int gap, bool balloon, const QRect &screen)
-{
-    const int w = size.width(), h = size.height();
-    const int stem = balloon ? kStemLength : 0;
-    const int inset = balloon ? kStemInset : 0;
-    const auto tipYFor = [&](bool u) { return u ? p.y() - gap : p.y() + gap; };
-    const auto windowTop = [&](bool u) { return u ? tipYFor(u) - stem - h + 1 : tipYFor(u); };
-    const auto fits = [&](bool u) {
-        const int top = windowTop(u);
-        return top >= screen.top() && top + h + stem - 1 <= screen.bottom();
-    };
-    if (!fits(up) && fits(!up))
-        up = !up;
-
-    const int tipY = tipYFor(up);
-    const int top = up ? tipY - stem - h + 1 : tipY + stem;
-    int left = along == 0 ? p.x() - w / 2 : along < 0 ? p.x() - (w - 1 - inset) : p.x() - inset;
-    left = qMax(qMin(left, screen.right() - w + 1), screen.left());
-    const QRect body(left, top, w, h);
-
-    Geometry g;
-    if (balloon) {
-        g.tip = QPoint(p.x(), tipY);
-        int base = along == 0 ? p.x() - kStemBase / 2 : along < 0 ? p.x() - kStemBase : p.x();
-        base = qMax(qMin(base, body.right() - kRadius - kStemBase), body.left() + kRadius);
-        g.window = body.united(QRect(g.tip, QSize(1, 1)));
-        const QPoint o = g.window.topLeft();
-        // The base lies a little inside the body, so that the outline of the union joins cleanly.
-        const qreal edge = up ? body.bottom() - o.y() - 1.5 : body.top() - o.y() + 2.5;
-        g.stem << QPointF(base - o.x() + 0.5, edge) << QPointF(g.tip.x() - o.x() + 0.5, g.tip.y() - o.y() + 0.5)
-               << QPointF(base + kStemBase - o.x() + 0.5, edge);
-    } else {
-        g.tip = QPoint(qMax(qMin(p.x(), body.right()), body.left()), tipY);
-        g.window = body;
-    }
-    g.body = body.translated(-g.window.topLeft());
-
-    // Neither side has room: the window stays on the screen, the stem misses the point.
-    int dy = 0;
-    if (g.window.top() < screen.top())
-        dy = screen.top() - g.window.top();
-    else if (g.window.bottom() > screen.bottom())
-        dy = qMax(screen.bottom() - g.window.bottom(), screen.top() - g.window.top());
-    g.window.translate(0, dy);
-    g.tip.ry() += dy;
-    return g;
-}
-
-Geometry place(QSize size, int alignment, QPoint marked, double factor, bool balloon, const QRect &screen)
-{
-    // A point off the screen (a control partly outside it) is pointed at from the nearest edge.
-    const QPoint p(qBound(screen.left(), marked.x(), screen.right()), qBound(screen.top(), marked.y(), screen.bottom()));
-    const int gap = qRound((1.0 - qBound(0.0, factor, 1.0)) * kStemLength);
-    bool sideways = false, up = true;
-    int along = 0;
-    switch (alignment) {
-    case BalloonTip::TopLeft: along = -1; break;
-    case BalloonTip::TopRight: along = 1; break;
-    case BalloonTip::BottomRight: up = false; along = 1; break;
-    case BalloonTip::BottomLeft: up = false; along = -1; break;
-    case BalloonTip::BottomCentre: up = false; break;
-    case BalloonTip::TopCentre: break;
-    case BalloonTip::LeftCentre: sideways = true; break;
-    case BalloonTip::RightCentre: sideways = true; up = false; break;
-    }
-    if (!sideways)
-        return placeAcross(size, up, along, p, gap, balloon, screen);
-    // Beside the point: the same layout with x and y exchanged.
-    Geometry g = placeAcross(size.transposed(), up, along, swapped(p), gap, balloon, swapped(screen));
-    g.window = swapped(g.window);
-    g.body = swapped(g.body);
-    g.tip = swapped(g.tip);
-    for (QPointF &q : g.stem)
-        q = QPointF(q.y(), q.x());
-    return g;
-}
-
-// What the window draws, in its own coordinates.
-struct Face {
-    QPainterPath outline;
-    QRect rectangle;                        // for the rectangle shape
-    QColor base, text, border;
-    QPixmap icon;
-    QRect iconRect, closeRect;
-    std::unique_ptr<QTextLayout> title, body;
-    QPointF titleAt, bodyAt;
-};
-
-// The close button: a cross, shaded while the pointer is on it.
-class CloseMark : public QWidget
-{
-public:
-    CloseMark(QWidget *window, const Face &face) : QWidget(window), m_face(face)
-    {
-        setObjectName(QStringLiteral("cmdClose"));
-        setAttribute(Qt::WA_Hover);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::ArrowCursor);
-    }
-    std::function<void()> clicked;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
-            update();
-        return QWidget::event(e);
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(mixed(m_face.base, m_face.text, 0.15));
-            p.drawRoundedRect(r, 2, 2);
-        }
-        p.setPen(QPen(m_face.text, 1.25, Qt::SolidLine, Qt::RoundCap));
-        const QRectF cross = r.adjusted(3.5, 3.5, -3.5, -3.5);
-        p.drawLine(cross.topLeft(), cross.bottomRight());
-        p.drawLine(cross.topRight(), cross.bottomLeft());
-    }
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
-            clicked();
-    }
-
-private:
-    const Face &m_face;
-};
-
-class BalloonWindow : public QWidget
-{
-public:
-    BalloonWindow(bool translucent, bool takesInput)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                               | (takesInput ? Qt::WindowFlags() : Qt::WindowTransparentForInput))
-        , m_translucent(translucent)
-    {
-        setObjectName(QStringLiteral("BalloonTipWindow"));
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TranslucentBackground, translucent);
-        setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput);
-        setFocusPolicy(Qt::NoFocus);
-        if (takesInput)
-            m_close = new CloseMark(this, m_face);
-    }
-
-    bool translucent() const { return m_translucent; }
-    bool takesInput() const { return m_close; }
-    // Shows the window. One that does not take the pointer must let it through to what lies
-    // beneath, or the control under the tip hears the pointer leave as soon as it moves: Qt's X11
-    // window (Qt 6.4) is made with the flag but takes the pointer until the flag is set again on
-    // the shown window.
-    void appear()
-    {
-        show();
-        if (m_close || m_inputPassed || !windowHandle())
-            return;
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
-        m_inputPassed = true;
-    }
-    Face &face() { return m_face; }
-    CloseMark *closeMark() const { return m_close; }
-    // After the face has changed.
-    void refresh()
-    {
-        if (m_close)
-            m_close->setGeometry(m_face.closeRect);
-        update();
-    }
-    QString accessibleText, accessibleTitle;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (!m_translucent)
-            p.fillRect(rect(), m_face.base);
-        p.setPen(QPen(m_face.border, 1));
-        p.setBrush(m_face.base);
-        if (!m_face.outline.isEmpty())
-            p.drawPath(m_face.outline);
-        else
-            p.drawRect(QRectF(m_face.rectangle).adjusted(0.5, 0.5, -0.5, -0.5));
-        if (!m_face.icon.isNull())
-            p.drawPixmap(m_face.iconRect, m_face.icon);
-        p.setPen(m_face.text);
-        if (m_face.title)
-            m_face.title->draw(&p, m_face.titleAt);
-        if (m_face.body)
-            m_face.body->draw(&p, m_face.bodyAt);
-    }
-    // A click elsewhere on a tip that takes the pointer goes nowhere else.
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
-
-private:
-    bool m_translucent;
-    bool m_inputPassed = false;
-    Face m_face;
-    CloseMark *m_close = nullptr;
-};
-
-class AccessibleBalloon : public QAccessibleWidget
-{
-public:
-    explicit AccessibleBalloon(BalloonWindow *w) : QAccessibleWidget(w, QAccessible::ToolTip) {}
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *w = static_cast<const BalloonWindow *>(widget());
-        if (t == QAccessible::Name)
-            return w->accessibleText;
-        if (t == QAccessible::Description)
-            return w->accessibleTitle;
-        return QAccessibleWidget::text(t);
-    }
-};
-
-class AccessibleCloseMark : public QAccessibleWidget
-{
-public:
-    explicit AccessibleCloseMark(CloseMark *w) : QAccessibleWidget(w, QAccessible::Button) {}
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? BalloonTip::tr("Close") : QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &action) override
-    {
-        auto *w = static_cast<CloseMark *>(widget());
-        if (action == pressAction() && w->clicked)
-            w->clicked();
-    }
-};
-
-QAccessibleInterface *balloonAccessibleFactory(const QString &, QObject *object)
-{
-    if (auto *w = dynamic_cast<BalloonWindow *>(object))
-        return new AccessibleBalloon(w);
-    if (auto *w = dynamic_cast<CloseMark *>(object))
-        return new AccessibleCloseMark(w);
-    return nullptr;
-}
 
 bool refuse(bool bad, const char *setting, const QVariant &value)
 {
@@ -452,7 +45,10 @@ struct BalloonTip::Private
     explicit Private(BalloonTip *tip) : q(tip) {}
 
     void appear();
-    void present(QWidget *control, QPoint point, bool fresh);
+    QWidget *controlAt(const QPoint &at) const;
+    void present(QWidget *control, const QRect &anchorRect, bool fresh);
+    BalloonWindow *windowFor(bool translucent);
+    QPixmap iconPicture(QScreen *screen);
     void relayout();
     void takeDown();
     void dropWindow();
@@ -481,15 +77,23 @@ struct BalloonTip::Private
 
     // The tip's own clocks: the show delay, the hide delay, the fades.
     QTimer showTimer, hideTimer;
-    QPropertyAnimation fade;
+    BalloonFade fade;
     QPointer<BalloonWindow> window;
-    bool fadingOut = false;
     QPointer<QWidget> marked;   // the control the shown tip points at
-    QPoint markedPoint;         // the point it marks, global
+    QRect markedRect;           // what it marks, global (a point: one pixel)
     QMetaObject::Connection markedGone;
     QPoint tip;
-    QStringList lines;
 };
+
+// The control under the pointer: the anchor the tip was handed, while the pointer is on it; else
+// whatever lies there, never the tip's own window.
+QWidget *BalloonTip::Private::controlAt(const QPoint &at) const
+{
+    if (anchor && anchor->isVisible() && globalRectOf(anchor).contains(at))
+        return anchor;
+    QWidget *under = Pointer::widgetAt(at);
+    return under && dynamic_cast<BalloonWindow *>(under->window()) ? nullptr : under;
+}
 
 // The show delay is over: find what to point at and show the window.
 void BalloonTip::Private::appear()
@@ -511,134 +115,37 @@ void BalloonTip::Private::appear()
     case AtPoint: at = point; break;
     case ControlUnderPointer:
         at = QCursor::pos();
-        control = Pointer::widgetAt(at);
-        if (control && dynamic_cast<BalloonWindow *>(control->window()))
-            control = nullptr;
+        control = controlAt(at);
         break;
     case AtPointer:
     default: at = QCursor::pos(); break;
     }
-    present(control, control ? pointOf(globalRectOf(control), position) : at, true);
+    present(control, control ? globalRectOf(control) : QRect(at, QSize(1, 1)), true);
 }
 
-void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
+void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, bool fresh)
 {
     if (text.isEmpty() && title.isEmpty()) {
         dropWindow();
         return;
     }
     const bool balloon = style != Rectangle;
-    QScreen *screen = control ? control->screen() : QGuiApplication::screenAt(at);
+    QScreen *screen = control ? control->screen() : QGuiApplication::screenAt(pointOf(anchorRect, position));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const bool hadWindow = window;
-    // Translucency and taking the pointer are fixed when a window is made: a change of shape or
-    // of the close button makes a new one in its place.
-    const bool translucent = balloon && translucencyAvailable();
-    if (window && (window->translucent() != translucent || window->takesInput() != closeButton))
-        delete window.data();
-    if (!window) {
-        window = new BalloonWindow(translucent, closeButton);
-        if (CloseMark *close = window->closeMark())
-            close->clicked = [this] {
-                // Not from inside the button's own event: the window may be deleted.
-                QTimer::singleShot(0, q, [this] { q->setVisible(false); });
-            };
-    }
-    BalloonWindow *w = window;
-
-    Face &face = w->face();
-    const QPalette palette = QToolTip::palette();
-    face.base = palette.color(QPalette::Inactive, QPalette::ToolTipBase);
-    face.text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
-    face.border = mixed(face.base, face.text, 0.45);
-    const QFont font = QToolTip::font();
-    QFont titleFont = font;
-    titleFont.setBold(true);
-
-    // The head row: icon, title, close button; the text below.
-    const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-    face.icon = QPixmap();
-    if (!icon.isEmpty()) {
-        const QIcon picture(icon);
-        if (!picture.availableSizes().isEmpty())
-            face.icon = picture.pixmap(QSize(kIconSize, kIconSize), dpr);
-        else if (!iconReported) {
-            qCWarning(lcControls) << "BalloonTip: cannot read the icon" << icon << "- shown without it";
-            iconReported = true;
-        }
-    }
-    const bool hasIcon = !face.icon.isNull();
-    const int width = qMax(maxWidth, 1);
-    const int headExtras = (hasIcon ? kIconSize + kSpacing : 0) + (closeButton ? kSpacing + kCloseSize : 0);
-    QSizeF titleSize, bodySize;
-    face.title = title.isEmpty() ? nullptr : layoutLines(title, titleFont, qMax(width - headExtras, 16), &titleSize);
-    face.body = text.isEmpty() ? nullptr : layoutLines(text, font, width, &bodySize);
-    const bool head = face.title || hasIcon || closeButton;
-    const int headHeight =
-        head ? std::max({qCeil(titleSize.height()), hasIcon ? kIconSize : 0, closeButton ? kCloseSize : 0}) : 0;
-    const int headWidth = head ? headExtras + qCeil(titleSize.width()) : 0;
-    const int contentWidth = qMax(headWidth, qCeil(bodySize.width()));
-    const int bodyTop = head && face.body ? headHeight + kSpacing : headHeight;
-    const int contentHeight = bodyTop + qCeil(bodySize.height());
-    QSize size(contentWidth + 2 * kPadX, contentHeight + 2 * kPadY);
-    if (balloon)
-        size.setWidth(qMax(size.width(), kMinBalloonWidth));
-
-    const QRect area = screen ? screen->availableGeometry() : QRect(at - QPoint(10000, 10000), QSize(20000, 20000));
-    const Geometry g = place(size, alignment, at, verticalOffsetFactor, balloon, area);
-
-    const QPoint origin = g.body.topLeft() + QPoint(kPadX, kPadY);
-    const int inner = g.body.width() - 2 * kPadX;
-    int x = origin.x();
-    face.iconRect = hasIcon ? QRect(x, origin.y() + (headHeight - kIconSize) / 2, kIconSize, kIconSize) : QRect();
-    if (hasIcon)
-        x += kIconSize + kSpacing;
-    face.titleAt = QPointF(x, origin.y() + (headHeight - titleSize.height()) / 2);
-    face.closeRect = closeButton ? QRect(origin.x() + inner - kCloseSize, origin.y() + (headHeight - kCloseSize) / 2,
-                                         kCloseSize, kCloseSize)
-                                 : QRect();
-    face.bodyAt = QPointF(origin.x(), origin.y() + bodyTop);
-    face.rectangle = g.body;
-    face.outline = QPainterPath();
-    if (balloon) {
-        QPainterPath body;
-        body.addRoundedRect(QRectF(g.body).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
-        QPainterPath stem;
-        stem.addPolygon(g.stem);
-        stem.closeSubpath();
-        face.outline = body.united(stem).simplified();
-    }
-    // Read as a tooltip: the text, or the title when there is no text.
-    w->accessibleText = text.isEmpty() ? title : text;
-    w->accessibleTitle = text.isEmpty() ? QString() : title;
-    lines = face.body ? linesOf(*face.body) : QStringList();
+    const bool appearing = !window;
+    BalloonWindow *w = windowFor(balloon && translucentWindows(screen));
+    const QSize size = w->setContent({title, text, iconPicture(screen), maxWidth, balloon});
+    const QRect area = screen ? screen->availableGeometry()
+                              : QRect(pointOf(anchorRect, position) - QPoint(10000, 10000), QSize(20000, 20000));
+    const TipPlacement g = placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area});
     tip = g.tip;
-    markedPoint = at;
-
-    w->setGeometry(g.window);
-    if (!w->translucent() && balloon) {
-        // The mask takes every pixel the outline's pen touches, or the border would be cut off.
-        QPainterPathStroker pen;
-        pen.setWidth(1.0);
-        const QPainterPath covered = face.outline.united(pen.createStroke(face.outline));
-        w->setMask(QRegion(covered.toFillPolygon().toPolygon(), Qt::WindingFill));
-    } else {
-        w->clearMask();
-    }
+    markedRect = anchorRect;
+    w->setPlacement(g);
     mark(control);
 
-    const bool appearing = !hadWindow;
-    if (appearing && fadeIn) {
-        w->setWindowOpacity(0.0);
-        fade.stop();
-        fade.setTargetObject(w);
-        fade.setStartValue(0.0);
-        fade.setEndValue(1.0);
-        fade.setDuration(kFadeInMs);
-        fade.start();
-    }
-    w->refresh();
+    if (appearing && fadeIn)
+        fade.fadeIn(w);
     w->appear();
     if (fresh) {
         if (hideDelay > 0)
@@ -650,12 +157,43 @@ void BalloonTip::Private::present(QWidget *control, QPoint at, bool fresh)
     }
 }
 
+// Translucency and taking the pointer are fixed when a window is made: a change of shape or of
+// the close button makes a new one in its place.
+BalloonWindow *BalloonTip::Private::windowFor(bool translucent)
+{
+    if (window && (window->translucent() != translucent || window->takesInput() != closeButton))
+        delete window.data();
+    if (!window) {
+        window = new BalloonWindow(translucent, closeButton);
+        window->setCloseHandler([this] {
+            // Not from inside the button's own event: the window may be deleted.
+            QTimer::singleShot(0, q, [this] { q->setVisible(false); });
+        });
+    }
+    return window;
+}
+
+// The head row's picture; one that cannot be read is reported once per setting.
+QPixmap BalloonTip::Private::iconPicture(QScreen *screen)
+{
+    if (icon.isEmpty())
+        return {};
+    const QIcon picture(icon);
+    if (!picture.availableSizes().isEmpty())
+        return picture.pixmap(QSize(kIconSize, kIconSize), screen ? screen->devicePixelRatio() : 1.0);
+    if (!iconReported) {
+        qCWarning(lcControls) << "BalloonTip: cannot read the icon" << icon << "- shown without it";
+        iconReported = true;
+    }
+    return {};
+}
+
 // A setting changed while the tip shows: it takes it at once, at the point it marks.
 void BalloonTip::Private::relayout()
 {
-    if (!window || fadingOut || !visible)
+    if (!window || fade.fadingOut() || !visible)
         return;
-    present(marked, marked ? pointOf(globalRectOf(marked), position) : markedPoint, false);
+    present(marked, marked ? globalRectOf(marked) : markedRect, false);
 }
 
 // Turned off: the window fades out or goes at once.
@@ -664,31 +202,21 @@ void BalloonTip::Private::takeDown()
     visible = false;
     showTimer.stop();
     hideTimer.stop();
-    if (!window || fadingOut)
+    if (!window || fade.fadingOut())
         return;
     unmark();
     if (!fadeOut) {
         dropWindow();
         return;
     }
-    fadingOut = true;
-    const qreal from = window->windowOpacity();
-    fade.stop();
-    fade.setTargetObject(window.data());
-    fade.setStartValue(from);
-    fade.setEndValue(0.0);
-    fade.setDuration(qMax(1, qRound(kFadeOutMs * from)));
-    fade.start();
+    fade.fadeOut(window);
 }
 
 void BalloonTip::Private::dropWindow()
 {
     fade.stop();
-    fade.setTargetObject(nullptr);
-    fadingOut = false;
     hideTimer.stop();
     unmark();
-    lines.clear();
     tip = QPoint();
     if (window) {
         delete window.data();
@@ -729,11 +257,7 @@ BalloonTip::BalloonTip(QObject *owner) : QObject(owner), d(std::make_unique<Priv
     }
     connect(&d->showTimer, &QTimer::timeout, this, [this] { d->appear(); });
     connect(&d->hideTimer, &QTimer::timeout, this, [this] { d->takeDown(); });
-    d->fade.setPropertyName("windowOpacity");
-    connect(&d->fade, &QAbstractAnimation::finished, this, [this] {
-        if (d->fadingOut)
-            d->dropWindow();
-    });
+    d->fade.fadedOut = [this] { d->dropWindow(); };
     addAccessibleFactory(balloonAccessibleFactory);
 }
 
@@ -742,7 +266,6 @@ BalloonTip::~BalloonTip()
     d->showTimer.stop();
     d->hideTimer.stop();
     d->fade.stop();
-    d->fade.setTargetObject(nullptr);
     d->unmark();
     // A window can only be deleted while the application object lives.
     if (QCoreApplication::instance())
@@ -758,7 +281,7 @@ void BalloonTip::setVisible(bool on)
         return;
     }
     d->visible = true;
-    if (d->window && !d->fadingOut) {
+    if (d->window && !d->fade.fadingOut()) {
         // Already shown: take the settings as they are now and count the hide delay afresh.
         d->showTimer.stop();
         d->appear();
@@ -863,11 +386,11 @@ void BalloonTip::setAnchor(QWidget *control)
     d->anchor = control;
     d->anchorGiven = control != nullptr;
 }
-QWidget *BalloonTip::anchor() const { return d->window && !d->fadingOut && d->marked ? d->marked.data() : d->anchor.data(); }
+QWidget *BalloonTip::anchor() const { return d->window && !d->fade.fadingOut() && d->marked ? d->marked.data() : d->anchor.data(); }
 void BalloonTip::setPoint(const QPoint &global) { d->point = global; }
 QWidget *BalloonTip::tipWindow() const { return d->window; }
 QPoint BalloonTip::stemTip() const { return d->window ? d->tip : QPoint(); }
-QStringList BalloonTip::shownLines() const { return d->window ? d->lines : QStringList(); }
+QStringList BalloonTip::shownLines() const { return d->window ? d->window->lines() : QStringList(); }
 
 bool BalloonTip::eventFilter(QObject *watched, QEvent *event)
 {

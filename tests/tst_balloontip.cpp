@@ -7,6 +7,7 @@
 #include "testsupport/DefaultsTable.h"
 #include "testsupport/ThemeFixture.h"
 
+#include "platform/BalloonTipProbe_p.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/LibraryState_p.h"
 #include "platform/Pointer_p.h"
@@ -102,6 +103,9 @@ private Q_SLOTS:
     void stemTipOnTheMarkedPoint_data();
     void stemTipOnTheMarkedPoint();
     void controlUnderPointerIsTakenWhenTheTipAppears();
+    void anchorUnderThePointerIsKept_data();
+    void anchorUnderThePointerIsKept();
+    void translucencyIsAskedOncePerScreen();
 
     void unreadableIconIsReportedOnce();
     void closeButtonTakesTheTipDown_data();
@@ -128,6 +132,7 @@ void TestBalloonTip::initTestCase() { g_previousHandler = qInstallMessageHandler
 void TestBalloonTip::cleanup()
 {
     libraryState().reset();
+    balloontip::setTranslucencyProbe(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -525,6 +530,66 @@ void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()
     QTRY_VERIFY(tip.tipWindow());
     QCOMPARE(tip.anchor(), second.get());
     QCOMPARE(tip.stemTip(), centreOf(globalRect(second.get()), BalloonTip::TopCentre));
+}
+
+void TestBalloonTip::anchorUnderThePointerIsKept_data()
+{
+    QTest::addColumn<bool>("onAnchor"); // else on the other control
+    QTest::newRow("pointer on the anchor: no lookup") << true;
+    QTest::newRow("pointer elsewhere: the control found there") << false;
+}
+
+void TestBalloonTip::anchorUnderThePointerIsKept()
+{
+    QFETCH(bool, onAnchor);
+    auto anchor = shownControl(QPoint(100, 300));
+    auto other = shownControl(QPoint(400, 300));
+    QVERIFY(anchor && other);
+    int lookups = 0;
+    Pointer::setWidgetAtOverride([&](const QPoint &) {
+        ++lookups;
+        return other.get();
+    });
+    QCursor::setPos(globalRect(onAnchor ? anchor.get() : other.get()).center());
+    QCOMPARE(QCursor::pos(), globalRect(onAnchor ? anchor.get() : other.get()).center());
+
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    tip.setPositionStyle(BalloonTip::ControlUnderPointer);
+    tip.setPosition(BalloonTip::TopCentre);
+    tip.setAnchor(anchor.get());
+    tip.setText(QStringLiteral("Inbox"));
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    QWidget *marked = onAnchor ? anchor.get() : other.get();
+    QCOMPARE(tip.anchor(), marked);
+    QCOMPARE(tip.stemTip().x(), centreOf(globalRect(marked), BalloonTip::TopCentre).x());
+    QCOMPARE(lookups, onAnchor ? 0 : 1);
+}
+
+void TestBalloonTip::translucencyIsAskedOncePerScreen()
+{
+    int asked = 0;
+    balloontip::setTranslucencyProbe([&asked](QScreen *) {
+        ++asked;
+        return false; // as under X11 without a compositing manager
+    });
+    QObject owner;
+    BalloonTip tip(&owner);
+    tip.setShowDelay(0);
+    for (const QString &text : {QStringLiteral("Calendar"), QStringLiteral("Tasks"), QStringLiteral("Notes")}) {
+        tip.setText(text);
+        tip.setVisible(true);
+        QTRY_VERIFY(tip.tipWindow());
+        // The kept answer shapes every window: a mask, no translucency.
+        QVERIFY(!tip.tipWindow()->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!tip.tipWindow()->mask().isEmpty());
+        tip.setMaxWidth(100 + int(text.size())); // laid out again while shown
+        tip.setVisible(false);
+        QVERIFY(!tip.tipWindow());
+    }
+    QCOMPARE(asked, 1);
 }
 
 void TestBalloonTip::unreadableIconIsReportedOnce()

@@ -142,15 +142,90 @@ struct ZoomNavBar::Private {
     // Item k is items[k - 1] and its twin twins[k - 1]: the rows' children in order.
     QList<QPointer<QWidget>> items;
     QList<QPointer<QWidget>> twins;
-    QString activeName = kNone;
-    int activeNumber = 0;
+    // The one hover index, as a tab bar keeps its hovered tab: the active icon's ImageID, 0 for none.
+    int hovered = 0;
     bool stretch = false;
     bool magnify = true;
     bool arranging = false;      // inside ReArrangeButtons
-    bool arrangeAgain = false;   // asked for again from inside it
     bool keyboardActive = false; // the keys, not the pointer, made the icon active
     std::unique_ptr<ZoomBarAccess> access; // made last, gone first
+
+    void hideOpenStacks();
+    void layOut();
+
+    void setHovered(int id, bool byKeys)
+    {
+        hovered = id;
+        keyboardActive = byKeys;
+    }
+    ZoomImage *hoveredIcon() const
+    {
+        if (hovered == 0)
+            return nullptr;
+        // Item k is the icon whose ImageID is k, unless a caller numbered its icons otherwise.
+        if (auto *icon = hovered <= items.size() ? qobject_cast<ZoomImage *>(items.at(hovered - 1).data()) : nullptr;
+            icon && icon->ImageID() == hovered)
+            return icon;
+        for (const QPointer<QWidget> &w : items)
+            if (auto *icon = qobject_cast<ZoomImage *>(w.data()); icon && icon->ImageID() == hovered)
+                return icon;
+        return nullptr;
+    }
 };
+
+// Every stack goes before the row moves; each is guarded, as the handling of one stack's hiding
+// may delete the form that holds the others.
+void ZoomNavBar::Private::hideOpenStacks()
+{
+    QList<QPointer<StackContainer>> open;
+    for (const QPointer<QWidget> &w : std::as_const(items))
+        if (auto *icon = qobject_cast<ZoomImage *>(w.data()); icon && icon->Stack() && !icon->Stack()->isHidden())
+            open.append(icon->Stack());
+    for (const QPointer<StackContainer> &stack : std::as_const(open))
+        if (stack)
+            stack->hide();
+}
+
+// Sizes and places the items and their twins for the hover index, and fits the background.
+void ZoomNavBar::Private::layOut()
+{
+    const int n = int(qMin(items.size(), twins.size()));
+    const int a = magnify && hovered <= n ? hovered : 0;
+    const auto itemAt = [this](int k) { return items.at(k - 1).data(); };
+    int growth = 0;
+    if (a > 0) {
+        growth = ActiveSize - RestSize;
+        if (a > 1 && itemAt(a - 1) && !isSeparator(itemAt(a - 1)))
+            growth += NeighbourSize - RestSize;
+        if (a < n && itemAt(a + 1) && !isSeparator(itemAt(a + 1)))
+            growth += NeighbourSize - RestSize;
+    }
+    int x = qMax(0, (zoom->width() - RestSize * n - growth) / 2);
+    int firstLeft = 0, lastRight = 0;
+    for (int k = 1; k <= n; ++k) {
+        QWidget *w = itemAt(k);
+        QWidget *t = twins.at(k - 1).data();
+        if (!w || !t)
+            continue;
+        const auto *icon = qobject_cast<ZoomImage *>(w);
+        const int id = icon ? icon->ImageID() : 0;
+        int size = RestSize;
+        if (a > 0 && icon && id == a)
+            size = ActiveSize;
+        else if (a > 0 && icon && (id == a - 1 || id == a + 1))
+            size = NeighbourSize;
+        w->setGeometry(x, RowHeight - size, size, size);
+        t->setGeometry(x, 0, size, size);
+        if (k == 1)
+            firstLeft = x;
+        x += size;
+        lastRight = x;
+    }
+    if (!stretch && n > 0) {
+        const int left = firstLeft - Margin;
+        background->setGeometry(left, background->y(), lastRight - left + Margin, background->height());
+    }
+}
 
 QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSize &size, qreal ratio)
 {
@@ -181,20 +256,17 @@ ZoomRow::ZoomRow(ZoomNavBar *bar, const QString &name) : Container(bar), m_bar(b
     setMouseTracking(true); // moves over its icons come up here too; only its empty space counts
 }
 
-void ZoomRow::pointerEnter()
-{
-    if (HitArea *hit = m_bar->shpMouseHandler())
-        Pointer::enter(hit);
-}
+// The row's empty space is the bar's: the pointer there rests the bar, as on the hit area behind.
+void ZoomRow::pointerEnter() { m_bar->barEntered(); }
 
-void ZoomRow::enterEvent(QEnterEvent *) { Pointer::enter(this); }
+void ZoomRow::enterEvent(QEnterEvent *) { pointerEnter(); }
 
 void ZoomRow::mouseMoveEvent(QMouseEvent *event)
 {
     // Coming back from an icon to the row's empty space delivers no enter to the row (the pointer
     // only left a child), and the hit area behind gets nothing at all.
     if (m_bar->ActiveButtonNumber() != 0 && !childAt(event->position().toPoint()))
-        Pointer::enter(this);
+        pointerEnter();
     Container::mouseMoveEvent(event);
 }
 
@@ -266,20 +338,21 @@ ZoomNavBar *ZoomImage::bar() const
     return row ? qobject_cast<ZoomNavBar *>(row->parentWidget()) : nullptr;
 }
 
+// Enter and leave go straight to the bar that added the icon.
 void ZoomImage::pointerEnter()
 {
-    if (ZoomNavBar *b = bar())
-        b->iconEntered(this, false);
+    if (m_bar)
+        m_bar->iconEntered(this, false);
 }
 
 void ZoomImage::leaveHandling()
 {
-    if (ZoomNavBar *b = bar())
-        b->iconLeft(this);
+    if (m_bar)
+        m_bar->iconLeft(this);
 }
 
-void ZoomImage::enterEvent(QEnterEvent *) { Pointer::enter(this); }
-void ZoomImage::leaveEvent(QEvent *) { Pointer::leave(this); }
+void ZoomImage::enterEvent(QEnterEvent *) { pointerEnter(); }
+void ZoomImage::leaveEvent(QEvent *) { leaveHandling(); }
 
 void ZoomImage::mousePressEvent(QMouseEvent *event)
 {
@@ -407,8 +480,12 @@ ZoomNavBar::~ZoomNavBar()
         delete child.data();
 }
 
-QString ZoomNavBar::ActiveButtonName() const { return d->activeName; }
-int ZoomNavBar::ActiveButtonNumber() const { return d->activeNumber; }
+QString ZoomNavBar::ActiveButtonName() const
+{
+    const ZoomImage *icon = d->hoveredIcon();
+    return icon ? icon->objectName() : kNone;
+}
+int ZoomNavBar::ActiveButtonNumber() const { return d->hovered; }
 bool ZoomNavBar::Stretch() const { return d->stretch; }
 
 void ZoomNavBar::setStretch(bool on)
@@ -438,10 +515,12 @@ void ZoomNavBar::setMagnify(bool on)
 void ZoomNavBar::notifyActive(const QString &oldName, int oldNumber)
 {
     const QPointer<ZoomNavBar> self(this);
-    if (d->activeNumber != oldNumber)
-        Q_EMIT activeButtonNumberChanged(d->activeNumber);
-    if (self && d->activeName != oldName)
-        Q_EMIT activeButtonNameChanged(d->activeName);
+    const int number = ActiveButtonNumber();
+    const QString name = ActiveButtonName();
+    if (number != oldNumber)
+        Q_EMIT activeButtonNumberChanged(number);
+    if (self && name != oldName)
+        Q_EMIT activeButtonNameChanged(name);
 }
 
 int ZoomNavBar::itemCount() const { return int(d->items.size()); }
@@ -508,6 +587,7 @@ bool ZoomNavBar::AddButton(const QString &name, const QString &description, cons
         const bool added = addItems<ZoomImage, ReflectedImage>(
             d->zoom, d->reflected, d->items, d->twins, "ZoomImage", "ReflectedImage", name,
             [&](ZoomImage *icon) {
+                icon->m_bar = this;
                 icon->setDescription(description);
                 icon->setImageID(k);
                 icon->setPicture(source);
@@ -544,60 +624,17 @@ void ZoomNavBar::fitWidthToToolbar()
 
 void ZoomNavBar::ReArrangeButtons()
 {
-    // Hiding a stack under the pointer delivers its leave at once, which runs the leave handling
-    // of its icon inside this layout; a layout asked for from in here runs after this one.
-    if (d->arranging) {
-        d->arrangeAgain = true;
+    // Hiding an open stack under the pointer delivers Qt's leave and enter at once, whose handling
+    // asks for a layout from in here: the layout asked for is this one, which starts once the
+    // stacks are hidden and so lays out the state as that handling left it.
+    if (d->arranging)
         return;
-    }
-    d->arranging = true;
     const QPointer<ZoomNavBar> self(this);
-    do {
-        d->arrangeAgain = false;
-        for (const QPointer<QWidget> &w : std::as_const(d->items))
-            if (auto *icon = qobject_cast<ZoomImage *>(w.data()); icon && icon->Stack() && !icon->Stack()->isHidden()) {
-                icon->Stack()->hide();
-                if (!self)
-                    return;
-            }
-
-        const int n = int(qMin(d->items.size(), d->twins.size()));
-        const int a = d->magnify && d->activeNumber <= n ? d->activeNumber : 0;
-        const auto itemAt = [this](int k) { return d->items.at(k - 1).data(); };
-        int growth = 0;
-        if (a > 0) {
-            growth = ActiveSize - RestSize;
-            if (a > 1 && itemAt(a - 1) && !isSeparator(itemAt(a - 1)))
-                growth += NeighbourSize - RestSize;
-            if (a < n && itemAt(a + 1) && !isSeparator(itemAt(a + 1)))
-                growth += NeighbourSize - RestSize;
-        }
-        int x = qMax(0, (d->zoom->width() - RestSize * n - growth) / 2);
-        int firstLeft = 0, lastRight = 0;
-        for (int k = 1; k <= n; ++k) {
-            QWidget *w = itemAt(k);
-            QWidget *t = d->twins.at(k - 1).data();
-            if (!w || !t)
-                continue;
-            const auto *icon = qobject_cast<ZoomImage *>(w);
-            const int id = icon ? icon->ImageID() : 0;
-            int size = RestSize;
-            if (a > 0 && icon && id == a)
-                size = ActiveSize;
-            else if (a > 0 && icon && (id == a - 1 || id == a + 1))
-                size = NeighbourSize;
-            w->setGeometry(x, RowHeight - size, size, size);
-            t->setGeometry(x, 0, size, size);
-            if (k == 1)
-                firstLeft = x;
-            x += size;
-            lastRight = x;
-        }
-        if (!d->stretch && n > 0) {
-            const int left = firstLeft - Margin;
-            d->background->setGeometry(left, d->background->y(), lastRight - left + Margin, d->background->height());
-        }
-    } while (d->arrangeAgain);
+    d->arranging = true;
+    d->hideOpenStacks();
+    if (!self)
+        return; // deleted by a handler of the hiding
+    d->layOut();
     d->arranging = false;
     if (d->access)
         d->access->layoutChanged();
@@ -619,11 +656,9 @@ void ZoomNavBar::iconEntered(ZoomImage *icon, bool fromKeyboard)
 {
     const QPointer<ZoomImage> guard(icon);
     const QPointer<ZoomNavBar> self(this);
-    const QString oldName = d->activeName;
-    const int oldNumber = d->activeNumber;
-    d->activeName = icon->objectName();
-    d->activeNumber = icon->ImageID();
-    d->keyboardActive = fromKeyboard;
+    const QString oldName = ActiveButtonName();
+    const int oldNumber = ActiveButtonNumber();
+    d->setHovered(icon->ImageID(), fromKeyboard);
     ReArrangeButtons();
     if (self)
         notifyActive(oldName, oldNumber);
@@ -652,7 +687,7 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
 {
     // A leave that comes after another icon's enter (platforms deliver them in either order, and
     // a stack hidden under the pointer sends its leave late) is not this icon's to act on.
-    const bool current = d->activeNumber == icon->ImageID();
+    const bool current = d->hovered == icon->ImageID();
     if (current && d->tip->Visible())
         d->tip->setVisible(false);
     StackContainer *stack = icon->Stack();
@@ -672,11 +707,9 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
     if (QWidget *p = parentWidget())
         p->update(geometry());
     const bool byKeys = d->keyboardActive;
-    const QString oldName = d->activeName;
-    const int oldNumber = d->activeNumber;
-    d->activeName = kNone;
-    d->activeNumber = 0;
-    d->keyboardActive = false;
+    const QString oldName = ActiveButtonName();
+    const int oldNumber = ActiveButtonNumber();
+    d->setHovered(0, false);
     ReArrangeButtons();
     if (!self)
         return;
@@ -689,13 +722,11 @@ void ZoomNavBar::iconLeft(ZoomImage *icon)
 
 void ZoomNavBar::barEntered()
 {
-    if (d->activeNumber == 0)
+    if (d->hovered == 0)
         return;
-    const QString oldName = d->activeName;
-    const int oldNumber = d->activeNumber;
-    d->activeName = kNone;
-    d->activeNumber = 0;
-    d->keyboardActive = false;
+    const QString oldName = ActiveButtonName();
+    const int oldNumber = ActiveButtonNumber();
+    d->setHovered(0, false);
     const QPointer<ZoomNavBar> self(this);
     ReArrangeButtons();
     if (!self)
@@ -783,8 +814,8 @@ void ZoomNavBar::focusOutEvent(QFocusEvent *event)
 {
     Container::focusOutEvent(event);
     // The keys' magnification goes with the focus; the pointer's stays with the pointer.
-    if (d->keyboardActive && event->reason() != Qt::PopupFocusReason && d->activeNumber != 0) {
-        if (ZoomImage *active = qobject_cast<ZoomImage *>(item(d->activeNumber)))
+    if (d->keyboardActive && event->reason() != Qt::PopupFocusReason && d->hovered != 0) {
+        if (ZoomImage *active = d->hoveredIcon())
             iconLeft(active);
     }
 }

@@ -95,6 +95,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class ZoomNavBar;
+    QPointer<ZoomNavBar> m_bar; // the bar that added it: its enter and leave go there
     int m_imageID = 0;
     QPointer<StackContainer> m_stack;
     QString m_description;

@@ -14,8 +14,8 @@
 namespace corvane {
 
 // cntZoom and cntReflected. They lie in front of the bar's hit area across the whole bar, so the
-// pointer in their empty space is the pointer on the bar but on no icon: they pass that on to the
-// hit area (its entering resets the bar), which they would otherwise hide.
+// pointer in their empty space is the pointer on the bar but on no icon: they rest the bar, as the
+// hit area's entering does, which they would otherwise hide.
 class ZoomRow : public Container, public HoverTarget
 {
     Q_OBJECT
