@@ -16,6 +16,7 @@
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
 
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -70,6 +71,8 @@ class tst_NavBarLook : public QObject
 
 private Q_SLOTS:
     void shrunkStripIsCentred();
+    void shrinkGivesBackTheApplicationsWidth_data();
+    void shrinkGivesBackTheApplicationsWidth();
     void floatingToolbarGetsItsWidthBack();
     void toolTips();
     void pressedLook_data();
@@ -111,6 +114,71 @@ void tst_NavBarLook::shrunkStripIsCentred()
     bar->resize(bar->width() + 40, bar->height());
     QCOMPARE(QPoint(bar->overflowPanel()->width(), 0) - bar->overflowPanel()->MenuButton()->pos(), menuFromRight);
     QCOMPARE(bar->shrinkButton()->x(), fullShrink.x() + 40);
+}
+
+void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("inLayout");
+    QTest::newRow("fixed width") << 280 << 280 << false;
+    QTest::newRow("fixed width in a layout") << 280 << 280 << true;
+    QTest::newRow("minimum width in a layout") << 250 << QWIDGETSIZE_MAX << true;
+    QTest::newRow("maximum width above the strip's") << 0 << 300 << true;
+}
+
+// Limits the application put on the bar's width give way to the strip while shrunk and come
+// back with the full width, also when a layout places the bar.
+void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(bool, inLayout);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3, nullptr, QSize(500, 600));
+    bar->setMinimumWidth(minimum);
+    bar->setMaximumWidth(maximum);
+    if (inLayout) {
+        auto *layout = new QHBoxLayout(f.form());
+        layout->addWidget(bar);
+        layout->addStretch();
+    } else {
+        bar->resize(280, bar->height());
+    }
+    QTRY_VERIFY(bar->width() >= minimum && bar->width() <= maximum);
+    const int fullWidth = bar->width();
+    const QPoint fullShrink = bar->shrinkButton()->pos();
+    const QPoint fullMenu = bar->overflowPanel()->MenuButton()->pos();
+
+    for (int round = 0; round < 2; ++round) {
+        bar->ChangeViewMode();
+        QApplication::processEvents(); // a layout has its say
+        QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
+        QCOMPARE(bar->overflowPanel()->width(), CorvaneNavBar::ShrunkWidth - 2);
+        const int middle = CorvaneNavBar::ShrunkWidth; // doubled
+        QVERIFY(qAbs(doubledCentre(bar, bar->shrinkButton()) - middle) <= 1);
+        QVERIFY(qAbs(doubledCentre(bar, bar->overflowPanel()->MenuButton()) - middle) <= 1);
+
+        bar->ChangeViewMode();
+        QApplication::processEvents();
+        QCOMPARE(bar->minimumWidth(), minimum);
+        QCOMPARE(bar->maximumWidth(), maximum);
+        QCOMPARE(bar->width(), fullWidth);
+        QCOMPARE(bar->shrinkButton()->pos(), fullShrink);
+        QCOMPARE(bar->overflowPanel()->MenuButton()->pos(), fullMenu);
+    }
+    // A shrink assigned twice still remembers the full width and its limits.
+    bar->shrinkButton()->setShrunk(true);
+    bar->shrinkButton()->setShrunk(true);
+    bar->shrinkButton()->setShrunk(false);
+    QApplication::processEvents();
+    QCOMPARE(bar->minimumWidth(), minimum);
+    QCOMPARE(bar->maximumWidth(), maximum);
+    QCOMPARE(bar->width(), fullWidth);
+    // Expanding a bar that is not shrunk leaves its width alone.
+    bar->shrinkButton()->setShrunk(false);
+    QApplication::processEvents();
+    QCOMPARE(bar->width(), fullWidth);
 }
 
 void tst_NavBarLook::floatingToolbarGetsItsWidthBack()

@@ -38,6 +38,11 @@ struct CorvaneNavBar::Private {
     quint64 selectionSerial = 0;
     QList<QPointer<OverflowPanelButton>> stripShown; // small buttons ReArrangeButtons showed
     int oldWindowWidth = 0; // the toolbar window's width before the bar shrank
+    // The width limits the application gave the bar (setFixedWidth, say), held while it is
+    // shrunk; applied means the shrunk width is in force.
+    bool shrinkApplied = false;
+    int oldMinimumWidth = 0;
+    int oldMaximumWidth = QWIDGETSIZE_MAX;
     std::unique_ptr<NavBarAccess> access;             // keyboard and accessibility; made last, gone first
 
     PanelVertical *panelVertical = nullptr;
@@ -500,21 +505,36 @@ void CorvaneNavBar::ChangeViewMode() { d->shrinkButton->ChangeViewMode(); }
 void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
 {
     if (shrunk) {
-        d->shrinkButton->setOldWidth(width());
-        d->shrinkButton->setOldAnchor(Anchoring::edges(this));
-        rememberWindowWidth();
+        // A second shrink keeps what the first one remembered of the full width.
+        if (!d->shrinkApplied) {
+            d->shrinkButton->setOldWidth(width());
+            d->shrinkButton->setOldAnchor(Anchoring::edges(this));
+            d->oldMinimumWidth = minimumWidth();
+            d->oldMaximumWidth = maximumWidth();
+            rememberWindowWidth();
+            d->shrinkApplied = true;
+        }
         Anchoring::suspend(this);
-        setMaximumWidth(ShrunkWidth); // a dock's layout must not widen the strip again
+        // The application's limits (a fixed width) give way to the strip's width, and a dock's
+        // or a layout's must not widen the strip again.
+        setMinimumWidth(qMin(d->oldMinimumWidth, int(ShrunkWidth)));
+        setMaximumWidth(ShrunkWidth);
         resizeNow(this, ShrunkWidth, height());
         Anchoring::set(this, AnchorTop | AnchorLeft | AnchorBottom);
         for (QWidget *page : d->panes->pages())
             setVisibleDeep(page, false);
         d->panes->hide();
     } else {
-        Anchoring::suspend(this);
-        setMaximumWidth(QWIDGETSIZE_MAX);
-        resizeNow(this, d->shrinkButton->OldWidth(), height());
-        Anchoring::set(this, d->shrinkButton->OldAnchor());
+        // The limits the application set come back with the full width; a bar that was not
+        // shrunk keeps its width as it is.
+        if (d->shrinkApplied) {
+            Anchoring::suspend(this);
+            setMaximumWidth(d->oldMaximumWidth);
+            setMinimumWidth(d->oldMinimumWidth);
+            resizeNow(this, d->shrinkButton->OldWidth(), height());
+            Anchoring::set(this, d->shrinkButton->OldAnchor());
+            d->shrinkApplied = false;
+        }
         for (QWidget *page : d->panes->pages())
             setVisibleDeep(page, true);
         d->panes->show();
