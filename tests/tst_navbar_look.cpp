@@ -12,6 +12,7 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
+#include "platform/Pointer_p.h"
 #include "platform/Colour.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace corvane;
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void toolTips();
     void pressedLook_data();
     void pressedLook();
+    void menuButtonLooksOpenWhileItsMenuIs_data();
+    void menuButtonLooksOpenWhileItsMenuIs();
     void paneMenuWearsTheTheme_data();
     void paneMenuWearsTheTheme();
 };
@@ -316,6 +320,55 @@ void tst_NavBarLook::pressedLook()
 
 QTEST_MAIN(tst_NavBarLook)
 #include "tst_navbar_look.moc"
+
+void tst_NavBarLook::menuButtonLooksOpenWhileItsMenuIs_data()
+{
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("full width") << false;
+    QTest::newRow("shrunk") << true;
+}
+
+// The pointer leaves the menu button for the menu it opened: the button still looks hovered and
+// pressed until the menu closes, and idle after.
+void tst_NavBarLook::menuButtonLooksOpenWhileItsMenuIs()
+{
+    QFETCH(bool, shrunk);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(6);
+    if (shrunk)
+        bar->ChangeViewMode();
+    OverflowPanelButton *menuButton = bar->overflowPanel()->MenuButton();
+    HitArea *hit = menuButton->shpTransparent();
+    constexpr int hovered = 72, idle = 80; // never selected
+    const double idleLightness = meanLightness(menuButton);
+    Pointer::enter(hit);
+    QCOMPARE(menuButton->State(), hovered);
+
+    bool open = false, pressed = false;
+    int state = 0;
+    double lightness = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        Pointer::leave(hit); // the pointer goes over to the menu
+        open = menuButton->isMenuOpen() && qobject_cast<QMenu *>(popup);
+        pressed = menuButton->isPressed();
+        state = menuButton->State();
+        lightness = meanLightness(menuButton);
+        if (popup)
+            popup->close();
+    });
+    const QPoint inside = hit->rect().center();
+    QTest::mousePress(hit, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, inside); // opens the menu and returns when it closes
+    QVERIFY(open);
+    QVERIFY(pressed);
+    QCOMPARE(state, hovered);
+    QVERIFY(lightness < idleLightness - 0.02);
+
+    QVERIFY(!menuButton->isMenuOpen());
+    QVERIFY(!menuButton->isPressed());
+    QCOMPARE(menuButton->State(), idle);
+}
 
 void tst_NavBarLook::paneMenuWearsTheTheme_data()
 {
