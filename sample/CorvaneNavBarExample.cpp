@@ -43,6 +43,19 @@ constexpr PaneSpec kPanes[] = {
 };
 } // namespace
 
+void DeclareSamplePanes(CorvaneNavBar *bar)
+{
+    corvane::Panes *panes = bar->panes();
+    panes->setPageCount(int(std::size(kPanes)));
+    for (int n = 1; n <= panes->PageCount(); ++n) {
+        const PaneSpec &entry = kPanes[n - 1];
+        Pane *pane = panes->pane(n);
+        pane->setCaption(QString::fromLatin1(entry.caption));
+        pane->setPicture16(QString::fromLatin1(entry.picture16));
+        pane->setPicture24(QString::fromLatin1(entry.picture24));
+    }
+}
+
 CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
     : QWidget(parent),
       m_bar(new ThemedCorvaneNavBar(this)),
@@ -58,15 +71,7 @@ CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
 
     m_bar->setObjectName(QStringLiteral("ctrThemedCorvaneNavBar"));
     m_bar->setGeometry(kMargin, kMargin, kBarWidth, kBarHeight);
-    corvane::Panes *panes = m_bar->panes();
-    panes->setPageCount(int(std::size(kPanes)));
-    for (int n = 1; n <= panes->PageCount(); ++n) {
-        const PaneSpec &entry = kPanes[n - 1];
-        Pane *pane = panes->pane(n);
-        pane->setCaption(QString::fromLatin1(entry.caption));
-        pane->setPicture16(QString::fromLatin1(entry.picture16));
-        pane->setPicture24(QString::fromLatin1(entry.picture24));
-    }
+    DeclareSamplePanes(m_bar);
 
     m_title->setObjectName(QStringLiteral("ctlTitle"));
     m_title->setGeometry(sideLeft, kMargin, kSideWidth, 28);

@@ -10,11 +10,16 @@ class QMdiSubWindow;
 class QPushButton;
 
 namespace corvane {
+class CorvaneNavBar;
 class ThemedCorvaneNavBar;
 class Title;
 } // namespace corvane
 
 namespace corvane::sample {
+
+// Declares the sample's three panes (captions and pictures) on a bar that is not initialised yet:
+// the form's bar and the toolbar's.
+void DeclareSamplePanes(CorvaneNavBar *bar);
 
 class CorvaneNavBarExample : public QWidget, public Component
 {

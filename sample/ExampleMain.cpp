@@ -90,6 +90,16 @@ void EndEventLoop()
 
 bool eventLoopRunning() { return loop() && loop()->isRunning(); }
 
+void AppendImagesFolders(const QString &home)
+{
+    SearchPath::append(QDir(home).filePath(QStringLiteral("Images")));
+    // Started from another folder, the sample still finds its pictures beside the program or in
+    // the installed data folder, after the home folder's own.
+    SearchPath::append(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Images")));
+    for (const QString &folder : installedDataFolders())
+        SearchPath::append(QDir(folder).filePath(QStringLiteral("Images")));
+}
+
 void ExampleMain()
 {
     HostWindow *host = HostWindow::instance();
@@ -115,12 +125,7 @@ void ExampleMain()
     }
     done("ChooseHomeFolder");
 
-    SearchPath::append(QDir(home).filePath(QStringLiteral("Images")));
-    // Started from another folder, the sample still finds its pictures beside the program or in
-    // the installed data folder, after the home folder's own.
-    SearchPath::append(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Images")));
-    for (const QString &folder : installedDataFolders())
-        SearchPath::append(QDir(folder).filePath(QStringLiteral("Images")));
+    AppendImagesFolders(home);
     done("AppendImagesFolder");
 
     if (!QDir::setCurrent(home))

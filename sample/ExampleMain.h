@@ -20,6 +20,9 @@ void StartImagingLibrary();
 void RunEventLoop();
 void EndEventLoop(); // no effect while the loop is not running
 bool eventLoopRunning();
+// Puts the sample's picture folders on the search path: home's Images, then the ones beside the
+// program and in the installed data folders.
+void AppendImagesFolders(const QString &home);
 
 // For embedding and tests.
 struct ExampleHooks {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -109,6 +110,7 @@ void exampleScript(const SampleOptions &options)
 
 int runToolbarOnly(const SampleOptions &options)
 {
+    AppendImagesFolders(QDir::currentPath()); // the panes' pictures, as the form finds them
     RunCorvaneNavBarToolbar();
     HostWindow *host = HostWindow::instance();
     host->show();

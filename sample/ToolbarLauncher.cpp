@@ -1,5 +1,7 @@
 #include "ToolbarLauncher.h"
 
+#include "CorvaneNavBarExample.h"
+
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
@@ -21,6 +23,7 @@ void RunCorvaneNavBarToolbar()
         return;
     }
     host->setSlotContent(slot, toolbar);
+    DeclareSamplePanes(toolbar->control()); // the panes of the sample form, declared before start-up
     const int width = toolbar->control()->width();
     toolbar->Show(Qt::LeftDockWidgetArea); // docks it at the left edge and shows it
     // A dock starts at its content's size hint; the bar has its own design width instead.

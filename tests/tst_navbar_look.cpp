@@ -12,15 +12,18 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
+#include "platform/Pointer_p.h"
 #include "platform/Colour.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
 
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace corvane;
@@ -70,10 +73,14 @@ class tst_NavBarLook : public QObject
 
 private Q_SLOTS:
     void shrunkStripIsCentred();
+    void shrinkGivesBackTheApplicationsWidth_data();
+    void shrinkGivesBackTheApplicationsWidth();
     void floatingToolbarGetsItsWidthBack();
     void toolTips();
     void pressedLook_data();
     void pressedLook();
+    void menuButtonLooksOpenWhileItsMenuIs_data();
+    void menuButtonLooksOpenWhileItsMenuIs();
     void paneMenuWearsTheTheme_data();
     void paneMenuWearsTheTheme();
 };
@@ -111,6 +118,71 @@ void tst_NavBarLook::shrunkStripIsCentred()
     bar->resize(bar->width() + 40, bar->height());
     QCOMPARE(QPoint(bar->overflowPanel()->width(), 0) - bar->overflowPanel()->MenuButton()->pos(), menuFromRight);
     QCOMPARE(bar->shrinkButton()->x(), fullShrink.x() + 40);
+}
+
+void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("inLayout");
+    QTest::newRow("fixed width") << 280 << 280 << false;
+    QTest::newRow("fixed width in a layout") << 280 << 280 << true;
+    QTest::newRow("minimum width in a layout") << 250 << QWIDGETSIZE_MAX << true;
+    QTest::newRow("maximum width above the strip's") << 0 << 300 << true;
+}
+
+// Limits the application put on the bar's width give way to the strip while shrunk and come
+// back with the full width, also when a layout places the bar.
+void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(bool, inLayout);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3, nullptr, QSize(500, 600));
+    bar->setMinimumWidth(minimum);
+    bar->setMaximumWidth(maximum);
+    if (inLayout) {
+        auto *layout = new QHBoxLayout(f.form());
+        layout->addWidget(bar);
+        layout->addStretch();
+    } else {
+        bar->resize(280, bar->height());
+    }
+    QTRY_VERIFY(bar->width() >= minimum && bar->width() <= maximum);
+    const int fullWidth = bar->width();
+    const QPoint fullShrink = bar->shrinkButton()->pos();
+    const QPoint fullMenu = bar->overflowPanel()->MenuButton()->pos();
+
+    for (int round = 0; round < 2; ++round) {
+        bar->ChangeViewMode();
+        QApplication::processEvents(); // a layout has its say
+        QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
+        QCOMPARE(bar->overflowPanel()->width(), CorvaneNavBar::ShrunkWidth - 2);
+        const int middle = CorvaneNavBar::ShrunkWidth; // doubled
+        QVERIFY(qAbs(doubledCentre(bar, bar->shrinkButton()) - middle) <= 1);
+        QVERIFY(qAbs(doubledCentre(bar, bar->overflowPanel()->MenuButton()) - middle) <= 1);
+
+        bar->ChangeViewMode();
+        QApplication::processEvents();
+        QCOMPARE(bar->minimumWidth(), minimum);
+        QCOMPARE(bar->maximumWidth(), maximum);
+        QCOMPARE(bar->width(), fullWidth);
+        QCOMPARE(bar->shrinkButton()->pos(), fullShrink);
+        QCOMPARE(bar->overflowPanel()->MenuButton()->pos(), fullMenu);
+    }
+    // A shrink assigned twice still remembers the full width and its limits.
+    bar->shrinkButton()->setShrunk(true);
+    bar->shrinkButton()->setShrunk(true);
+    bar->shrinkButton()->setShrunk(false);
+    QApplication::processEvents();
+    QCOMPARE(bar->minimumWidth(), minimum);
+    QCOMPARE(bar->maximumWidth(), maximum);
+    QCOMPARE(bar->width(), fullWidth);
+    // Expanding a bar that is not shrunk leaves its width alone.
+    bar->shrinkButton()->setShrunk(false);
+    QApplication::processEvents();
+    QCOMPARE(bar->width(), fullWidth);
 }
 
 void tst_NavBarLook::floatingToolbarGetsItsWidthBack()
@@ -248,6 +320,55 @@ void tst_NavBarLook::pressedLook()
 
 QTEST_MAIN(tst_NavBarLook)
 #include "tst_navbar_look.moc"
+
+void tst_NavBarLook::menuButtonLooksOpenWhileItsMenuIs_data()
+{
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("full width") << false;
+    QTest::newRow("shrunk") << true;
+}
+
+// The pointer leaves the menu button for the menu it opened: the button still looks hovered and
+// pressed until the menu closes, and idle after.
+void tst_NavBarLook::menuButtonLooksOpenWhileItsMenuIs()
+{
+    QFETCH(bool, shrunk);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(6);
+    if (shrunk)
+        bar->ChangeViewMode();
+    OverflowPanelButton *menuButton = bar->overflowPanel()->MenuButton();
+    HitArea *hit = menuButton->shpTransparent();
+    constexpr int hovered = 72, idle = 80; // never selected
+    const double idleLightness = meanLightness(menuButton);
+    Pointer::enter(hit);
+    QCOMPARE(menuButton->State(), hovered);
+
+    bool open = false, pressed = false;
+    int state = 0;
+    double lightness = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        Pointer::leave(hit); // the pointer goes over to the menu
+        open = menuButton->isMenuOpen() && qobject_cast<QMenu *>(popup);
+        pressed = menuButton->isPressed();
+        state = menuButton->State();
+        lightness = meanLightness(menuButton);
+        if (popup)
+            popup->close();
+    });
+    const QPoint inside = hit->rect().center();
+    QTest::mousePress(hit, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, inside); // opens the menu and returns when it closes
+    QVERIFY(open);
+    QVERIFY(pressed);
+    QCOMPARE(state, hovered);
+    QVERIFY(lightness < idleLightness - 0.02);
+
+    QVERIFY(!menuButton->isMenuOpen());
+    QVERIFY(!menuButton->isPressed());
+    QCOMPARE(menuButton->State(), idle);
+}
 
 void tst_NavBarLook::paneMenuWearsTheTheme_data()
 {

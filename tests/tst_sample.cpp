@@ -11,6 +11,8 @@
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
+#include "controls/navbar/ShrinkMode_p.h"
+#include "controls/navbar/SplitterHorizontal_p.h"
 #include "platform/ClassRegistry.h"
 #include "theme/ThemesFileLocation_p.h"
 #include "platform/HostWindow.h"
@@ -95,6 +97,9 @@ private slots:
     void changeTheme();
     void launcherTwiceLeavesOneToolbar();
     void toolbarKeepsItsWidthAfterShrinking();
+    void toolbarOpensWithTheSamplePanes();
+    void toolbarShrunkHugsTheStrip_data();
+    void toolbarShrunkHugsTheStrip();
     void remembersThemeAndBarBetweenRuns();
     void damagedMemoryIsLeftAside_data();
     void damagedMemoryIsLeftAside();
@@ -436,6 +441,67 @@ void TestSample::toolbarKeepsItsWidthAfterShrinking()
     bar->ChangeViewMode();
     QTRY_VERIFY(toolbar->width() < 100);
     QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
+    bar->ChangeViewMode();
+    QTRY_COMPARE(toolbar->width(), dockWidth);
+    QTRY_COMPARE(bar->width(), 220);
+}
+
+void TestSample::toolbarOpensWithTheSamplePanes()
+{
+    HostWindow *host = HostWindow::instance();
+    RunCorvaneNavBarToolbar();
+    auto *toolbar = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));
+    QVERIFY(toolbar);
+    CorvaneNavBar *bar = toolbar->control();
+    QCOMPARE(bar->paneCount(), 3);
+    const QStringList captions{QStringLiteral("Data Entry"), QStringLiteral("System"), QStringLiteral("Help")};
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(bar->panes()->pane(n)->Caption(), captions[n - 1]);
+        QVERIFY(bar->panel()->button(n));
+        QVERIFY(!bar->panel()->button(n)->imgPicture()->Picture().isEmpty());
+    }
+    QCOMPARE(bar->SelectedButton(), 1);
+    QCOMPARE(bar->title()->Caption(), QStringLiteral("Data Entry"));
+}
+
+void TestSample::toolbarShrunkHugsTheStrip_data()
+{
+    QTest::addColumn<bool>("throughFloating");
+    QTest::newRow("docked") << false;
+    QTest::newRow("floated and docked again while shrunk") << true;
+}
+
+// While shrunk the dock is no wider than the strip and its title (which turns vertical), and the
+// caption strip reaches down to the splitter whatever the dock's height became meanwhile.
+void TestSample::toolbarShrunkHugsTheStrip()
+{
+    QFETCH(bool, throughFloating);
+    HostWindow *host = HostWindow::instance();
+    host->resize(900, 720);
+    RunCorvaneNavBarToolbar();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    auto *toolbar = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));
+    QVERIFY(toolbar);
+    CorvaneNavBar *bar = toolbar->control();
+    QTRY_COMPARE(bar->width(), 220);
+    const int dockWidth = toolbar->width();
+    bar->ChangeViewMode();
+    if (throughFloating) {
+        toolbar->setFloating(true);
+        QTRY_VERIFY(toolbar->isVisible());
+        toolbar->resize(toolbar->width(), 458);
+        QTRY_COMPARE(toolbar->height(), 458);
+        toolbar->setFloating(false);
+        QTRY_VERIFY(toolbar->isVisible());
+    }
+    QTRY_COMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
+    QTRY_VERIFY(toolbar->height() > 600);
+    QTRY_COMPARE(bar->panelVertical()->geometry().bottom() + 1, bar->splitter()->y() - 1);
+    QTRY_VERIFY2(toolbar->width() - bar->geometry().right() - 1 <= 2,
+                 qPrintable(QStringLiteral("dock %1, bar %2 %3 %4 %5").arg(toolbar->width()).arg(bar->x()).arg(bar->width()).arg(toolbar->minimumSizeHint().width()).arg(bar->minimumSizeHint().width())));
+    QVERIFY(bar->panelVertical()->isVisible());
+
     bar->ChangeViewMode();
     QTRY_COMPARE(toolbar->width(), dockWidth);
     QTRY_COMPARE(bar->width(), 220);

@@ -40,6 +40,12 @@ struct CorvaneNavBar::Private {
     quint64 selectionSerial = 0;
     QList<QPointer<OverflowPanelButton>> stripShown; // small buttons ReArrangeButtons showed
     int oldWindowWidth = 0; // the toolbar window's width before the bar shrank
+    bool titleTurned = false; // the bar turned its dock's title vertical while shrunk
+    // The width limits the application gave the bar (setFixedWidth, say), held while it is
+    // shrunk; applied means the shrunk width is in force.
+    bool shrinkApplied = false;
+    int oldMinimumWidth = 0;
+    int oldMaximumWidth = QWIDGETSIZE_MAX;
     std::unique_ptr<NavBarAccess> access;             // keyboard and accessibility; made last, gone first
 
     PanelVertical *panelVertical = nullptr;
@@ -83,6 +89,16 @@ bool isPlainContainer(const QWidget *w)
     const QMetaObject *mo = w->metaObject();
     return qobject_cast<const Container *>(w) || mo == &QWidget::staticMetaObject
         || mo == &QFrame::staticMetaObject || qobject_cast<const QGroupBox *>(w);
+}
+
+// A bar that a layout places (a dock's, a form's) leaves its geometry to the layout: anchoring
+// it as well would fight the layout and keep the place it had at the shrink.
+bool placedByLayout(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    if (const auto *dock = qobject_cast<const QDockWidget *>(parent); dock && dock->widget() == w)
+        return true;
+    return parent && parent->layout() && parent->layout()->indexOf(w) >= 0;
 }
 
 void setVisibleDeep(QWidget *parent, bool visible)
@@ -574,21 +590,42 @@ void CorvaneNavBar::ChangeViewMode() { d->shrinkButton->ChangeViewMode(); }
 void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
 {
     if (shrunk) {
-        d->shrinkButton->setOldWidth(width());
-        d->shrinkButton->setOldAnchor(Anchoring::edges(this));
-        rememberWindowWidth();
-        Anchoring::suspend(this);
-        setMaximumWidth(ShrunkWidth); // a dock's layout must not widen the strip again
+        // A second shrink keeps what the first one remembered of the full width.
+        if (!d->shrinkApplied) {
+            d->shrinkButton->setOldWidth(width());
+            d->shrinkButton->setOldAnchor(Anchoring::edges(this));
+            d->oldMinimumWidth = minimumWidth();
+            d->oldMaximumWidth = maximumWidth();
+            rememberWindowWidth();
+            d->shrinkApplied = true;
+        }
+        const bool anchored = !placedByLayout(this);
+        if (anchored)
+            Anchoring::suspend(this);
+        // The application's limits (a fixed width) give way to the strip's width, and a dock's
+        // or a layout's must not widen the strip again.
+        setMinimumWidth(qMin(d->oldMinimumWidth, int(ShrunkWidth)));
+        setMaximumWidth(ShrunkWidth);
         resizeNow(this, ShrunkWidth, height());
-        Anchoring::set(this, AnchorTop | AnchorLeft | AnchorBottom);
+        if (anchored)
+            Anchoring::set(this, AnchorTop | AnchorLeft | AnchorBottom);
         for (QWidget *page : d->panes->pages())
             setVisibleDeep(page, false);
         d->panes->hide();
     } else {
-        Anchoring::suspend(this);
-        setMaximumWidth(QWIDGETSIZE_MAX);
-        resizeNow(this, d->shrinkButton->OldWidth(), height());
-        Anchoring::set(this, d->shrinkButton->OldAnchor());
+        // The limits the application set come back with the full width; a bar that was not
+        // shrunk keeps its width as it is.
+        if (d->shrinkApplied) {
+            const bool anchored = !placedByLayout(this);
+            if (anchored)
+                Anchoring::suspend(this);
+            setMaximumWidth(d->oldMaximumWidth);
+            setMinimumWidth(d->oldMinimumWidth);
+            resizeNow(this, d->shrinkButton->OldWidth(), height());
+            if (anchored)
+                Anchoring::set(this, d->shrinkButton->OldAnchor());
+            d->shrinkApplied = false;
+        }
         for (QWidget *page : d->panes->pages())
             setVisibleDeep(page, true);
         d->panes->show();
@@ -738,8 +775,14 @@ void CorvaneNavBar::placeShrunkButtons(bool shrunk)
 
 void CorvaneNavBar::rememberWindowWidth()
 {
-    const auto *dock = qobject_cast<const QDockWidget *>(holdingWindow());
+    auto *dock = qobject_cast<QDockWidget *>(holdingWindow());
     d->oldWindowWidth = dock ? dock->width() : 0;
+    // A horizontal title needs room for its buttons, wider than the strip: it stands at the
+    // strip's side while shrunk, so that the dock is no wider than the two.
+    if (dock && !dock->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar)) {
+        dock->setFeatures(dock->features() | QDockWidget::DockWidgetVerticalTitleBar);
+        d->titleTurned = true;
+    }
 }
 
 void CorvaneNavBar::restoreWindowWidth()
@@ -749,6 +792,9 @@ void CorvaneNavBar::restoreWindowWidth()
     auto *dock = qobject_cast<QDockWidget *>(holdingWindow());
     const int w = d->oldWindowWidth;
     d->oldWindowWidth = 0;
+    if (dock && d->titleTurned)
+        dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
+    d->titleTurned = false;
     if (!dock || w <= 0)
         return;
     if (dock->isFloating()) {

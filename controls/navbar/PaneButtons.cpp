@@ -9,8 +9,10 @@
 #include "platform/HitArea_p.h"
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
+#include "platform/Pointer_p.h"
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QHelpEvent>
@@ -707,7 +709,8 @@ void OverflowPanelButton::ChangeBackground(bool hovered)
 {
     syncTheme();
     const CorvaneNavBar *b = bar();
-    paintState(hovered, m_order > 0 && b && m_order == b->SelectedButton());
+    // The pointer leaves for the open menu: the button keeps its hover look until it closes.
+    paintState(hovered || m_menuOpen, m_order > 0 && b && m_order == b->SelectedButton());
 }
 
 void OverflowPanelButton::ChangeTheme()
@@ -779,9 +782,19 @@ void OverflowPanelButton::ChangeSelectedButton()
     QMenu *menu = createMenu();
     if (!menu)
         return;
+    // Open, the button looks pressed; its actions may delete the bar with the button.
+    const QPointer<OverflowPanelButton> self(this);
+    m_menuOpen = true;
+    ChangeBackground(true);
+    setPressed(true);
     // At the button, whether the mouse or the keyboard opened it.
     menu->exec(popupPosition(this, menu->sizeHint()));
     menu->deleteLater();
+    if (!self)
+        return;
+    m_menuOpen = false;
+    setPressed(false);
+    ChangeBackground(Pointer::widgetAt(QCursor::pos()) == m_hit);
 }
 
 } // namespace corvane

@@ -318,6 +318,8 @@ public:
 
     PictureWidget *imgPicture() const { return m_picture; }
     HitArea *shpTransparent() const { return m_hit; }
+    // The menu button while its pane menu is open: it looks hovered and pressed meanwhile.
+    bool isMenuOpen() const { return m_menuOpen; }
 
     void hitHovered(bool hovered) override { ChangeBackground(hovered); }
     void hitClicked() override { ChangeSelectedButton(); }
@@ -334,6 +336,7 @@ private:
 
     int m_order = 0;
     int m_pendingOrder = 0;
+    bool m_menuOpen = false;
     QString m_pendingTip, m_pendingPicture;
     PictureWidget *m_picture;
     HitArea *m_hit;
