@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -133,6 +134,7 @@ private slots:
     void layoutDirection_data();
     void layoutDirection();
     void catalogueFoundInTheDataFolder();
+    void catalogueFoundFromAnotherFolderWhenStartedByARelativePath();
 };
 
 void tst_Translations::cleanup()
@@ -237,6 +239,27 @@ void tst_Translations::catalogueFoundInTheDataFolder()
              qPrintable(folders.join(QLatin1Char(' '))));
     QVERIFY(installTranslations(QLocale(QLocale::German)));
     QCOMPARE(CorvaneNavBar::tr("Show more"), QStringLiteral("Mehr anzeigen"));
+}
+
+void tst_Translations::catalogueFoundFromAnotherFolderWhenStartedByARelativePath()
+{
+    const char *const function = "catalogueFoundFromAnotherFolderWhenStartedByARelativePath";
+    if (qEnvironmentVariableIsSet("CORVANE_TRANSLATIONS_CHILD")) {
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        QVERIFY(installTranslations(QLocale(QLocale::German)));
+        return;
+    }
+    // The program as a shell starts it from its own folder, which it then leaves.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_TRANSLATIONS_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("./") + QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                {QString::fromLatin1(function)});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
 }
 
 QTEST_MAIN(tst_Translations)
