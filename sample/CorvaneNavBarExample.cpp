@@ -37,9 +37,9 @@ struct PaneSpec {
     const char *picture24;
 };
 constexpr PaneSpec kPanes[] = {
-    {"Data Entry", "Tasks16.PNG", "Tasks24.PNG"},
-    {"System", "Shield16.png", "Shield24.png"},
-    {"Help", "Help16.png", "Help24.png"},
+    {QT_TRANSLATE_NOOP("corvane::sample::CorvaneNavBarExample", "Data Entry"), "Tasks16.PNG", "Tasks24.PNG"},
+    {QT_TRANSLATE_NOOP("corvane::sample::CorvaneNavBarExample", "System"), "Shield16.png", "Shield24.png"},
+    {QT_TRANSLATE_NOOP("corvane::sample::CorvaneNavBarExample", "Help"), "Help16.png", "Help24.png"},
 };
 } // namespace
 
@@ -50,7 +50,7 @@ void DeclareSamplePanes(CorvaneNavBar *bar)
     for (int n = 1; n <= panes->PageCount(); ++n) {
         const PaneSpec &entry = kPanes[n - 1];
         Pane *pane = panes->pane(n);
-        pane->setCaption(QString::fromLatin1(entry.caption));
+        pane->setCaption(CorvaneNavBarExample::tr(entry.caption));
         pane->setPicture16(QString::fromLatin1(entry.picture16));
         pane->setPicture24(QString::fromLatin1(entry.picture24));
     }

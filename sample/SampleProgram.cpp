@@ -8,6 +8,7 @@
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
 #include "theme/ThemesManager.h"
+#include "theme/Translations.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -15,12 +16,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
@@ -174,6 +178,12 @@ SampleOptions SampleOptions::parse(const QStringList &arguments, QStringList *er
                 report(QStringLiteral("--theme needs a theme number, not \"%1\"").arg(a.mid(8)));
         } else if (a == QLatin1String("--show-chooser")) {
             o.showChooser = true;
+        } else if (a.startsWith(QLatin1String("--lang="))) {
+            const QString code = a.mid(7);
+            if (!code.isEmpty() && QLocale(code).language() != QLocale::C)
+                o.language = code;
+            else
+                report(QStringLiteral("--lang needs a language such as de, ar or en, not \"%1\"").arg(code));
         } else if (a == QLatin1String("--shrink")) {
             o.shrink = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -195,6 +205,7 @@ QString SampleOptions::usage()
         "  --theme=<n>           select theme n (0 Automatic, 1 to 6) once running\n"
         "  --show-chooser        open the theme chooser at once\n"
         "  --shrink              shrink the navigation bar at once\n"
+        "  --lang=<de|ar|en>     show the texts in that language (default: the user's)\n"
         "  --screenshot=<png>    render the main window to a PNG, print its path and end\n"
         "                        (without the theme and bar state remembered from earlier runs)\n"
         "  --dev                 run as inside the development environment\n"
@@ -227,6 +238,31 @@ QImage grabMainWindow()
     return image;
 }
 
+QLocale runLocale(const SampleOptions &options)
+{
+    if (!options.language.isEmpty())
+        return QLocale(options.language);
+    return options.screenshot.isEmpty() ? QLocale() : QLocale(QLocale::English);
+}
+
+void useLanguage(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    // Each catalogue replaces the one an earlier call installed; English needs none.
+    static QPointer<QTranslator> qtCatalogue, sampleCatalogue;
+    const auto replace = [&locale](QPointer<QTranslator> &slot, const QString &name, const QString &folder) {
+        delete slot; // a deleted translator is removed from the application
+        auto *catalogue = new QTranslator(QCoreApplication::instance());
+        if (catalogue->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(catalogue))
+            slot = catalogue;
+        else
+            delete catalogue;
+    };
+    replace(qtCatalogue, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslations(locale);
+    replace(sampleCatalogue, QStringLiteral("corvane-sample"), QStringLiteral(":/i18n"));
+}
+
 int RunSampleProgram(const QStringList &arguments)
 {
     QStringList errors;
@@ -237,6 +273,7 @@ int RunSampleProgram(const QStringList &arguments)
         std::fputs(qPrintable(SampleOptions::usage()), stdout);
         return EXIT_SUCCESS;
     }
+    useLanguage(runLocale(options));
     // A screenshot shows the sample as it starts, whatever earlier runs left behind.
     setRememberingState(options.remembersState());
     if (options.toolbar)

@@ -112,6 +112,8 @@ private slots:
     void closingTheMainWindowClosesTheApplication();
     void closeApplicationTwice_data();
     void closeApplicationTwice();
+    void language_data();
+    void language();
 
 private:
     void setStartMode(bool devEnvironment, const QString &projectHome);
@@ -776,6 +778,63 @@ void TestSample::closeApplicationTwice()
     QCOMPARE(ThemesManager::current(), nullptr); // nothing re-creates it
     QVERIFY(!host->hasShutdownHandler());
     QCOMPARE(m_terminations.size(), standAlone ? 2 : 0);
+}
+
+void TestSample::language_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // empty: none
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("paneCaption");
+    QTest::addColumn<QString>("menuEntry");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    const QString dataEntry = QStringLiteral("Data Entry");
+    const QString showMore = QStringLiteral("Show more");
+    QTest::newRow("German") << QStringList{QStringLiteral("--lang=de")} << QString() << QLocale::German
+                            << QStringLiteral("Dateneingabe") << QStringLiteral("Mehr anzeigen") << Qt::LeftToRight;
+    QTest::newRow("Arabic") << QStringList{QStringLiteral("--lang=ar")} << QString() << QLocale::Arabic
+                            << QStringLiteral("إدخال البيانات") << QStringLiteral("إظهار المزيد") << Qt::RightToLeft;
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang=en")} << QString() << QLocale::English << dataEntry
+                             << showMore << Qt::LeftToRight;
+    QTest::newRow("a screenshot is in English") << QStringList{QStringLiteral("--screenshot=x.png")} << QString()
+                                                << QLocale::English << dataEntry << showMore << Qt::LeftToRight;
+    QTest::newRow("a screenshot in Arabic")
+        << QStringList{QStringLiteral("--screenshot=x.png"), QStringLiteral("--lang=ar")} << QString() << QLocale::Arabic
+        << QStringLiteral("إدخال البيانات") << QStringLiteral("إظهار المزيد") << Qt::RightToLeft;
+    QTest::newRow("no language") << QStringList{QStringLiteral("--lang=")}
+                                 << QStringLiteral("--lang needs a language such as de, ar or en, not \"\"")
+                                 << QLocale().language() << QString() << QString() << Qt::LeftToRight;
+    QTest::newRow("not a language") << QStringList{QStringLiteral("--lang=zz9")}
+                                    << QStringLiteral("--lang needs a language such as de, ar or en, not \"zz9\"")
+                                    << QLocale().language() << QString() << QString() << Qt::LeftToRight;
+}
+
+void TestSample::language()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, paneCaption);
+    QFETCH(QString, menuEntry);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    QStringList errors;
+    const SampleOptions options = SampleOptions::parse(QStringList{QStringLiteral("sample")} + arguments, &errors);
+    QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+    const QLocale locale = runLocale(options);
+    QCOMPARE(locale.language(), language);
+    if (paneCaption.isEmpty())
+        return;
+    const QLocale before;
+    useLanguage(locale);
+    const auto restore = qScopeGuard([&before] { useLanguage(QLocale(QLocale::English)); QLocale::setDefault(before); });
+    QCOMPARE(QLocale().language(), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    CorvaneNavBarExample *form = openSampleForm();
+    ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
+    QCOMPARE(bar->panes()->pane(1)->Caption(), paneCaption);
+    QCOMPARE(bar->mnuShowMoreText(), menuEntry);
 }
 
 QTEST_MAIN(TestSample)

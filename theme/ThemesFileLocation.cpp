@@ -14,7 +14,15 @@ QStringList installedDataFolders()
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&installedDataFolders), &info) && info.dli_fname) {
         // <prefix>/lib[/<multiarch>]/libcorvane.so -> <prefix>/share/corvane
-        QDir dir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir();
+        QString self = QString::fromLocal8Bit(info.dli_fname);
+        // Linked into the program, the name is the program's as it was started ("./sample"),
+        // relative to a working folder the program may have left since: the program's real path.
+        if (QDir::isRelativePath(self)) {
+            const QFileInfo program(QStringLiteral("/proc/self/exe"));
+            if (program.isSymLink() && program.symLinkTarget().endsWith(QLatin1Char('/') + QFileInfo(self).fileName()))
+                self = program.symLinkTarget();
+        }
+        QDir dir = QFileInfo(self).absoluteDir();
         for (int up = 0; up < 3; ++up) {
             const QString candidate = dir.absoluteFilePath(QStringLiteral("share/corvane"));
             if (QFileInfo(candidate).isDir()) {

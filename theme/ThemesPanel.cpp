@@ -28,7 +28,6 @@ struct ThemesPanel::Private {
 };
 
 namespace {
-constexpr QLatin1String kAutomatic("Automatic");
 
 QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
 {
@@ -138,7 +137,7 @@ bool ThemesPanel::Init()
     d->list->clear();
     if (automaticOffered()) {
         ++p;
-        d->list->addItem(kAutomatic);
+        d->list->addItem(tr("Automatic"));
     }
     const QStringList names = d->available.names();
     d->list->addItems(names);

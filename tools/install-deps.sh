@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the sample need; skips what is present.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite libpugixml-dev libbenchmark-dev
+packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libpugixml-dev libbenchmark-dev
   libgl-dev fonts-dejavu-core xvfb xauth xdotool dpkg-dev pkg-config)
 if [[ "${CORVANE_WITH_CLANG:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 # For tools/run-clazy.sh.

@@ -14,7 +14,7 @@ namespace corvane {
 ThemedForm::ThemedForm(QWidget *parent)
     : QWidget(parent), m_background(new PictureWidget(this, PictureWidget::Fill))
 {
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
     markStartsUpOnShow(this);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(640, 480);

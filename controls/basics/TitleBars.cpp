@@ -162,7 +162,7 @@ bool ThemedTitlePageFrame::Init() { return true; }
 Title::Title(QWidget *parent)
     : Container(parent),
       m_background(new PictureWidget(this, PictureWidget::Fill)),
-      m_label(new QLabel(QStringLiteral("Navigation Pane"), this))
+      m_label(new QLabel(tr("Navigation Pane"), this))
 {
     setClosedContainer(true);
     setObjectName(QStringLiteral("Title"));

@@ -80,7 +80,7 @@ Q_SIGNALS:
     void picture24Changed(const QString &fileName);
 
 private:
-    QString m_caption = QStringLiteral("Page1");
+    QString m_caption = tr("Page1");
     QString m_picture24;
     ThemedTitleContainer *m_titleContainer;
 };

@@ -4,7 +4,7 @@ namespace corvane {
 
 ToolbarHostBase::ToolbarHostBase(QWidget *parent) : QDockWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Toolbar1"));
+    setWindowTitle(tr("Toolbar1"));
     setObjectName(QStringLiteral("Toolbar1"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetClosable);
 }

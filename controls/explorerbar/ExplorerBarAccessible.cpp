@@ -75,7 +75,7 @@ public:
     {
         QString s = QAccessibleWidget::text(t);
         if (t == QAccessible::Description && s.isEmpty())
-            return QStringLiteral("Scroll area of collapsible groups");
+            return ExplorerBar::tr("Scroll area of collapsible groups");
         return s;
     }
 };

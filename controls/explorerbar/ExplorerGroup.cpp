@@ -83,7 +83,7 @@ ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private
     d->cntUserControls = new Container(this);
     d->imgTitle = new PictureWidget(this, PictureWidget::Fill);
     d->cmdFocus = new FocusHolder(this);
-    d->lblTitle = new QLabel(QStringLiteral("Label1"), this);
+    d->lblTitle = new QLabel(tr("Label1"), this);
     d->imgPicture = new PictureWidget(this, PictureWidget::Fill);
     d->shpMouseHandler = new HitArea(this);
 
@@ -94,7 +94,7 @@ ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private
     d->cntUserControls->setObjectName(QStringLiteral("cntUserControls"));
     d->imgTitle->setObjectName(QStringLiteral("imgTitle"));
     d->cmdFocus->setObjectName(QStringLiteral("cmdFocus"));
-    d->cmdFocus->setAccessibleName(QStringLiteral("Command1"));
+    d->cmdFocus->setAccessibleName(tr("Command1"));
     d->lblTitle->setObjectName(QStringLiteral("lblTitle"));
     d->imgPicture->setObjectName(QStringLiteral("imgPicture"));
     d->shpMouseHandler->setObjectName(QStringLiteral("shpMouseHandler"));

@@ -33,8 +33,8 @@ struct CorvaneNavBar::Private {
     int notifiedSelected = 0; // what selectedButtonChanged last carried
     int pendingSelected = 0; // a selection beyond the panes, waiting for its pane
     int showed = 0;
-    QString showMoreText = QStringLiteral("Show more");
-    QString showLessText = QStringLiteral("Show less");
+    QString showMoreText = CorvaneNavBar::tr("Show more");
+    QString showLessText = CorvaneNavBar::tr("Show less");
     bool displayShrink = true;
     bool tearingDown = false;
     quint64 selectionSerial = 0;

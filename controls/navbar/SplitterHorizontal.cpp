@@ -73,8 +73,8 @@ QVariant SplitterHorizontal::ObjectBelow() const { return resolved(this, m_below
 bool SplitterHorizontal::Init()
 {
     if (!above() || !below()) {
-        MessageBox::error(parentWidget(), QStringLiteral("You must specify Object Above and ObjectBelow properties correctly."),
-                          QStringLiteral("Error"));
+        MessageBox::error(parentWidget(), tr("You must specify Object Above and ObjectBelow properties correctly."),
+                          tr("Error"));
         return false;
     }
     InitThemedControl();

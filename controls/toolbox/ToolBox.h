@@ -80,7 +80,7 @@ Q_SIGNALS:
 
 private:
     friend class corvane::ToolBox;
-    QString m_caption = QStringLiteral("Page1");
+    QString m_caption = tr("Page1");
     QPointer<toolbox::Title> m_title;
 };
 

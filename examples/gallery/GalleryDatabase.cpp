@@ -166,7 +166,7 @@ bool GalleryDatabase::open(const QString &folder, const QString &connectionName)
     m_readOnly = false;
     m_path = QDir(folder).absoluteFilePath(QString::fromLatin1(kFileName));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return fail(QStringLiteral("Qt's SQLite driver (QSQLITE, Debian's libqt6sql6-sqlite) is not installed: "
+        return fail(tr("Qt's SQLite driver (QSQLITE, Debian's libqt6sql6-sqlite) is not installed: "
                                    "the gallery runs without its database."));
     const QFileInfo info(m_path);
     if (!info.exists() && !info.isSymLink()) {
@@ -187,7 +187,7 @@ bool GalleryDatabase::open(const QString &folder, const QString &connectionName)
         const QString reason = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        return fail(QStringLiteral("The gallery's database %1 cannot be opened for writing (%2); it is left as it "
+        return fail(tr("The gallery's database %1 cannot be opened for writing (%2); it is left as it "
                                    "is and the gallery runs without it.")
                         .arg(QDir::toNativeSeparators(m_path), reason));
     }
@@ -213,7 +213,7 @@ void GalleryDatabase::close()
 bool GalleryDatabase::create(const QString &folder, const QString &connectionName)
 {
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("The gallery's data folder %1 cannot be made; the gallery runs without its "
+        return fail(tr("The gallery's data folder %1 cannot be made; the gallery runs without its "
                                    "database.")
                         .arg(QDir::toNativeSeparators(folder)));
     // Built under a name of its own, so that neither a crash halfway nor a file that appears
@@ -245,7 +245,7 @@ bool GalleryDatabase::create(const QString &folder, const QString &connectionNam
     if (!built) {
         QFile::remove(temporary);
         QFile::remove(temporary + QStringLiteral("-journal"));
-        return fail(QStringLiteral("The gallery's database cannot be made in %1 (%2); the gallery runs without it.")
+        return fail(tr("The gallery's database cannot be made in %1 (%2); the gallery runs without it.")
                         .arg(QDir::toNativeSeparators(folder), reason));
     }
     // QFile::rename never replaces an existing file.
@@ -258,7 +258,7 @@ bool GalleryDatabase::create(const QString &folder, const QString &connectionNam
     QFile::remove(temporary);
     if (QFileInfo::exists(m_path))
         return true; // another run made it meanwhile: it is examined like any file found there
-    return fail(QStringLiteral("The gallery's database cannot be put in place as %1; the gallery runs without it.")
+    return fail(tr("The gallery's database cannot be put in place as %1; the gallery runs without it.")
                     .arg(QDir::toNativeSeparators(m_path)));
 }
 
@@ -266,16 +266,16 @@ bool GalleryDatabase::examine(const QString &connectionName)
 {
     const QString shown = QDir::toNativeSeparators(m_path);
     const auto refuse = [this, &shown](const QString &what) {
-        return fail(QStringLiteral("The gallery's database %1 %2. It is left as it is, and the gallery runs without "
+        return fail(tr("The gallery's database %1 %2. It is left as it is, and the gallery runs without "
                                    "it; move it away to have a fresh one made.")
                         .arg(shown, what));
     };
     const QFileInfo info(m_path);
     if (info.isSymLink() && !info.exists())
-        return refuse(QStringLiteral("is a symbolic link to nothing"));
+        return refuse(tr("is a symbolic link to nothing"));
     // SQLite would open the file it points to and write there, and beside it its journal.
     if (info.isSymLink())
-        return refuse(QStringLiteral("is a symbolic link (to %1), not the database itself")
+        return refuse(tr("is a symbolic link (to %1), not the database itself")
                           .arg(QDir::toNativeSeparators(info.symLinkTarget())));
     bool leftover = false; // a journal or log that a crash may have left
     for (const char *suffix : kCompanions) {
@@ -283,23 +283,23 @@ bool GalleryDatabase::examine(const QString &connectionName)
         if (!companion.exists() && !companion.isSymLink())
             continue;
         if (companion.isSymLink() || !companion.isFile())
-            return refuse(QStringLiteral("has beside it %1, which is not a regular file")
+            return refuse(tr("has beside it %1, which is not a regular file")
                               .arg(QDir::toNativeSeparators(companion.filePath())));
         leftover = leftover || qstrcmp(suffix, "-shm") != 0;
     }
     if (info.isDir())
-        return refuse(QStringLiteral("is a folder, not a file"));
+        return refuse(tr("is a folder, not a file"));
     if (!info.isFile())
-        return refuse(QStringLiteral("is not a regular file"));
+        return refuse(tr("is not a regular file"));
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return refuse(tr("cannot be read (%1)").arg(file.errorString()));
     const QByteArray head = file.read(kSqliteMagic.size());
     file.close();
     if (head.isEmpty())
-        return refuse(QStringLiteral("is empty"));
+        return refuse(tr("is empty"));
     if (head != kSqliteMagic)
-        return refuse(QStringLiteral("is not an SQLite database"));
+        return refuse(tr("is not an SQLite database"));
 
     // A journal or log left by a crash holds the last changes, committed (log) or to be undone
     // (journal); SQLite settles it when the database is next read, which a read-only connection
@@ -316,7 +316,7 @@ bool GalleryDatabase::examine(const QString &connectionName)
                                                   return true;
                                               });
         if (!recovered)
-            return refuse(QStringLiteral("has a journal left by a crash that cannot be settled (%1)").arg(reason));
+            return refuse(tr("has a journal left by a crash that cannot be settled (%1)").arg(reason));
         qCInfo(lcGallery, "settled the journal left beside the gallery's database %s", qPrintable(shown));
     }
 
@@ -324,17 +324,17 @@ bool GalleryDatabase::examine(const QString &connectionName)
     withConnection(connectionName + QStringLiteral("-examine"), m_path, QStringLiteral("QSQLITE_OPEN_READONLY"),
                    [&problem](QSqlDatabase &db) {
                        if (!db.open()) {
-                           problem = QStringLiteral("cannot be opened (%1)").arg(db.lastError().text());
+                           problem = tr("cannot be opened (%1)").arg(db.lastError().text());
                            return false;
                        }
                        QSqlQuery check(db);
                        if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()) {
-                           problem = QStringLiteral("is damaged (%1)").arg(check.lastError().text());
+                           problem = tr("is damaged (%1)").arg(check.lastError().text());
                            return false;
                        }
                        const QString verdict = check.value(0).toString();
                        if (verdict != QLatin1String("ok")) {
-                           problem = QStringLiteral("is damaged (%1)").arg(verdict);
+                           problem = tr("is damaged (%1)").arg(verdict);
                            return false;
                        }
                        check.finish();
@@ -342,12 +342,12 @@ bool GalleryDatabase::examine(const QString &connectionName)
                            const QString table = QString::fromLatin1(t.name);
                            const QSqlRecord record = db.record(table);
                            if (record.isEmpty()) {
-                               problem = QStringLiteral("belongs to something else: it has no table %1").arg(table);
+                               problem = tr("belongs to something else: it has no table %1").arg(table);
                                return false;
                            }
                            for (const QString &column : t.columns)
                                if (!record.contains(column)) {
-                                   problem = QStringLiteral("belongs to something else: its table %1 has no column %2")
+                                   problem = tr("belongs to something else: its table %1 has no column %2")
                                                  .arg(table, column);
                                    return false;
                                }
@@ -355,7 +355,7 @@ bool GalleryDatabase::examine(const QString &connectionName)
                        return true;
                    });
     if (!problem.isEmpty() && leftover && !writable(m_path))
-        return refuse(QStringLiteral("has a journal left by a crash, which cannot be settled while the file may only "
+        return refuse(tr("has a journal left by a crash, which cannot be settled while the file may only "
                                      "be read (%1)").arg(problem));
     if (!problem.isEmpty())
         return refuse(problem);
@@ -365,23 +365,23 @@ bool GalleryDatabase::examine(const QString &connectionName)
 bool GalleryDatabase::addCustomer(const QString &name, const QString &city, const QString &email)
 {
     if (!isOpen()) {
-        m_error = QStringLiteral("The gallery runs without its database.");
+        m_error = tr("The gallery runs without its database.");
         return false;
     }
     if (m_readOnly) {
-        m_error = QStringLiteral("The gallery's database %1 may only be read; the customer is not added.")
+        m_error = tr("The gallery's database %1 may only be read; the customer is not added.")
                       .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
     if (name.trimmed().isEmpty()) {
-        m_error = QStringLiteral("A customer needs a name.");
+        m_error = tr("A customer needs a name.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     QString reason;
     if (!run(db, "INSERT INTO Customers (Name, City, Email) VALUES (?, ?, ?)",
              {name.trimmed(), city.trimmed(), email.trimmed()}, &reason)) {
-        m_error = QStringLiteral("The customer cannot be added: %1").arg(reason);
+        m_error = tr("The customer cannot be added: %1").arg(reason);
         qCWarning(lcGallery).noquote() << m_error;
         return false;
     }

@@ -11,6 +11,7 @@
 // not write (another user's) is opened read-only: it can be browsed, not changed. A journal left
 // beside it by a crash is recovered by SQLite when the database is opened, as any SQLite program does.
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ namespace gallery {
 
 class GalleryDatabase
 {
+    Q_DECLARE_TR_FUNCTIONS(GalleryDatabase)
 public:
     static constexpr const char *kFileName = "gallery.sqlite";
     // The tables the gallery shows, in the order of its panes.

@@ -9,13 +9,17 @@
 
 #include "platform/HostWindow.h"
 #include "theme/ThemesManager.h"
+#include "theme/Translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +30,8 @@ namespace {
 const char *const kUsage =
     "Usage: corvane-gallery [options]\n"
     "  --theme=<n>              start in theme n (0 Automatic, 1 to 6)\n"
+    "  --lang=<de|ar|en>        show the texts in that language (default: the user's; English for\n"
+    "                           --screenshots)\n"
     "  --screenshots=<folder>   render every control in every theme at scale 1 and 2 into the folder\n"
     "                           (<control>-theme<n>@<scale>x.png, grid@<scale>x.png) and end; the\n"
     "                           user's settings and database are not touched\n"
@@ -42,6 +48,7 @@ struct Options {
     int theme = -1;
     bool help = false;
     bool checkDatabase = false;
+    QString language; // empty: the user's
     QStringList errors;
 };
 
@@ -69,6 +76,10 @@ Options parse(int argc, char **argv)
             o.scale = qMax(0, number(8, 1, 2));
         else if (a.startsWith(QLatin1String("--theme=")))
             o.theme = number(8, 0, 99);
+        else if (a.startsWith(QLatin1String("--lang=")) && a.size() > 7 && QLocale(a.mid(7)).language() != QLocale::C)
+            o.language = a.mid(7);
+        else if (a.startsWith(QLatin1String("--lang=")))
+            o.errors << QStringLiteral("--lang needs a language such as de, ar or en, not \"%1\"").arg(a.mid(7));
         else if (a.startsWith(QLatin1String("--")))
             o.errors << QStringLiteral("unknown option \"%1\"").arg(a);
         // the rest is Qt's own (-platform, -style, ...): QApplication takes it
@@ -81,6 +92,25 @@ void setNames()
     // Where the database and the remembered theme live.
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane Controls gallery"));
+}
+
+// The catalogues of the language (Qt's own, the library's, the gallery's), installed before any
+// control is made: a control takes its default texts when it is made. The screenshots are in
+// English unless a language is asked for, so they come out the same wherever they are taken.
+void useLanguage(const Options &options)
+{
+    const QLocale locale = !options.language.isEmpty() ? QLocale(options.language)
+                           : options.screenshots.isEmpty() ? QLocale()
+                                                           : QLocale(QLocale::English);
+    QLocale::setDefault(locale);
+    const auto install = [&locale](const QString &name, const QString &folder) {
+        auto *catalogue = new QTranslator(QCoreApplication::instance());
+        if (!catalogue->load(locale, name, QStringLiteral("_"), folder) || !QCoreApplication::installTranslator(catalogue))
+            delete catalogue;
+    };
+    install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    corvane::installTranslations(locale);
+    install(QStringLiteral("corvane-gallery"), QStringLiteral(":/i18n"));
 }
 
 // --check-database: no window, only the database the gallery would use.
@@ -196,6 +226,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     setNames();
+    useLanguage(options);
     int status = run(options);
     if (status == EXIT_SUCCESS && !options.screenshots.isEmpty() && options.scale == 0)
         status = gallery::runScalePass(options.screenshots, 2);

@@ -15,6 +15,7 @@
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
 #include "theme/ThemesPanel.h"
+#include "theme/Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -378,5 +379,11 @@ int main(int argc, char *argv[])
         return 1;
     const int bindings = checkBindings(bar, manager);
     std::printf("signals, colours, index bases and start-up: %s\n", bindings == 0 ? "as documented" : "FAILED");
+    // The installed German catalogue, found beside the installed library.
+    const bool german = corvane::installTranslations(QLocale(QLocale::German));
+    const QString showMore = corvane::ThemedCorvaneNavBar().mnuShowMoreText();
+    std::printf("German catalogue: %s (\"%s\")\n", german ? "installed" : "NOT FOUND", qPrintable(showMore));
+    if (!german || showMore != QStringLiteral("Mehr anzeigen"))
+        return 1;
     return bindings;
 }
