@@ -106,10 +106,8 @@ public:
             return QString();
         if (t == QAccessible::Name)
             return item.name;
-        if (t == QAccessible::Description) {
-            const QString announced = m_focus ? announcedDescription(m_focus->control(), m_index) : QString();
-            return announced.isNull() ? item.description : announced;
-        }
+        if (t == QAccessible::Description)
+            return item.description;
         return QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -186,9 +184,6 @@ public:
         if (readItem(m_focus, i, &item)) {
             if (t == QAccessible::Name)
                 return item.name;
-            if (t == QAccessible::Description)
-                if (const QString announced = announcedDescription(m_focus->control(), i); !announced.isNull())
-                    return announced;
             if (t == QAccessible::Description && !item.description.isEmpty())
                 return item.description;
         }

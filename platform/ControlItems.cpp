@@ -394,17 +394,9 @@ void raiseAccessible(QAccessibleEvent *event)
         QAccessible::updateAccessibility(event);
 }
 
-namespace {
-struct Announcement {
-    const QObject *object = nullptr;
-    int child = -1;
-    QString text;
-};
-Announcement announcement;
-} // namespace
-
 void announceExpansion(QObject *object, int child, bool expanded)
 {
+    Q_UNUSED(expanded)
     if (!object || !accessibleListening())
         return;
     QAccessible::State changed;
@@ -412,20 +404,18 @@ void announceExpansion(QObject *object, int child, bool expanded)
     QAccessibleStateChangeEvent state(object, changed);
     state.setChild(child);
     raiseAccessible(&state);
-    // The bridge reads the description while the event goes out.
-    announcement = {object, child, expanded ? ItemFocus::tr("expanded") : ItemFocus::tr("collapsed")};
-    QAccessibleEvent spoken(object, QAccessible::DescriptionChanged);
-    spoken.setChild(child);
-    raiseAccessible(&spoken);
-    announcement = {};
-    QAccessibleEvent restored(object, QAccessible::DescriptionChanged);
-    restored.setChild(child);
-    raiseAccessible(&restored);
-}
-
-QString announcedDescription(const QObject *object, int child)
-{
-    return object && announcement.object == object && announcement.child == child ? announcement.text : QString();
+    // Qt 6.4's bridge drops that event, and a reader speaks an object's states when the focus
+    // comes to it, not again for the object it is on. The focused part is given a fresh
+    // interface (a new object for the reader, reading the new state) and its focus is told.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && child >= 0)
+        iface = iface->child(child);
+    if (!iface || !iface->state().focused || !QAccessible::isActive())
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    QAccessibleEvent focus(object, QAccessible::Focus);
+    focus.setChild(child);
+    raiseAccessible(&focus);
 }
 
 QPoint popupPosition(const QWidget *anchor, const QSize &popupSize)

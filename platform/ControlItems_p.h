@@ -160,13 +160,9 @@ bool accessibleListening();
 void raiseAccessible(QAccessibleEvent *event);
 
 // Tells assistive technology that an expandable part (child of object; -1: object itself) was
-// expanded or collapsed. The state change goes out, and since Qt 6.4's AT-SPI bridge forwards
-// only checked, active, disabled and focused changes, the word "expanded" or "collapsed" also
-// goes out as a description change that readers speak for the focused object; a second one puts
-// the part's own description back. Interfaces of such parts answer their description through
-// announcedDescription while it goes out.
+// expanded or collapsed: the state change, and, since Qt 6.4's AT-SPI bridge forwards only
+// checked, active, disabled and focused state changes, a focus event for a fresh interface of the
+// part when it has the focus, so that a reader speaks it with its new state.
 void announceExpansion(QObject *object, int child, bool expanded);
-// The word being announced for child of object, or a null string.
-QString announcedDescription(const QObject *object, int child);
 
 } // namespace corvane

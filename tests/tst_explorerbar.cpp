@@ -884,24 +884,23 @@ void tst_ExplorerBar::accessibility()
     QAccessibleActionInterface *action = h->actionInterface();
     QVERIFY(action);
     QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
-    // Expanding and collapsing are spoken: the state change, and the word as a description change
-    // (the bridge forwards no expanded state change), the header's own description put back after.
+    // Expanding and collapsing are told, each with the state the header then reads.
     QStringList spoken;
     libraryState().accessibleEventHook = [&](QAccessibleEvent *event) {
-        if (event->type() == QAccessible::DescriptionChanged && event->object() == c.groups[0]->cmdFocus())
-            spoken << event->accessibleInterface()->text(QAccessible::Description);
+        if (event->type() == QAccessible::StateChanged && event->object() == c.groups[0]->cmdFocus()
+            && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().expanded)
+            spoken << (event->accessibleInterface()->state().expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
     };
     action->doAction(QAccessibleActionInterface::toggleAction());
     // The action answers at once and acts on the next turn of the event loop.
     QCOMPARE(c.groups[0]->State(), 0);
     QTRY_COMPARE(c.groups[0]->State(), 1);
     QVERIFY(h->state().collapsed);
-    QCOMPARE(spoken, (QStringList{QStringLiteral("collapsed"), QString()}));
-    QCOMPARE(h->text(QAccessible::Description), QString());
+    QCOMPARE(spoken, QStringList{QStringLiteral("collapsed")});
     spoken.clear();
     c.groups[0]->Expand();
     libraryState().accessibleEventHook = nullptr;
-    QCOMPARE(spoken, (QStringList{QStringLiteral("expanded"), QString()}));
+    QCOMPARE(spoken, QStringList{QStringLiteral("expanded")});
 
     QAccessibleInterface *b = QAccessible::queryAccessibleInterface(c.bar);
     QVERIFY(b);

@@ -861,13 +861,12 @@ void TestToolBox::accessibility()
     QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Contacts"));
     QAccessibleActionInterface *action = second->actionInterface();
     QVERIFY(action);
-    // Opening and closing are spoken: the word goes out as a description change, since the
-    // bridge forwards no expanded state change.
+    // Opening and closing are told, each with the state the title then reads.
     QStringList spoken;
     libraryState().accessibleEventHook = [&](QAccessibleEvent *event) {
-        if (event->type() == QAccessible::DescriptionChanged)
-            spoken << event->accessibleInterface()->text(QAccessible::Name) + QLatin1Char(' ')
-                    + event->accessibleInterface()->text(QAccessible::Description);
+        if (event->type() == QAccessible::StateChanged && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().expanded)
+            spoken << event->accessibleInterface()->text(QAccessible::Name)
+                    + (event->accessibleInterface()->state().expanded ? QStringLiteral(" expanded") : QStringLiteral(" collapsed"));
     };
     action->doAction(QAccessibleActionInterface::pressAction());
     // The action answers at once and acts on the next turn of the event loop.

@@ -36,9 +36,6 @@ public:
     {
         if (t == QAccessible::Name && group())
             return group()->lblTitle()->text();
-        if (t == QAccessible::Description)
-            if (const QString announced = announcedDescription(object(), -1); !announced.isNull())
-                return announced;
         return QAccessibleWidget::text(t);
     }
 

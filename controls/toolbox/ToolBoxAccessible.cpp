@@ -29,9 +29,6 @@ public:
     {
         if (t == QAccessible::Name)
             return title()->Caption();
-        if (t == QAccessible::Description)
-            if (const QString announced = announcedDescription(title(), -1); !announced.isNull())
-                return announced;
         return QAccessibleWidget::text(t);
     }
 
