@@ -15,7 +15,9 @@ if [ "${1:-}" = "--inside" ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
     bus=$!
     sleep 0.5
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb HOME="$WORK" XDG_DATA_HOME="$WORK/data" "$1" >"$WORK/app.log" 2>&1 &
+    # Under AddressSanitizer the leak check stays with the in-process tests: Qt's AT-SPI bridge
+    # keeps D-Bus allocations to the end of the process.
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb HOME="$WORK" XDG_DATA_HOME="$WORK/data" "$1" >"$WORK/app.log" 2>&1 &
     app=$!
     /usr/bin/python3 "$2"
     status=$?
