@@ -48,24 +48,26 @@ void runAction(const QPointer<ItemFocus> &focus, int index, const QString &actio
     ControlItem item;
     if (!readItem(focus, index, &item))
         return;
-    if (action == QAccessibleActionInterface::setFocusAction() && item.inRing) {
-        focus->control()->setFocus(Qt::OtherFocusReason);
-        if (focus)
-            focus->setMarked(index);
+    const bool setFocus = action == QAccessibleActionInterface::setFocusAction() && item.inRing;
+    if (!setFocus && !item.actions.contains(action))
         return;
-    }
-    if (!item.actions.contains(action))
-        return;
-    if (item.state.hasPopup) {
-        // A popup runs an event loop of its own: assistive technology gets its answer first.
-        QTimer::singleShot(0, focus->control(), [focus, index, action] {
-            ControlItem now;
-            if (readItem(focus, index, &now) && now.actions.contains(action))
-                focus->items()->itemAction(index, action);
-        });
-        return;
-    }
-    focus->items()->itemAction(index, action);
+    // Assistive technology waits for the answer: every action runs on the next turn of the event
+    // loop, after the answer has gone (a popup or a dialog runs an event loop of its own, and what
+    // the action sets off may take long or delete the control).
+    QTimer::singleShot(0, focus->control(), [focus, index, action, setFocus] {
+        ControlItem now;
+        if (!readItem(focus, index, &now))
+            return;
+        if (setFocus) {
+            if (!now.inRing)
+                return;
+            focus->control()->setFocus(Qt::OtherFocusReason);
+            if (focus)
+                focus->setMarked(index);
+        } else if (now.actions.contains(action)) {
+            focus->items()->itemAction(index, action);
+        }
+    });
 }
 
 // An item without a widget of its own.
@@ -178,7 +180,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         ControlItem item;
-        if (readItem(m_focus, index(), &item)) {
+        const int i = index();
+        if (readItem(m_focus, i, &item)) {
             if (t == QAccessible::Name)
                 return item.name;
             if (t == QAccessible::Description && !item.description.isEmpty())

@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 #include <QWidget>
 
 namespace corvane {
@@ -175,10 +178,16 @@ void ItemFocus::itemSelected(int index)
         markAt(index);
         updateFrame();
     }
-    if (!accessibleListening())
+    // The same item selected again (a second press on the current tab) tells nothing new.
+    const int before = std::exchange(m_selected, index);
+    if (!accessibleListening() || before == index)
         return;
     if (m_control->hasFocus())
         raise(QAccessible::Focus, m_marked);
+    // The bridge reports a selection event as the item's selected state: the one that lost it
+    // is told too, or a reader that keeps the states it heard sees two tabs selected.
+    if (before >= 0 && before < m_items->itemCount() && !m_items->item(before).state.selected)
+        raise(QAccessible::SelectionRemove, before);
     raise(QAccessible::Selection, index);
 }
 
@@ -186,9 +195,28 @@ void ItemFocus::itemStateChanged(int index, QAccessible::State changed)
 {
     if (!accessibleListening() || index < 0)
         return;
+    if (changed.expanded || changed.collapsed) {
+        announceExpansion(m_control, index, m_items->item(index).state.expanded);
+        changed.expanded = changed.collapsed = false;
+        if (changed == QAccessible::State())
+            return;
+    }
     QAccessibleStateChangeEvent event(m_control, changed);
     event.setChild(index);
     raiseAccessible(&event);
+}
+
+void ItemFocus::queueFocus()
+{
+    // Qt tells of the control's own focus after the focus-in event that brought the mark here,
+    // and a reader would end on the control: the marked item is told once more after that.
+    if (!accessibleListening() || std::exchange(m_focusQueued, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_focusQueued = false;
+        if (m_control->hasFocus())
+            raise(QAccessible::Focus, m_marked);
+    });
 }
 
 void ItemFocus::itemNameChanged(int index) { raise(QAccessible::NameChanged, index); }
@@ -321,6 +349,7 @@ bool ItemFocus::eventFilter(QObject *watched, QEvent *event)
             markAt(firstMark());
         updateFrame();
         raise(QAccessible::Focus, m_marked);
+        queueFocus();
         break;
     }
     case QEvent::FocusOut: {
@@ -363,6 +392,30 @@ void raiseAccessible(QAccessibleEvent *event)
         hook(event);
     if (QAccessible::isActive())
         QAccessible::updateAccessibility(event);
+}
+
+void announceExpansion(QObject *object, int child, bool expanded)
+{
+    Q_UNUSED(expanded)
+    if (!object || !accessibleListening())
+        return;
+    QAccessible::State changed;
+    changed.expanded = changed.collapsed = true;
+    QAccessibleStateChangeEvent state(object, changed);
+    state.setChild(child);
+    raiseAccessible(&state);
+    // Qt 6.4's bridge drops that event, and a reader speaks an object's states when the focus
+    // comes to it, not again for the object it is on. The focused part is given a fresh
+    // interface (a new object for the reader, reading the new state) and its focus is told.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && child >= 0)
+        iface = iface->child(child);
+    if (!iface || !iface->state().focused || !QAccessible::isActive())
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    QAccessibleEvent focus(object, QAccessible::Focus);
+    focus.setChild(child);
+    raiseAccessible(&focus);
 }
 
 QPoint popupPosition(const QWidget *anchor, const QSize &popupSize)

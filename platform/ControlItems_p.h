@@ -112,7 +112,8 @@ public:
     // Item index has become the selected one: the mark follows when the item is in the ring, and
     // assistive technology hears of the selection (and of the focus).
     void itemSelected(int index);
-    // The named states of an item have changed.
+    // The named states of an item have changed. An expanded or collapsed change is also spoken
+    // (announceExpansion), since the toolkit's bridge forwards no such state change.
     void itemStateChanged(int index, QAccessible::State changed);
     // The item's name has changed.
     void itemNameChanged(int index);
@@ -130,11 +131,14 @@ private:
     void updateFrame();
     void raise(QAccessible::Event type, int index);
     void markAt(int index);
+    void queueFocus();
 
     QWidget *m_control;
     ControlItems *m_items;
     QPointer<FocusFrame> m_frame;
     int m_marked = -1;
+    int m_selected = -1;         // the item last reported selected, for its deselection
+    bool m_focusQueued = false;  // the marked item's focus is told again on the next turn
     bool m_focused = false;      // the control has the focus, or a popup it opened has
     bool m_keyboardSeen = false; // the rectangle shows only once the keyboard is in use
 };
@@ -154,5 +158,11 @@ void addAccessibleFactory(QAccessible::InterfaceFactory factory);
 // listens, and to LibraryState::accessibleEventHook when one is set.
 bool accessibleListening();
 void raiseAccessible(QAccessibleEvent *event);
+
+// Tells assistive technology that an expandable part (child of object; -1: object itself) was
+// expanded or collapsed: the state change, and, since Qt 6.4's AT-SPI bridge forwards only
+// checked, active, disabled and focused state changes, a focus event for a fresh interface of the
+// part when it has the focus, so that a reader speaks it with its new state.
+void announceExpansion(QObject *object, int child, bool expanded);
 
 } // namespace corvane

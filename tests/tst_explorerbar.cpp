@@ -13,6 +13,7 @@
 #include "platform/Colour.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
+#include "platform/LibraryState_p.h"
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
@@ -883,13 +884,28 @@ void tst_ExplorerBar::accessibility()
     QAccessibleActionInterface *action = h->actionInterface();
     QVERIFY(action);
     QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    // Expanding and collapsing are told, each with the state the header then reads.
+    QStringList spoken;
+    libraryState().accessibleEventHook = [&](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::StateChanged && event->object() == c.groups[0]->cmdFocus()
+            && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().expanded)
+            spoken << (event->accessibleInterface()->state().expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
+    };
     action->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(c.groups[0]->State(), 1);
+    // The action answers at once and acts on the next turn of the event loop.
+    QCOMPARE(c.groups[0]->State(), 0);
+    QTRY_COMPARE(c.groups[0]->State(), 1);
     QVERIFY(h->state().collapsed);
+    QCOMPARE(spoken, QStringList{QStringLiteral("collapsed")});
+    spoken.clear();
+    c.groups[0]->Expand();
+    libraryState().accessibleEventHook = nullptr;
+    QCOMPARE(spoken, QStringList{QStringLiteral("expanded")});
 
     QAccessibleInterface *b = QAccessible::queryAccessibleInterface(c.bar);
     QVERIFY(b);
     QCOMPARE(b->role(), QAccessible::Pane);
+    QCOMPARE(b->text(QAccessible::Name), QStringLiteral("Explorer bar"));
     bool hasScrollBar = false;
     for (int i = 0; i < b->childCount(); ++i)
         hasScrollBar |= b->child(i)->role() == QAccessible::ScrollBar;

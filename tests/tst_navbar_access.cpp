@@ -195,6 +195,8 @@ private Q_SLOTS:
     void focusedItem();
     void events_data();
     void events();
+    void selectionEvents();
+    void focusToldAfterTheControls();
     void textsGoThroughTr();
 };
 
@@ -496,11 +498,13 @@ void tst_NavBarAccess::accessibleItems_data()
     const QString press = QAccessibleActionInterface::pressAction();
     const QString focus = QAccessibleActionInterface::setFocusAction();
     QTest::newRow("title") << false << int(NavBarAccess::TitleItem) << int(QAccessible::StaticText) << "Pane 2" << "title" << "" << QStringList();
-    QTest::newRow("shrink button") << false << int(NavBarAccess::ShrinkItem) << int(QAccessible::Button) << "Shrink" << "shrink"
-                                   << "focusable checkable expandable expanded"
+    // A check box: a button's checkable state does not reach readers, and a checked change on an
+    // expandable part goes unspoken.
+    QTest::newRow("shrink button") << false << int(NavBarAccess::ShrinkItem) << int(QAccessible::CheckBox) << "Shrink" << "shrink"
+                                   << "focusable checkable"
                                    << QStringList{press, QAccessibleActionInterface::toggleAction(), focus};
-    QTest::newRow("shrink button, shrunk") << true << int(NavBarAccess::ShrinkItem) << int(QAccessible::Button) << "Shrink" << "shrink"
-                                           << "focusable checkable checked expandable"
+    QTest::newRow("shrink button, shrunk") << true << int(NavBarAccess::ShrinkItem) << int(QAccessible::CheckBox) << "Shrink" << "shrink"
+                                           << "focusable checkable checked"
                                            << QStringList{press, QAccessibleActionInterface::toggleAction(), focus};
     QTest::newRow("caption strip behind the pane area") << false << int(NavBarAccess::CaptionItem) << int(QAccessible::StaticText) << "Pane 2"
                                                         << "none" << "invisible offscreen" << QStringList();
@@ -645,6 +649,11 @@ void tst_NavBarAccess::actions()
     QSignalSpy before(bar, &CorvaneNavBar::beforeChangeSelectedButton);
     QSignalSpy clicked(bar, &CorvaneNavBar::buttonClicked);
     accessible(bar)->child(index)->actionInterface()->doAction(action);
+    // The reader has its answer before anything happens: the action runs on the next turn.
+    QCOMPARE(bar->SelectedButton(), 1);
+    QCOMPARE(before.size(), 0);
+    QCOMPARE(bar->isShrunk(), false);
+    QCoreApplication::processEvents();
     QCOMPARE(bar->SelectedButton(), selectedAfter);
     QCOMPARE(before.size(), notifications);
     QCOMPARE(clicked.size(), notifications);
@@ -676,7 +685,7 @@ void tst_NavBarAccess::focusedItem()
     edit->setFocus();
     QVERIFY(!iface->child(tab + 2)->state().focused);
     iface->child(NavBarAccess::ShrinkItem)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-    QVERIFY(bar->hasFocus());
+    QTRY_VERIFY(bar->hasFocus());
     QCOMPARE(marked(bar), QStringLiteral("Shrink"));
     QVERIFY(iface->child(NavBarAccess::ShrinkItem)->state().focused);
 }
@@ -738,7 +747,7 @@ void tst_NavBarAccess::events()
     if (stateChild >= 0) {
         QCOMPARE(state.last().child, stateChild);
         QVERIFY(state.last().changed.checked);
-        QVERIFY(state.last().changed.expanded);
+        QVERIFY(!state.last().changed.expanded);
     }
     if (nameChild >= 0) {
         bool found = false;
@@ -746,6 +755,53 @@ void tst_NavBarAccess::events()
             found = found || e.child == nameChild;
         QVERIFY(found);
     }
+}
+
+void tst_NavBarAccess::selectionEvents()
+{
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(kPanes);
+    bar->setSelectedButton(3);
+    EventRecorder recorder(bar);
+    const int tab = NavBarAccess::FirstPaneItem - 1;
+    bar->setSelectedButton(4);
+    // The tab that lost the selection is told, before the one that has it.
+    const auto removed = recorder.events(QAccessible::SelectionRemove);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().child, tab + 3);
+    QCOMPARE(recorder.events(QAccessible::Selection).size(), 1);
+    QCOMPARE(recorder.events(QAccessible::Selection).first().child, tab + 4);
+    // Selecting the selected tab again tells nothing.
+    recorder.clear();
+    bar->setSelectedButton(4);
+    accessible(bar)->child(tab + 4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.events(QAccessible::Selection).isEmpty());
+    QVERIFY(recorder.events(QAccessible::SelectionRemove).isEmpty());
+}
+
+void tst_NavBarAccess::focusToldAfterTheControls()
+{
+    // Qt tells of the bar's own focus after its focus-in event: the marked item is told again on
+    // the next turn, so a reader ends on the item.
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(kPanes);
+    takeFocusAway(bar);
+    EventRecorder recorder(bar);
+    QVERIFY(giveFocus(bar));
+    const int during = int(recorder.events(QAccessible::Focus).size());
+    QCOMPARE(during, 1);
+    QCoreApplication::processEvents();
+    const auto focus = recorder.events(QAccessible::Focus);
+    QCOMPARE(focus.size(), 2);
+    QCOMPARE(focus.last().child, NavBarAccess::FirstPaneItem);
+    // Gone before the turn: nothing more is told.
+    recorder.clear();
+    QVERIFY(giveFocus(bar));
+    takeFocusAway(bar);
+    recorder.clear();
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.events(QAccessible::Focus).isEmpty());
 }
 
 void tst_NavBarAccess::textsGoThroughTr()

@@ -9,6 +9,7 @@
 #include "controls/basics/TitleBars.h"
 #include "controls/toolbox/ThemedToolBoxTbr.h"
 #include "controls/toolbox/ToolBox.h"
+#include "platform/LibraryState_p.h"
 #include "controls/toolbox/ToolBox_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
@@ -882,8 +883,20 @@ void TestToolBox::accessibility()
     QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Contacts"));
     QAccessibleActionInterface *action = second->actionInterface();
     QVERIFY(action);
+    // Opening and closing are told, each with the state the title then reads.
+    QStringList spoken;
+    libraryState().accessibleEventHook = [&](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::StateChanged && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().expanded)
+            spoken << event->accessibleInterface()->text(QAccessible::Name)
+                    + (event->accessibleInterface()->state().expanded ? QStringLiteral(" expanded") : QStringLiteral(" collapsed"));
+    };
     action->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.box->ActivePage(), 2);
+    // The action answers at once and acts on the next turn of the event loop.
+    QCOMPARE(f.box->ActivePage(), 1);
+    QTRY_COMPARE(f.box->ActivePage(), 2);
+    libraryState().accessibleEventHook = nullptr;
+    QVERIFY2(spoken.contains(QStringLiteral("Contacts expanded")), qPrintable(spoken.join(QLatin1Char('|'))));
+    QVERIFY2(spoken.contains(QStringLiteral("%1 collapsed").arg(f.box->title(1)->Caption())), qPrintable(spoken.join(QLatin1Char('|'))));
     QVERIFY(second->state().expanded);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.box->title(1))->state().expanded);
 }

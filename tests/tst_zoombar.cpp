@@ -999,7 +999,9 @@ void TestZoomBar::accessibility()
     QAccessibleActionInterface *action = iface->child(2)->actionInterface();
     QVERIFY(action);
     action->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicked.size(), 1);
+    // The action answers at once and acts on the next turn of the event loop.
+    QCOMPARE(clicked.size(), 0);
+    QTRY_COMPARE(clicked.size(), 1);
     QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("Icon3"));
 }
 

@@ -488,7 +488,8 @@ void TestZoomStacks::entriesAreAccessibleButtons()
     QCOMPARE(iface->child(1)->state().focused, true); // the marked entry, nearest the icon
     QSignalSpy clicked(f.stack, &StackContainer::buttonClicked);
     iface->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.size(), 0); // answered at once, acts on the next turn
+    QTRY_COMPARE(clicked.size(), 1);
     QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("E1"));
     QVERIFY(!f.stack->isVisible());
 }

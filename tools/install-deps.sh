@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the sample need; skips what is present.
 set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libpugixml-dev libbenchmark-dev
-  libgl-dev fonts-dejavu-core xvfb xauth xdotool dpkg-dev pkg-config)
+  libgl-dev fonts-dejavu-core xvfb xauth xdotool dpkg-dev pkg-config
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0)
 if [[ "${CORVANE_WITH_CLANG:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 # For tools/run-clazy.sh.
 if [[ "${CORVANE_WITH_CLAZY:-0}" == 1 ]]; then packages+=(clazy); fi

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
 
 namespace corvane {
 
@@ -58,8 +59,9 @@ public:
     void doAction(const QString &action) override
     {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::toggleAction()) {
+            // The reader waits for the answer: the click runs on the next turn of the event loop.
             if (ExplorerGroup *g = group())
-                g->Clicked();
+                QTimer::singleShot(0, g, [g] { g->Clicked(); });
             return;
         }
         QAccessibleWidget::doAction(action);
@@ -74,6 +76,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            return ExplorerBar::tr("Explorer bar");
         if (t == QAccessible::Description && s.isEmpty())
             return ExplorerBar::tr("Scroll area of collapsible groups");
         return s;
@@ -100,13 +104,9 @@ void installExplorerBarAccessibility()
 
 void notifyExplorerGroupToggled(QObject *header)
 {
-    if (!accessibleListening())
-        return;
-    QAccessible::State changed;
-    changed.expanded = true;
-    changed.collapsed = true;
-    QAccessibleStateChangeEvent event(header, changed);
-    raiseAccessible(&event);
+    auto *group = header ? qobject_cast<ExplorerGroup *>(header->parent()) : nullptr;
+    if (group)
+        announceExpansion(header, -1, group->State() == 0);
 }
 
 } // namespace corvane

@@ -95,7 +95,9 @@ ControlItem NavBarAccess::item(int index) const
         break;
     case ShrinkItem: {
         ShrinkButton *shrink = m_bar->shrinkButton();
-        it.role = QAccessible::Button;
+        // A two-state button: Qt 6.4's bridge shows no checkable state on a button, and readers
+        // ignore a checked change on an expandable one, so it is a check box, checked while shrunk.
+        it.role = QAccessible::CheckBox;
         it.name = CorvaneNavBar::tr("Shrink");
         it.description = CorvaneNavBar::tr("Narrows the bar to a strip, or widens it again");
         it.widget = shrink;
@@ -103,8 +105,6 @@ ControlItem NavBarAccess::item(int index) const
         it.inRing = !it.rect.isEmpty();
         it.state.checkable = true;
         it.state.checked = shrink->Shrunk();
-        it.state.expandable = true;
-        it.state.expanded = !shrink->Shrunk();
         it.actions = {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()};
         it.focusColour = themeColour("Title.FontColor");
         break;
@@ -210,7 +210,6 @@ void NavBarAccess::shrinkChanged()
 {
     QAccessible::State changed;
     changed.checked = true;
-    changed.expanded = true;
     m_focus.itemStateChanged(ShrinkItem, changed);
     m_focus.itemsChanged();
 }

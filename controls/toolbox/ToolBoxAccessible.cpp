@@ -12,6 +12,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 namespace corvane::toolbox {
 
@@ -49,9 +51,12 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override
     {
+        // The reader waits for the answer: the click runs on the next turn of the event loop.
         if (name == pressAction())
-            if (ToolBox *box = title()->toolBox())
-                box->clickTitle(title());
+            QTimer::singleShot(0, title(), [t = QPointer<Title>(title())] {
+                if (ToolBox *box = t ? t->toolBox() : nullptr)
+                    box->clickTitle(t);
+            });
     }
 };
 } // namespace
@@ -69,16 +74,7 @@ void installToolBoxAccessibility()
     addAccessibleFactory(toolBoxAccessibleFactory);
 }
 
-void notifyTitleExpanded(Title *title)
-{
-    if (!accessibleListening())
-        return;
-    QAccessible::State changed;
-    changed.expanded = true;
-    changed.collapsed = true;
-    QAccessibleStateChangeEvent event(title, changed);
-    raiseAccessible(&event);
-}
+void notifyTitleExpanded(Title *title) { announceExpansion(title, -1, title->isOpen()); }
 
 void notifyTitleName(Title *title)
 {
@@ -94,6 +90,14 @@ void notifyTitleFocus(Title *title)
         return;
     QAccessibleEvent event(title, QAccessible::Focus);
     raiseAccessible(&event);
+    // Qt tells of the focus holder's focus after its focus-in event, and a reader would end on
+    // that invisible part: the title is told once more on the next turn.
+    QTimer::singleShot(0, title, [title] {
+        if (title->cmdFocus() && title->cmdFocus()->hasFocus()) {
+            QAccessibleEvent again(title, QAccessible::Focus);
+            raiseAccessible(&again);
+        }
+    });
 }
 
 } // namespace corvane::toolbox

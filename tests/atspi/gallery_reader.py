@@ -1,0 +1,236 @@
+#!/usr/bin/python3
+"""Reads the gallery as a screen reader does, from outside the program: AT-SPI events and states.
+
+Run by run_gallery_reader.sh inside a private Xvfb, D-Bus session and AT-SPI bus. Drives the
+keyboard with xdotool and asserts what a reader receives for the navigation bar, the zoom bar, the
+explorer bar and the toolbox.
+"""
+import subprocess
+import sys
+import time
+import warnings
+
+warnings.simplefilter('ignore', DeprecationWarning)
+
+try:
+    import gi
+    gi.require_version('Atspi', '2.0')
+    from gi.repository import Atspi, GLib
+except (ImportError, ValueError) as error:
+    print(f"skipped: the AT-SPI Python bindings are missing ({error})")
+    sys.exit(77)
+
+failures = []
+events = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def on_event(event):
+    try:
+        src = event.source
+        name = src.get_name() or ''
+        role = src.get_role_name() or ''
+        index = src.get_index_in_parent()
+    except GLib.Error:
+        name, role, index = '?', '?', -2
+    data = event.any_data if isinstance(event.any_data, str) else ''
+    events.append((event.type, event.detail1, role, name, index, data))
+
+
+def pump(seconds):
+    end = time.time() + seconds
+    ctx = GLib.MainContext.default()
+    while time.time() < end:
+        while ctx.pending():
+            ctx.iteration(False)
+        time.sleep(0.02)
+
+
+def key(*keys):
+    for k in keys:
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', k], check=True)
+        pump(0.4)
+
+
+def find(root, role, name):
+    if root is None:
+        return None
+    try:
+        if root.get_role_name() == role and (name is None or root.get_name() == name):
+            return root
+        for i in range(root.get_child_count()):
+            found = find(root.get_child_at_index(i), role, name)
+            if found:
+                return found
+    except GLib.Error:
+        pass
+    return None
+
+
+def states(obj):
+    s = obj.get_state_set()
+    return {n for n, v in (('focused', Atspi.StateType.FOCUSED), ('selected', Atspi.StateType.SELECTED),
+                          ('expanded', Atspi.StateType.EXPANDED), ('collapsed', Atspi.StateType.COLLAPSED),
+                          ('checked', Atspi.StateType.CHECKED)) if s.contains(v)}
+
+
+def last_focus():
+    """The object a reader ends on: the last focus event's source."""
+    for e in reversed(events):
+        if e[0] == 'object:state-changed:focused' and e[1] == 1:
+            return e
+    return None
+
+
+def spoken_descriptions():
+    return [e[5] for e in events if e[0] == 'object:property-change:accessible-description' and e[5]]
+
+
+def tab_to(name, role, limit=40):
+    """Tabs until a reader's last focus is the named object; returns that focus or None."""
+    for _ in range(limit):
+        events.clear()
+        key('Tab')
+        f = last_focus()
+        if f and f[3] == name and f[2] == role:
+            return f
+    return None
+
+
+def focus_by_action(obj):
+    """Brings the focus to obj through its SetFocus action, as a reader's command does."""
+    action = obj.get_action_iface() if obj else None
+    if action is None:
+        return False
+    for i in range(action.get_n_actions()):
+        if action.get_action_name(i) == 'SetFocus':
+            events.clear()
+            action.do_action(i)
+            pump(0.6)
+            return True
+    return False
+
+
+def main():
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ('object:state-changed:focused', 'object:state-changed:selected', 'object:state-changed:checked',
+                 'object:state-changed:expanded'):
+        listener.register(kind)
+    app = None
+    for _ in range(150):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            a = desktop.get_child_at_index(i)
+            if a and 'gallery' in (a.get_name() or ''):
+                app = a
+        if app and find(app, 'page tab list', 'Navigation bar'):
+            break
+        pump(0.2)
+    check(app is not None, "the gallery is on the AT-SPI bus")
+    if app is None:
+        return
+    window = app.get_child_at_index(0)
+    check(bool(window.get_name()), "the main window has a name")
+    bar = find(app, 'page tab list', 'Navigation bar')
+    check(bar is not None, "the navigation bar is a named page tab list")
+    explorer = find(app, 'panel', 'Explorer bar')
+    check(explorer is not None, "the explorer bar is named")
+    ids = subprocess.run(['xdotool', 'search', '--name', 'gallery'], capture_output=True, text=True).stdout.split()
+    for w in ids:
+        subprocess.run(['xdotool', 'windowfocus', '--sync', w], stderr=subprocess.DEVNULL, check=False)
+    pump(1)
+
+    # Navigation bar (its pane's table keeps Tab to itself): the focus comes by the tab's SetFocus
+    # action, and the reader ends on the tab, after Qt's focus of the bar itself.
+    focus_by_action(find(explorer, 'push button', 'Customer Tasks'))
+    focus_by_action(find(bar, 'page tab', 'Customers'))
+    f = last_focus()
+    check(f is not None and f[3] == 'Customers' and f[2] == 'page tab',
+          f"the focus brought to the bar ends on the tab, not the bar ({f})")
+    events.clear()
+    key('Down')
+    f = last_focus()
+    check(f is not None and f[2] == 'page tab' and f[3] == 'Products', f"Down moves the focus to the next tab ({f})")
+    events.clear()
+    key('Return')
+    sel = [(e[1], e[3]) for e in events if e[0] == 'object:state-changed:selected']
+    check((1, 'Products') in sel and (0, 'Customers') in sel,
+          f"Return selects the tab and the old one is told deselected ({sel})")
+    f = last_focus()
+    check(f is None or f[3] == 'Products', f"the reader stays on the tab ({f})")
+    products = find(bar, 'page tab', 'Products')
+    customers = find(bar, 'page tab', 'Customers')
+    check('selected' in states(products) and 'selected' not in states(customers), "one tab reads selected")
+    events.clear()
+    key('Return')
+    sel = [e for e in events if e[0] == 'object:state-changed:selected']
+    check(not sel, f"Return on the selected tab tells nothing again ({sel})")
+
+    # The shrink button: a check box whose change is told.
+    events.clear()
+    key('Home', 'Up')
+    f = last_focus()
+    check(f is not None and f[3] == 'Shrink' and f[2] == 'check box', f"Up reaches the shrink check box ({f})")
+    for value in (1, 0):
+        events.clear()
+        key('space')
+        checked = [e for e in events if e[0] == 'object:state-changed:checked' and e[3] == 'Shrink']
+        check(bool(checked) and checked[-1][1] == value, f"the shrink change is told, checked {value} ({checked})")
+
+    # Explorer header: Return collapses it, and the reader is told the header with its new state.
+    focus_by_action(find(explorer, 'push button', 'Customer Tasks'))
+    f = tab_to('Find a Customer', 'push button')
+    check(f is not None, f"Tab reaches the explorer header ({last_focus()})")
+    if f:
+        for state in ('collapsed', 'expanded'):
+            events.clear()
+            key('Return')
+            f = last_focus()
+            header = find(explorer, 'push button', 'Find a Customer')
+            check(f is not None and f[3] == 'Find a Customer' and state in states(header),
+                  f"Return on the header: focus told again with it {state} ({f})")
+
+    # The zoom bar: Tab in, the reader ends on an icon, not the tool bar.
+    f = tab_to('Home', 'push button')
+    check(f is not None, f"Tab into the zoom bar ends on an icon ({last_focus()})")
+
+    # The toolbox: the reader ends on the title, not its focus holder; opening it is told.
+    f = tab_to('Table Tools', 'push button')
+    check(f is not None, f"Tab reaches the toolbox title ({last_focus()})")
+    events.clear()
+    key('Down')
+    f = last_focus()
+    check(f is not None and f[3] == 'Text' and f[2] == 'push button', f"Down moves to the next title ({f})")
+    events.clear()
+    key('Return')
+    f = last_focus()
+    title = find(app, 'push button', 'Text')
+    check(f is not None and f[3] == 'Text' and 'expanded' in states(title),
+          f"Return opens the page, the title told again expanded ({f})")
+
+    # Actions answer at once, also one that opens a modal chooser.
+    header = find(explorer, 'push button', 'Database')
+    chooser = find(app, 'push button', 'Choose a theme')
+    for what, obj in (('the explorer header', header), ("'Choose a theme'", chooser)):
+        if obj is None:
+            check(False, f"{what} is in the tree")
+            continue
+        before = time.time()
+        try:
+            obj.get_action_iface().do_action(0)
+        except GLib.Error as error:
+            print(f"      no answer: {error}")
+        took = time.time() - before
+        check(took < 1.0, f"Press on {what} answers at once ({took:.2f} s)")
+        pump(1)
+    key('Escape')
+
+
+main()
+print(f"{len(failures) == 0 and 1 or 0} passed, {len(failures) and 1 or 0} failed")
+sys.exit(1 if failures else 0)
