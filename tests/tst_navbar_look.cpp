@@ -2,6 +2,7 @@
 // and the toolbar window around it, the tooltips, and the pressed look of the pane buttons.
 
 #include "testsupport/NavBarFixture.h"
+#include "controls/navbar/NavBarParts_p.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
@@ -28,8 +29,8 @@ using corvane::test::NavBarFixture;
 
 namespace {
 
-PanelButton *large(CorvaneNavBar *bar, int n) { return bar->panel()->button(n); }
-OverflowPanelButton *small(CorvaneNavBar *bar, int n) { return bar->overflowPanel()->button(n); }
+PanelButton *large(CorvaneNavBar *bar, int n) { return NavBarParts::panel(bar)->button(n); }
+OverflowPanelButton *small(CorvaneNavBar *bar, int n) { return NavBarParts::overflowPanel(bar)->button(n); }
 
 // The horizontal centre of a child in the bar's coordinates, doubled (whole numbers).
 int doubledCentre(CorvaneNavBar *bar, QWidget *w)
@@ -84,7 +85,7 @@ void tst_NavBarLook::shrunkStripIsCentred()
     CorvaneNavBar *bar = f.open(3);
     const QRect fullPicture = large(bar, 1)->imgPicture()->geometry();
     const QPoint fullShrink = bar->shrinkButton()->pos();
-    const QPoint fullMenu = bar->overflowPanel()->MenuButton()->pos();
+    const QPoint fullMenu = NavBarParts::overflowPanel(bar)->MenuButton()->pos();
 
     bar->ChangeViewMode();
     QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
@@ -94,7 +95,7 @@ void tst_NavBarLook::shrunkStripIsCentred()
     for (int n = 1; n <= 3; ++n)
         QVERIFY2(qAbs(doubledCentre(bar, large(bar, n)->imgPicture()) - middle) <= 1, qPrintable(QString::number(n)));
     QVERIFY(qAbs(doubledCentre(bar, bar->shrinkButton()) - middle) <= 1);
-    QVERIFY(qAbs(doubledCentre(bar, bar->overflowPanel()->MenuButton()) - middle) <= 1);
+    QVERIFY(qAbs(doubledCentre(bar, NavBarParts::overflowPanel(bar)->MenuButton()) - middle) <= 1);
 
     // Back at full width everything is where it was, also after a second round.
     for (int round = 0; round < 2; ++round) {
@@ -104,12 +105,12 @@ void tst_NavBarLook::shrunkStripIsCentred()
             bar->ChangeViewMode();
         QCOMPARE(large(bar, 1)->imgPicture()->geometry(), fullPicture);
         QCOMPARE(bar->shrinkButton()->pos(), fullShrink);
-        QCOMPARE(bar->overflowPanel()->MenuButton()->pos(), fullMenu);
+        QCOMPARE(NavBarParts::overflowPanel(bar)->MenuButton()->pos(), fullMenu);
     }
     // Widening the expanded bar keeps the two buttons at the right edge.
     const QPoint menuFromRight = QPoint(bar->overflowPanel()->width(), 0) - fullMenu;
     bar->resize(bar->width() + 40, bar->height());
-    QCOMPARE(QPoint(bar->overflowPanel()->width(), 0) - bar->overflowPanel()->MenuButton()->pos(), menuFromRight);
+    QCOMPARE(QPoint(NavBarParts::overflowPanel(bar)->width(), 0) - NavBarParts::overflowPanel(bar)->MenuButton()->pos(), menuFromRight);
     QCOMPARE(bar->shrinkButton()->x(), fullShrink.x() + 40);
 }
 
@@ -147,13 +148,13 @@ void tst_NavBarLook::toolTips()
     bar->panes()->pane(2)->setCaption(QStringLiteral("A caption far too long for the strip"));
     bar->UpdatePane(2, bar->panes()->pane(2)->Caption(), QString(), QString());
     bar->setSelectedButton(2);
-    ShrinkButton *shrink = bar->shrinkButton();
-    QWidget *menu = bar->overflowPanel()->MenuButton();
+    ShrinkButton *shrink = NavBarParts::shrinkButton(bar);
+    QWidget *menu = NavBarParts::overflowPanel(bar)->MenuButton();
 
     // At full width the captions show; the parts that have no text say what they do.
     QCOMPARE(toolTipAt(shrink), QStringLiteral("Shrink the navigation bar"));
     QVERIFY(!toolTipAt(menu->findChild<HitArea *>()).isEmpty());
-    QVERIFY(!toolTipAt(bar->splitter()->imgGripper()).isEmpty());
+    QVERIFY(!toolTipAt(NavBarParts::splitter(bar)->imgGripper()).isEmpty());
     QCOMPARE(toolTipAt(large(bar, 1)->shpTransparent()), QString());
 
     bar->ChangeViewMode();
@@ -171,7 +172,7 @@ void tst_NavBarLook::toolTips()
     bar->ChangeViewMode();
     QCOMPARE(toolTipAt(shrink), QStringLiteral("Shrink the navigation bar"));
     // The menu reads each pane's caption from its small button, not the menu button's tooltip.
-    std::unique_ptr<QMenu> paneMenu(bar->overflowPanel()->MenuButton()->createMenu());
+    std::unique_ptr<QMenu> paneMenu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
     QVERIFY(paneMenu);
     QCOMPARE(paneMenu->actions().at(4)->text(), QStringLiteral("A caption far too long for the strip"));
 }
@@ -269,7 +270,7 @@ void tst_NavBarLook::paneMenuWearsTheTheme()
     const QColor border = toQColor(themeColour("CorvaneNavBar.BorderColor"));
     QVERIFY(back != hover && back != border);
 
-    std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+    std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
     QVERIFY(menu);
     menu->resize(menu->sizeHint());
     QImage image = menu->grab().toImage();
