@@ -66,7 +66,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

@@ -68,7 +68,7 @@ private:
     friend qsizetype heldWindows(const HostWindow *host);
     void noteWindow(QWidget *window);
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

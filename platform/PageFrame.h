@@ -64,7 +64,7 @@ protected:
 private:
     void notifyChanges();
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

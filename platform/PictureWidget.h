@@ -40,7 +40,7 @@ protected:
 private:
     const QPixmap &currentPixmap() const;
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

@@ -52,7 +52,7 @@ Q_SIGNALS:
     void picture24Changed(const QString &fileName);
 
 private:
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -79,7 +79,7 @@ Q_SIGNALS:
     void picture24Changed(const QString &fileName);
 
 private:
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -119,7 +119,7 @@ Q_SIGNALS:
     void fontNameChanged(const QString &family);
 
 private:
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

@@ -165,7 +165,7 @@ private:
     bool pointerOverHeader() const;
     void redrawHeader();
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -224,7 +224,7 @@ private:
     int layoutColumn(bool move);
     void onValueChanged();
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

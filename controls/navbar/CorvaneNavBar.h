@@ -82,7 +82,7 @@ Q_SIGNALS:
     void picture24Changed(const QString &fileName);
 
 private:
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -113,7 +113,7 @@ protected:
 
 private:
     friend class CorvaneNavBar;
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -265,7 +265,7 @@ private:
     void paneLeft(int n); // pane n was deleted or taken away directly
     void notifySelected();
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

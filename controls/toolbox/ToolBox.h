@@ -78,7 +78,7 @@ Q_SIGNALS:
 
 private:
     friend class corvane::ToolBox;
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -103,7 +103,7 @@ protected:
 
 private:
     friend class corvane::ToolBox;
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -151,7 +151,7 @@ private:
     friend class corvane::ToolBox;
     void setOpen(bool open, const QString &signPicture);
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -238,7 +238,7 @@ private:
     void updateSigns();
     bool tearingDown() const;
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
