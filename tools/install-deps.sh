@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite libpugixml-dev libbenchmark-dev
   libgl-dev fonts-dejavu-core xvfb xauth xdotool)
 if [[ "${CORVANE_WITH_CLANG:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
+# tools/check-abi.sh: abidw and abidiff.
+if [[ "${CORVANE_WITH_ABI:-0}" == 1 ]]; then packages+=(abigail-tools); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
