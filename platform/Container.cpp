@@ -6,15 +6,37 @@
 #include "UpdateBatch_p.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 namespace corvane {
 
-Container::Container(QWidget *parent) : QWidget(parent) {}
+struct Container::Private {
+    int borderColor = 0;
+    int borderWidth = 1;
+    int backColor = -1;
+    QString picture;
+    QPixmap pixmap;
+    qreal pixmapRatio = 0;
+    bool transparent = false;
+    bool closed = false;
+};
+
+Container::Container(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>()) {}
+
+Container::~Container() = default;
+
+int Container::BorderColor() const { return d->borderColor; }
+int Container::BorderWidth() const { return d->borderWidth; }
+int Container::BackColor() const { return d->backColor; }
+QString Container::Picture() const { return d->picture; }
+bool Container::Transparent() const { return d->transparent; }
+bool Container::isClosedContainer() const { return d->closed; }
+void Container::setClosedContainer(bool closed) { d->closed = closed; }
 
 void Container::setBorderColor(int colour)
 {
-    const bool changed = colour != m_borderColor;
-    m_borderColor = colour;
+    const bool changed = colour != d->borderColor;
+    d->borderColor = colour;
     UpdateBatch::update(this);
     if (changed) {
         Q_EMIT borderColorChanged(colour);
@@ -22,7 +44,7 @@ void Container::setBorderColor(int colour)
     }
 }
 
-QColor Container::BorderQColor() const { return toQColor(m_borderColor); }
+QColor Container::BorderQColor() const { return toQColor(d->borderColor); }
 
 void Container::setBorderQColor(const QColor &colour)
 {
@@ -33,8 +55,8 @@ void Container::setBorderQColor(const QColor &colour)
 void Container::setBorderWidth(int width)
 {
     width = qMax(0, width);
-    const bool changed = width != m_borderWidth;
-    m_borderWidth = width;
+    const bool changed = width != d->borderWidth;
+    d->borderWidth = width;
     UpdateBatch::update(this);
     if (changed)
         Q_EMIT borderWidthChanged(width);
@@ -42,9 +64,9 @@ void Container::setBorderWidth(int width)
 
 void Container::setBackColor(int colour)
 {
-    const bool changed = colour != m_backColor;
+    const bool changed = colour != d->backColor;
     const QColor before = changed ? BackQColor() : QColor();
-    m_backColor = colour;
+    d->backColor = colour;
     UpdateBatch::update(this);
     if (changed) {
         Q_EMIT backColorChanged(colour);
@@ -53,7 +75,7 @@ void Container::setBackColor(int colour)
     }
 }
 
-QColor Container::BackQColor() const { return m_backColor >= 0 ? toQColor(m_backColor) : QColor(); }
+QColor Container::BackQColor() const { return d->backColor >= 0 ? toQColor(d->backColor) : QColor(); }
 
 void Container::setBackQColor(const QColor &colour) { setBackColor(colour.isValid() ? fromQColor(colour) : -1); }
 
@@ -61,11 +83,11 @@ void Container::setPicture(const QString &fileName)
 {
     // Another file lets go of the old picture now, so that the cache can drop it once nothing
     // shows it any more; the new one is fetched at the next paint, at that device's pixel ratio.
-    const bool changed = fileName != m_picture;
+    const bool changed = fileName != d->picture;
     if (changed)
-        m_pixmap = QPixmap();
-    m_picture = fileName;
-    m_pixmapRatio = 0;
+        d->pixmap = QPixmap();
+    d->picture = fileName;
+    d->pixmapRatio = 0;
     UpdateBatch::update(this);
     if (changed)
         Q_EMIT pictureChanged(fileName);
@@ -73,8 +95,8 @@ void Container::setPicture(const QString &fileName)
 
 void Container::setTransparent(bool transparent)
 {
-    const bool changed = transparent != m_transparent;
-    m_transparent = transparent;
+    const bool changed = transparent != d->transparent;
+    d->transparent = transparent;
     UpdateBatch::update(this);
     if (changed)
         Q_EMIT transparentChanged(transparent);
@@ -83,21 +105,21 @@ void Container::setTransparent(bool transparent)
 void Container::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_transparent) {
-        if (m_backColor >= 0)
-            p.fillRect(rect(), toQColor(m_backColor));
-        if (!m_picture.isEmpty()) {
+    if (!d->transparent) {
+        if (d->backColor >= 0)
+            p.fillRect(rect(), toQColor(d->backColor));
+        if (!d->picture.isEmpty()) {
             const qreal ratio = devicePixelRatioF();
-            if (m_pixmapRatio != ratio) {
-                m_pixmap = PictureCache::pixmap(m_picture, ratio);
-                m_pixmapRatio = ratio;
+            if (d->pixmapRatio != ratio) {
+                d->pixmap = PictureCache::pixmap(d->picture, ratio);
+                d->pixmapRatio = ratio;
             }
-            if (!m_pixmap.isNull())
-                p.drawTiledPixmap(rect(), m_pixmap);
+            if (!d->pixmap.isNull())
+                p.drawTiledPixmap(rect(), d->pixmap);
         }
     }
-    if (m_borderWidth > 0)
-        paintFrame(p, rect(), toQColor(m_borderColor), m_borderWidth);
+    if (d->borderWidth > 0)
+        paintFrame(p, rect(), toQColor(d->borderColor), d->borderWidth);
 }
 
 void paintFrame(QPainter &p, const QRect &r, const QColor &colour, int width)

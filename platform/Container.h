@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
 namespace corvane {
 
 class CORVANE_EXPORT Container : public QWidget
@@ -26,28 +28,29 @@ class CORVANE_EXPORT Container : public QWidget
 
 public:
     explicit Container(QWidget *parent = nullptr);
+    ~Container() override;
 
-    int BorderColor() const { return m_borderColor; }
+    int BorderColor() const;
     void setBorderColor(int colour);
     // BorderColor as a QColor (opaque); an invalid colour changes nothing.
     QColor BorderQColor() const;
     void setBorderQColor(const QColor &colour);
-    int BorderWidth() const { return m_borderWidth; }
+    int BorderWidth() const;
     void setBorderWidth(int width);
     // -1: no fill of its own
-    int BackColor() const { return m_backColor; }
+    int BackColor() const;
     void setBackColor(int colour);
     // BackColor as a QColor: invalid while there is no fill, and an invalid colour removes it.
     QColor BackQColor() const;
     void setBackQColor(const QColor &colour);
     // Background picture, tiled from the top left corner; empty for none.
-    QString Picture() const { return m_picture; }
+    QString Picture() const;
     void setPicture(const QString &fileName);
     // A transparent container paints neither its colour nor its picture.
-    bool Transparent() const { return m_transparent; }
+    bool Transparent() const;
     void setTransparent(bool transparent);
 
-    bool isClosedContainer() const { return m_closed; }
+    bool isClosedContainer() const;
 
 Q_SIGNALS:
     void borderColorChanged(int colour);
@@ -59,18 +62,12 @@ Q_SIGNALS:
     void transparentChanged(bool transparent);
 
 protected:
-    void setClosedContainer(bool closed) { m_closed = closed; }
+    void setClosedContainer(bool closed);
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_borderColor = 0;
-    int m_borderWidth = 1;
-    int m_backColor = -1;
-    QString m_picture;
-    QPixmap m_pixmap;
-    qreal m_pixmapRatio = 0;
-    bool m_transparent = false;
-    bool m_closed = false;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

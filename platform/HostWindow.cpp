@@ -17,14 +17,23 @@ QPointer<HostWindow> &current()
     static QPointer<HostWindow> w;
     return w;
 }
+
+quint64 namedGeneration = 0; // HostWindow::namedObjectsGeneration
 } // namespace
 
-quint64 HostWindow::s_namedGeneration = 0;
+struct HostWindow::Private {
+    QMdiArea *mdi = nullptr;
+    QHash<QString, QPointer<QObject>> named;
+    QHash<QString, QPointer<QObject>> namedSlots;
+    QList<QPointer<QWidget>> windows;
+    std::function<void()> shutdown;
+};
 
-HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>())
 {
+    d->mdi = new QMdiArea(this);
     setObjectName(QStringLiteral("MainWindow"));
-    setCentralWidget(m_mdi);
+    setCentralWidget(d->mdi);
     // 1024 x 720 where the screen has room; otherwise what its work area holds (logical pixels, so
     // a high-density screen of the same physical size gets a smaller window, not a cut-off one).
     QSize size(1024, 720);
@@ -33,24 +42,30 @@ HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiAre
     resize(size);
     if (!current())
         current() = this;
-    ++s_namedGeneration;
+    ++namedGeneration;
 }
 
 HostWindow::~HostWindow()
 {
     // Named objects go first: the theme manager's teardown empties slots of this window.
-    const auto named = m_named;
+    const auto named = d->named;
     for (const QPointer<QObject> &o : named)
         delete o.data();
-    ++s_namedGeneration;
-    const auto slotContents = m_slots;
+    ++namedGeneration;
+    const auto slotContents = d->namedSlots;
     for (const QPointer<QObject> &o : slotContents)
         release(o.data());
     // The open windows go with the base class, after the list of them: they stop reporting to it.
-    for (const QPointer<QWidget> &w : std::as_const(m_windows))
+    for (const QPointer<QWidget> &w : std::as_const(d->windows))
         if (w)
             disconnect(w, &QObject::destroyed, this, nullptr);
 }
+
+quint64 HostWindow::namedObjectsGeneration() { return namedGeneration; }
+QMdiArea *HostWindow::mdiArea() const { return d->mdi; }
+void HostWindow::setShutdownHandler(std::function<void()> handler) { d->shutdown = std::move(handler); }
+void HostWindow::clearShutdownHandler() { d->shutdown = nullptr; }
+bool HostWindow::hasShutdownHandler() const { return bool(d->shutdown); }
 
 HostWindow *HostWindow::instance()
 {
@@ -63,7 +78,7 @@ HostWindow *HostWindow::existing() { return current(); }
 
 QObject *HostWindow::namedObject(const QString &name) const
 {
-    return m_named.value(name.toLower()).data();
+    return d->named.value(name.toLower()).data();
 }
 
 void HostWindow::addNamedObject(const QString &name, QObject *object)
@@ -73,37 +88,37 @@ void HostWindow::addNamedObject(const QString &name, QObject *object)
     removeNamedObject(name);
     object->setParent(this);
     object->setObjectName(name);
-    m_named.insert(name.toLower(), object);
-    ++s_namedGeneration;
+    d->named.insert(name.toLower(), object);
+    ++namedGeneration;
 }
 
 bool HostWindow::removeNamedObject(const QString &name)
 {
-    const QPointer<QObject> o = m_named.take(name.toLower());
+    const QPointer<QObject> o = d->named.take(name.toLower());
     if (!o)
         return false;
-    ++s_namedGeneration;
+    ++namedGeneration;
     delete o.data();
     return true;
 }
 
-bool HostWindow::hasSlot(const QString &name) const { return m_slots.contains(name.toLower()); }
+bool HostWindow::hasSlot(const QString &name) const { return d->namedSlots.contains(name.toLower()); }
 
 void HostWindow::addSlot(const QString &name)
 {
     if (!hasSlot(name))
-        m_slots.insert(name.toLower(), nullptr);
+        d->namedSlots.insert(name.toLower(), nullptr);
 }
 
 QObject *HostWindow::slotContent(const QString &name) const
 {
-    return m_slots.value(name.toLower()).data();
+    return d->namedSlots.value(name.toLower()).data();
 }
 
 void HostWindow::setSlotContent(const QString &name, QObject *content)
 {
-    const QPointer<QObject> old = m_slots.value(name.toLower());
-    m_slots.insert(name.toLower(), content);
+    const QPointer<QObject> old = d->namedSlots.value(name.toLower());
+    d->namedSlots.insert(name.toLower(), content);
     if (old && old != content)
         release(old.data(), true); // it may be the caller of this very operation
 }
@@ -113,7 +128,7 @@ QMdiSubWindow *HostWindow::openForm(QWidget *form, bool maximised)
     if (!form)
         return nullptr;
     const QPointer<QWidget> alive(form); // taking it in runs its handlers
-    QMdiSubWindow *sub = m_mdi->addSubWindow(form);
+    QMdiSubWindow *sub = d->mdi->addSubWindow(form);
     if (!sub)
         return nullptr;
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -141,16 +156,16 @@ void HostWindow::openToolbar(QDockWidget *toolbar, Qt::DockWidgetArea area)
 // A window leaves the list as it is destroyed, so closed windows do not pile up.
 void HostWindow::noteWindow(QWidget *window)
 {
-    m_windows.append(window);
+    d->windows.append(window);
     connect(window, &QObject::destroyed, this, [this](QObject *gone) {
-        m_windows.removeIf([gone](const QPointer<QWidget> &w) { return !w || w.data() == gone; });
+        d->windows.removeIf([gone](const QPointer<QWidget> &w) { return !w || w.data() == gone; });
     });
 }
 
 QList<QWidget *> HostWindow::openWindows() const
 {
     QList<QWidget *> result;
-    for (const QPointer<QWidget> &w : m_windows)
+    for (const QPointer<QWidget> &w : d->windows)
         if (w)
             result.append(w);
     return result;
@@ -159,13 +174,13 @@ QList<QWidget *> HostWindow::openWindows() const
 QWidget *HostWindow::windowOf(const QWidget *w) const
 {
     for (const QWidget *p = w; p; p = p->parentWidget())
-        for (const QPointer<QWidget> &window : m_windows)
+        for (const QPointer<QWidget> &window : d->windows)
             if (window == p)
                 return window;
     return nullptr;
 }
 
-qsizetype heldWindows(const HostWindow *host) { return host ? host->m_windows.size() : 0; }
+qsizetype heldWindows(const HostWindow *host) { return host ? host->d->windows.size() : 0; }
 
 bool HostWindow::isToolbarWindow(const QWidget *window)
 {
@@ -177,9 +192,9 @@ bool HostWindow::isToolbarWindow(const QWidget *window)
 
 void HostWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_shutdown) {
+    if (d->shutdown) {
         event->ignore();
-        auto handler = m_shutdown; // the handler may clear itself
+        auto handler = d->shutdown; // the handler may clear itself
         handler();
         return;
     }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QDockWidget;
 class QMdiArea;
@@ -36,7 +37,7 @@ public:
     bool removeNamedObject(const QString &name);
     // Changes whenever a named object of any main window is added, replaced or removed, and when
     // a main window comes or goes: a lookup cached under one value still holds while it stands.
-    static quint64 namedObjectsGeneration() { return s_namedGeneration; }
+    static quint64 namedObjectsGeneration();
 
     // Named slots. Replacing or emptying a slot's content releases the old content.
     bool hasSlot(const QString &name) const;
@@ -45,7 +46,7 @@ public:
     void setSlotContent(const QString &name, QObject *content);
     void emptySlot(const QString &name) { setSlotContent(name, nullptr); }
 
-    QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *mdiArea() const;
     // Shows a form as a sub-window; the form is released when its sub-window closes.
     QMdiSubWindow *openForm(QWidget *form, bool maximised = false);
     void openToolbar(QDockWidget *toolbar, Qt::DockWidgetArea area);
@@ -56,9 +57,9 @@ public:
     static bool isToolbarWindow(const QWidget *window);
 
     // While a handler is installed, closing the window runs it instead of closing.
-    void setShutdownHandler(std::function<void()> handler) { m_shutdown = std::move(handler); }
-    void clearShutdownHandler() { m_shutdown = nullptr; }
-    bool hasShutdownHandler() const { return bool(m_shutdown); }
+    void setShutdownHandler(std::function<void()> handler);
+    void clearShutdownHandler();
+    bool hasShutdownHandler() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,13 +68,8 @@ private:
     friend qsizetype heldWindows(const HostWindow *host);
     void noteWindow(QWidget *window);
 
-    static quint64 s_namedGeneration;
-
-    QMdiArea *m_mdi;
-    QHash<QString, QPointer<QObject>> m_named;
-    QHash<QString, QPointer<QObject>> m_slots;
-    QList<QPointer<QWidget>> m_windows;
-    std::function<void()> m_shutdown;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

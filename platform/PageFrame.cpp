@@ -11,10 +11,33 @@
 
 namespace corvane {
 
-PageFrame::PageFrame(QWidget *parent) : Container(parent)
+struct PageFrame::Private {
+    PageFactory factory;
+    std::function<void(QWidget *page)> prepare;
+    QList<QWidget *> pages;
+    int active = 0;
+    int removing = 0;
+    int notifiedCount = 0; // the values the last signals carried
+    int notifiedActive = 0;
+};
+
+PageFrame::PageFrame(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
     setBorderWidth(0);
     setTransparent(true);
+}
+
+PageFrame::~PageFrame() = default;
+
+void PageFrame::setPageFactory(PageFactory factory) { d->factory = std::move(factory); }
+int PageFrame::PageCount() const { return int(d->pages.size()); }
+int PageFrame::ActivePage() const { return d->active; }
+const QList<QWidget *> &PageFrame::pages() const { return d->pages; }
+
+int PageFrame::numberOf(const QWidget *page) const
+{
+    const int i = int(d->pages.indexOf(const_cast<QWidget *>(page)));
+    return i >= 0 ? i + 1 : (d->removing ? d->removing : 0);
 }
 
 void PageFrame::setPageCount(int count)
@@ -22,18 +45,18 @@ void PageFrame::setPageCount(int count)
     count = qMax(0, count);
     // A page's initialisation and release run the owner's code, which may delete the frame.
     const QPointer<PageFrame> self(this);
-    while (m_pages.size() < count) {
-        const int number = m_pages.size() + 1;
-        QWidget *page = m_factory ? m_factory(this) : new Container(this);
+    while (d->pages.size() < count) {
+        const int number = d->pages.size() + 1;
+        QWidget *page = d->factory ? d->factory(this) : new Container(this);
         if (page->parentWidget() != this)
             page->setParent(this);
         if (page->objectName().isEmpty())
             page->setObjectName(QStringLiteral("Page%1").arg(number));
         page->setGeometry(rect());
-        page->setVisible(number == m_active);
-        m_pages.append(page);
-        if (m_prepare)
-            std::exchange(m_prepare, {})(page);
+        page->setVisible(number == d->active);
+        d->pages.append(page);
+        if (d->prepare)
+            std::exchange(d->prepare, {})(page);
         // Pages declared before the frame is initialised belong to its creation and are
         // initialised with it; later pages are initialised at once.
         if (isInitialised(this)) {
@@ -44,26 +67,26 @@ void PageFrame::setPageCount(int count)
             if (!guard)
                 break; // deleted while it was initialised: it has left the frame already
             if (!initialised) {
-                m_pages.removeOne(page);
+                d->pages.removeOne(page);
                 delete guard.data();
                 break;
             }
         }
         pageCreated(page, number);
     }
-    while (m_pages.size() > count) {
-        QWidget *page = m_pages.last();
-        const int number = m_pages.size();
+    while (d->pages.size() > count) {
+        QWidget *page = d->pages.last();
+        const int number = d->pages.size();
         pageAboutToBeDestroyed(page, number);
-        m_pages.removeLast();
-        if (m_active == number)
-            m_active = 0;
+        d->pages.removeLast();
+        if (d->active == number)
+            d->active = 0;
         // The page still knows its number while it is released.
-        m_removing = number;
+        d->removing = number;
         release(page);
         if (!self)
             return;
-        m_removing = 0;
+        d->removing = 0;
     }
     notifyChanges();
 }
@@ -72,47 +95,47 @@ void PageFrame::notifyChanges()
 {
     // A receiver may change the frame again, or delete it: each value is sent once, as it stands.
     const QPointer<PageFrame> self(this);
-    if (m_pages.size() != m_notifiedCount) {
-        m_notifiedCount = int(m_pages.size());
-        Q_EMIT pageCountChanged(m_notifiedCount);
+    if (d->pages.size() != d->notifiedCount) {
+        d->notifiedCount = int(d->pages.size());
+        Q_EMIT pageCountChanged(d->notifiedCount);
     }
-    if (self && m_active != m_notifiedActive) {
-        m_notifiedActive = m_active;
-        Q_EMIT activePageChanged(m_notifiedActive);
+    if (self && d->active != d->notifiedActive) {
+        d->notifiedActive = d->active;
+        Q_EMIT activePageChanged(d->notifiedActive);
     }
 }
 
 void PageFrame::setActivePage(int page)
 {
-    if (page < 0 || page > m_pages.size())
+    if (page < 0 || page > d->pages.size())
         return;
-    m_active = page;
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_pages[i]->setVisible(i + 1 == page);
+    d->active = page;
+    for (int i = 0; i < d->pages.size(); ++i)
+        d->pages[i]->setVisible(i + 1 == page);
     const QPointer<PageFrame> self(this);
     notifyChanges();
-    if (self && page >= 1 && page == m_active && page <= m_pages.size())
-        pageActivated(m_pages[page - 1], page);
+    if (self && page >= 1 && page == d->active && page <= d->pages.size())
+        pageActivated(d->pages[page - 1], page);
 }
 
 QWidget *PageFrame::page(int n) const
 {
-    return n >= 1 && n <= m_pages.size() ? m_pages[n - 1] : nullptr;
+    return n >= 1 && n <= d->pages.size() ? d->pages[n - 1] : nullptr;
 }
 
 void PageFrame::resizeEvent(QResizeEvent *event)
 {
     // By index: a page's resize handler may change the page count.
-    for (int i = 0; i < m_pages.size(); ++i)
-        setGeometryNow(m_pages[i], rect());
+    for (int i = 0; i < d->pages.size(); ++i)
+        setGeometryNow(d->pages[i], rect());
     Container::resizeEvent(event);
 }
 
 void PageFrame::appendPage(const std::function<void(QWidget *page)> &prepare)
 {
-    m_prepare = prepare;
+    d->prepare = prepare;
     setPageCount(PageCount() + 1);
-    m_prepare = {};
+    d->prepare = {};
 }
 
 void PageFrame::pageCreated(QWidget *, int) {}
@@ -127,16 +150,16 @@ void PageFrame::childEvent(QChildEvent *event)
         return;
     // A page deleted directly arrives here as a bare QObject: compare addresses only.
     int i = 0;
-    while (i < m_pages.size() && static_cast<QObject *>(m_pages[i]) != event->child())
+    while (i < d->pages.size() && static_cast<QObject *>(d->pages[i]) != event->child())
         ++i;
-    if (i == m_pages.size())
+    if (i == d->pages.size())
         return;
     const int number = i + 1;
-    m_pages.removeAt(i);
-    if (m_active == number)
-        m_active = 0;
-    else if (m_active > number)
-        --m_active;
+    d->pages.removeAt(i);
+    if (d->active == number)
+        d->active = 0;
+    else if (d->active > number)
+        --d->active;
     const QPointer<PageFrame> self(this);
     notifyChanges();
     if (self)

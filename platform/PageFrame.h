@@ -7,6 +7,7 @@
 #include "Container.h"
 
 #include <functional>
+#include <memory>
 
 namespace corvane {
 
@@ -20,24 +21,21 @@ public:
     using PageFactory = std::function<QWidget *(PageFrame *frame)>;
 
     explicit PageFrame(QWidget *parent = nullptr);
+    ~PageFrame() override;
 
     // How pages are made; by default plain containers.
-    void setPageFactory(PageFactory factory) { m_factory = std::move(factory); }
+    void setPageFactory(PageFactory factory);
 
-    int PageCount() const { return m_pages.size(); }
+    int PageCount() const;
     virtual void setPageCount(int count);
     // 1..PageCount; 0 while no page is active.
-    int ActivePage() const { return m_active; }
+    int ActivePage() const;
     void setActivePage(int page);
 
     QWidget *page(int n) const; // 1-based; nullptr outside 1..PageCount
-    const QList<QWidget *> &pages() const { return m_pages; }
+    const QList<QWidget *> &pages() const;
     // The number of a page: its position, or while it is being destroyed the position it had.
-    int numberOf(const QWidget *page) const
-    {
-        const int i = int(m_pages.indexOf(const_cast<QWidget *>(page)));
-        return i >= 0 ? i + 1 : (m_removing ? m_removing : 0);
-    }
+    int numberOf(const QWidget *page) const;
 
 Q_SIGNALS:
     // Sent once the pages are in place, also when a page leaves by being deleted.
@@ -64,14 +62,10 @@ protected:
     void appendPage(const std::function<void(QWidget *page)> &prepare);
 
 private:
-    PageFactory m_factory;
-    std::function<void(QWidget *page)> m_prepare;
-    QList<QWidget *> m_pages;
-    int m_active = 0;
-    int m_removing = 0;
-    int m_notifiedCount = 0;  // the values the last signals carried
-    int m_notifiedActive = 0;
     void notifyChanges();
+
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

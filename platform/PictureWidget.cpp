@@ -7,15 +7,30 @@
 
 namespace corvane {
 
-PictureWidget::PictureWidget(QWidget *parent, Mode mode) : QWidget(parent), m_mode(mode) {}
+struct PictureWidget::Private {
+    QString picture;
+    Mode mode;
+    QPixmap pixmap; // fetched at the first paint at a device's pixel ratio
+    qreal pixmapRatio = 0;
+};
+
+PictureWidget::PictureWidget(QWidget *parent, Mode mode) : QWidget(parent), d(std::make_unique<Private>())
+{
+    d->mode = mode;
+}
+
+PictureWidget::~PictureWidget() = default;
+
+QString PictureWidget::Picture() const { return d->picture; }
+PictureWidget::Mode PictureWidget::Stretch() const { return d->mode; }
 
 void PictureWidget::setPicture(const QString &fileName)
 {
-    const bool changed = fileName != m_picture;
+    const bool changed = fileName != d->picture;
     if (changed)
-        m_pixmap = QPixmap(); // let the cache drop it once nothing shows it any more
-    m_picture = fileName;
-    m_pixmapRatio = 0;
+        d->pixmap = QPixmap(); // let the cache drop it once nothing shows it any more
+    d->picture = fileName;
+    d->pixmapRatio = 0;
     UpdateBatch::update(this);
     if (changed)
         Q_EMIT pictureChanged(fileName);
@@ -23,8 +38,8 @@ void PictureWidget::setPicture(const QString &fileName)
 
 void PictureWidget::setStretch(Mode mode)
 {
-    const bool changed = mode != m_mode;
-    m_mode = mode;
+    const bool changed = mode != d->mode;
+    d->mode = mode;
     UpdateBatch::update(this);
     if (changed)
         Q_EMIT stretchChanged(mode);
@@ -33,11 +48,11 @@ void PictureWidget::setStretch(Mode mode)
 const QPixmap &PictureWidget::currentPixmap() const
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_pixmapRatio != ratio) {
-        m_pixmap = PictureCache::pixmap(m_picture, ratio);
-        m_pixmapRatio = ratio;
+    if (d->pixmapRatio != ratio) {
+        d->pixmap = PictureCache::pixmap(d->picture, ratio);
+        d->pixmapRatio = ratio;
     }
-    return m_pixmap;
+    return d->pixmap;
 }
 
 QSize PictureWidget::pictureSize() const
@@ -54,7 +69,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF natural = QSizeF(pm.size()) / pm.devicePixelRatio();
-    switch (m_mode) {
+    switch (d->mode) {
     case Clip:
         p.drawPixmap(QRectF(QPointF(0, 0), natural), pm, QRectF(pm.rect()));
         break;

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
 namespace corvane {
 
 class CORVANE_EXPORT PictureWidget : public QWidget
@@ -19,10 +21,11 @@ public:
     Q_ENUM(Mode)
 
     explicit PictureWidget(QWidget *parent = nullptr, Mode mode = Clip);
+    ~PictureWidget() override;
 
-    QString Picture() const { return m_picture; }
+    QString Picture() const;
     void setPicture(const QString &fileName);
-    Mode Stretch() const { return m_mode; }
+    Mode Stretch() const;
     void setStretch(Mode mode);
     // The picture's size in device-independent pixels (empty when none loads).
     QSize pictureSize() const;
@@ -37,10 +40,8 @@ protected:
 private:
     const QPixmap &currentPixmap() const;
 
-    QString m_picture;
-    Mode m_mode;
-    mutable QPixmap m_pixmap;
-    mutable qreal m_pixmapRatio = 0;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

@@ -94,7 +94,7 @@ void tst_Basics::titleWidthsFollowCurrentWidth()
         QCOMPARE(container->imgBackground()->x(), left);
         QCOMPARE(container->imgBackground()->width(), width - left - 1);
         QCOMPARE(container->linTitle()->width(), width - 2);
-        QCOMPARE(container->linTitle()->BorderColor(), container->BorderColor());
+        QCOMPARE(static_cast<LineWidget *>(container->linTitle())->BorderColor(), container->BorderColor());
         QCOMPARE(title->imgBackground()->x(), left);
         QCOMPARE(title->imgBackground()->width(), width - left - 1);
     }

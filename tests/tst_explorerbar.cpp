@@ -483,7 +483,7 @@ void tst_ExplorerBar::focusEnteringFromOutsideScrolls()
 void tst_ExplorerBar::focusRefreshLeavesTheFocus()
 {
     Column c(300, {120});
-    FocusHolder *holder = c.groups[0]->cmdFocus();
+    auto *holder = static_cast<FocusHolder *>(c.groups[0]->cmdFocus());
     holder->setFocus();
     QTRY_VERIFY(holder->hasFocus());
     QSignalSpy changes(qApp, &QApplication::focusChanged);
@@ -657,7 +657,7 @@ void tst_ExplorerBar::themeChangeResetsHighlight()
     QCOMPARE(c.groups[1]->imgTitle()->Picture(), header("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture"));
     QCOMPARE(c.groups[1]->imgBackground()->Picture(), header("ExplorerBar.SpecialGroupBackground.Picture"));
     QCOMPARE(c.groups[1]->lblNotHighlight(), themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor"));
-    QCOMPARE(c.groups[0]->linLeftBorder()->BorderColor(), themeColour("ExplorerBar.Bordercolor"));
+    QCOMPARE(static_cast<LineWidget *>(c.groups[0]->linLeftBorder())->BorderColor(), themeColour("ExplorerBar.Bordercolor"));
     QCOMPARE(c.bar->imgBackground()->Picture(), header("ExplorerBar.Background.Picture"));
 }
 

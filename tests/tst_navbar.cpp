@@ -3,6 +3,7 @@
 // strip and its menu, four-state pictures, shrink mode and the layout on a form.
 
 #include "testsupport/NavBarFixture.h"
+#include "controls/navbar/NavBarParts_p.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
@@ -93,7 +94,7 @@ void verifySelectionShown(CorvaneNavBar *bar)
         return;
     QVERIFY(v >= 1 && v <= bar->panes()->PageCount());
     QCOMPARE(bar->title()->Caption(), bar->panes()->pane(v)->Caption());
-    QCOMPARE(bar->panelVertical()->Caption(), bar->panes()->pane(v)->Caption());
+    QCOMPARE(NavBarParts::panelVertical(bar)->Caption(), bar->panes()->pane(v)->Caption());
     QCOMPARE(bar->panes()->ActivePage(), v);
     for (int n = 1; n <= bar->panes()->PageCount(); ++n) {
         QCOMPARE(large(bar, n)->State() == 48, n == v);
@@ -212,7 +213,7 @@ void tst_NavBar::startUpSelectsPaneOne()
     QCOMPARE(bar->calls[0].b, 1);
     QCOMPARE(bar->calls[1].what, QStringLiteral("clicked:Pane 1|"));
     QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 1"));
-    QCOMPARE(bar->panelVertical()->Caption(), QStringLiteral("Pane 1"));
+    QCOMPARE(NavBarParts::panelVertical(bar)->Caption(), QStringLiteral("Pane 1"));
     QCOMPARE(bar->panes()->ActivePage(), 1);
     QCOMPARE(bar->ShowedButtons(), 3);
     verifyAlignment(bar);
@@ -312,7 +313,7 @@ void tst_NavBar::nestedSelectionLeavesConsistentState()
     bar->setSelectedButton(2);
     QCOMPARE(bar->SelectedButton(), 4);
     QCOMPARE(bar->title()->Caption(), QStringLiteral("Pane 4"));
-    QCOMPARE(bar->panelVertical()->Caption(), QStringLiteral("Pane 4"));
+    QCOMPARE(NavBarParts::panelVertical(bar)->Caption(), QStringLiteral("Pane 4"));
     QCOMPARE(bar->panes()->ActivePage(), 4);
     QCOMPARE(large(bar, 4)->State(), 48);
     QCOMPARE(large(bar, 2)->State(), 80);
@@ -361,14 +362,14 @@ void tst_NavBar::pageCountKeepsPanesAligned()
     auto *bar = new RecordingBar;
     f.open(initial, bar);
     bar->setSelectedButton(selected);
-    const int splitterTop = bar->splitter()->Top();
+    const int splitterTop = NavBarParts::splitter(bar)->Top();
     const int showedBefore = bar->ShowedButtons();
     bar->calls.clear();
     bar->panes()->setPageCount(count);
     QCOMPARE(bar->SelectedButton(), selectedAfter);
     QCOMPARE(bar->ShowedButtons(), showedAfter);
     QCOMPARE(bar->calls.size(), 2 * notifications);
-    QCOMPARE(bar->splitter()->Top(), splitterTop - (showedAfter - showedBefore) * CorvaneNavBar::RowHeight);
+    QCOMPARE(NavBarParts::splitter(bar)->Top(), splitterTop - (showedAfter - showedBefore) * CorvaneNavBar::RowHeight);
     QCOMPARE(bar->panel()->height(), showedAfter * CorvaneNavBar::RowHeight);
     verifyAlignment(bar);
 }
@@ -515,7 +516,7 @@ void tst_NavBar::updatePane()
     bar->UpdatePane(1, QStringLiteral("Tasks"), QString(), QString());
     QCOMPARE(bar->calls.size(), 2);
     QCOMPARE(bar->title()->Caption(), QStringLiteral("Tasks"));
-    QCOMPARE(bar->panelVertical()->Caption(), QStringLiteral("Tasks"));
+    QCOMPARE(NavBarParts::panelVertical(bar)->Caption(), QStringLiteral("Tasks"));
 }
 
 // The drag on the worked example: upper neighbour at 30 with minimum 267, lower neighbour ending
@@ -568,7 +569,7 @@ void tst_NavBar::splitterDragLimitsOnBar()
 {
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(3);
-    SplitterHorizontal *s = bar->splitter();
+    SplitterHorizontal *s = NavBarParts::splitter(bar);
     const int m = 3;
     QCOMPARE(s->ObjectAboveMinSize(),
              bar->overflowPanel()->y() - m * 32 - (s->height() - 1) - bar->panes()->y());
@@ -602,7 +603,7 @@ void tst_NavBar::splitterOnlyLeftButtonDrags()
     QFETCH(bool, moves);
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(3);
-    SplitterHorizontal *s = bar->splitter();
+    SplitterHorizontal *s = NavBarParts::splitter(bar);
     const int top = s->Top();
     // Over the gripper image: its input goes to the splitter.
     QWidget *target = s->childAt(s->imgGripper()->geometry().center());
@@ -636,12 +637,12 @@ void tst_NavBar::showMoreAndLessHaveNoLimits()
 {
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(3);
-    const int top = bar->splitter()->Top();
+    const int top = NavBarParts::splitter(bar)->Top();
     bar->ShowMore();
-    QCOMPARE(bar->splitter()->Top(), top - 32);
+    QCOMPARE(NavBarParts::splitter(bar)->Top(), top - 32);
     QCOMPARE(bar->ShowedButtons(), 4); // more than there are panes
     bar->ShowLess();
-    QCOMPARE(bar->splitter()->Top(), top);
+    QCOMPARE(NavBarParts::splitter(bar)->Top(), top);
     QCOMPARE(bar->ShowedButtons(), 3);
 }
 
@@ -674,7 +675,7 @@ void tst_NavBar::overflowStrip()
     QCOMPARE(bar->ShowedButtons(), showed);
     QCOMPARE(visibleSmallButtons(bar), visible);
     // Side by side, the last touching the menu button; tops never change.
-    int x = bar->overflowPanel()->MenuButton()->x();
+    int x = NavBarParts::overflowPanel(bar)->MenuButton()->x();
     for (int i = int(visible.size()) - 1; i >= 0; --i) {
         x -= 28;
         QCOMPARE(small(bar, visible[i])->x(), x);
@@ -695,7 +696,7 @@ void tst_NavBar::menuContents()
     CorvaneNavBar *bar = f.open(3);
     bar->UpdatePane(3, QStringLiteral("Help"), QStringLiteral("help16.png"), QString());
     bar->setSelectedButton(2);
-    OverflowPanelButton *menuButton = bar->overflowPanel()->MenuButton();
+    OverflowPanelButton *menuButton = NavBarParts::overflowPanel(bar)->MenuButton();
 
     std::unique_ptr<QMenu> menu(menuButton->createMenu());
     QVERIFY(menu);
@@ -733,7 +734,7 @@ void tst_NavBar::menuContents()
     NavBarFixture g;
     CorvaneNavBar *seven = g.open(7);
     QCOMPARE(seven->ShowedButtons(), 5);
-    menu.reset(seven->overflowPanel()->MenuButton()->createMenu());
+    menu.reset(NavBarParts::overflowPanel(seven)->MenuButton()->createMenu());
     QVERIFY(!menu->actions()[0]->isEnabled());
     QCOMPARE(menu->actions().size(), 10);
 }
@@ -742,8 +743,8 @@ void tst_NavBar::menuWithoutPanesOpensNothing()
 {
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(0);
-    QVERIFY(!bar->overflowPanel()->MenuButton()->createMenu());
-    bar->overflowPanel()->MenuButton()->ChangeSelectedButton(); // returns at once
+    QVERIFY(!NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
+    NavBarParts::overflowPanel(bar)->MenuButton()->ChangeSelectedButton(); // returns at once
 }
 
 void tst_NavBar::fourStatePictures()
@@ -774,7 +775,7 @@ void tst_NavBar::fourStatePictures()
     QCOMPARE(large(bar, 1)->State(), 80);
     QVERIFY(large(bar, 1)->Transparent());
     // The menu button is never selected.
-    OverflowPanelButton *menu = bar->overflowPanel()->MenuButton();
+    OverflowPanelButton *menu = NavBarParts::overflowPanel(bar)->MenuButton();
     Pointer::enter(menu->shpTransparent());
     QCOMPARE(menu->State(), 72);
     Pointer::leave(menu->shpTransparent());
@@ -794,13 +795,13 @@ void tst_NavBar::themeChangeRepaintsNotHovered()
     ThemesManager::current()->setThemeNumber(2);
     QCOMPARE(large(bar, 2)->State(), 48);
     QCOMPARE(large(bar, 3)->State(), 80);
-    QCOMPARE(bar->shrinkButton()->State(), 80);
+    QCOMPARE(NavBarParts::shrinkButton(bar)->State(), 80);
     QVERIFY(NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture").contains(QStringLiteral("Beta_")));
     QCOMPARE(large(bar, 2)->Picture(), NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture"));
     QCOMPARE(bar->panel()->Picture(), NavBarFixture::picture("Panel.Background.Picture"));
-    QCOMPARE(bar->overflowPanel()->MenuButton()->imgPicture()->Picture(),
+    QCOMPARE(NavBarParts::overflowPanel(bar)->MenuButton()->imgPicture()->Picture(),
              NavBarFixture::picture("OverflowPanel.MenuButton.Picture"));
-    QCOMPARE(bar->splitter()->imgGripper()->Picture(), NavBarFixture::picture("Splitter.Gripper.Picture"));
+    QCOMPARE(NavBarParts::splitter(bar)->imgGripper()->Picture(), NavBarFixture::picture("Splitter.Gripper.Picture"));
     QCOMPARE(bar->title()->imgBackground()->Picture(), NavBarFixture::picture("Title.Background.Picture"));
     QCOMPARE(bar->BorderColor(), themeColour("CorvaneNavBar.BorderColor"));
     QCOMPARE(bar->panelVertical()->BackColor(), themeColour("PanelVertical.NotFocused.BackColor"));
@@ -826,27 +827,27 @@ void tst_NavBar::shrinkAndExpand()
     b->ChangeViewMode();
     QVERIFY(b->isShrunk());
     QCOMPARE(b->width(), 33);
-    QCOMPARE(b->shrinkButton()->OldWidth(), 200);
-    QCOMPARE(b->shrinkButton()->OldAnchor(), int(AnchorTop | AnchorLeft));
+    QCOMPARE(NavBarParts::shrinkButton(b)->OldWidth(), 200);
+    QCOMPARE(NavBarParts::shrinkButton(b)->OldAnchor(), int(AnchorTop | AnchorLeft));
     QCOMPARE(Anchoring::edges(b), int(AnchorTop | AnchorLeft | AnchorBottom));
     QVERIFY(!b->panes()->isVisibleTo(b));
     QVERIFY(inner->isHidden());
     QVERIFY(b->panelVertical()->isVisibleTo(b));
     QCOMPARE(b->panelVertical()->height(), b->panes()->height() - 1);
-    QCOMPARE(b->panelVertical()->lblCaption()->height(), b->panelVertical()->height() - 6);
-    QCOMPARE(b->shrinkButton()->State(), 48);
+    QCOMPARE(NavBarParts::panelVertical(b)->lblCaption()->height(), NavBarParts::panelVertical(b)->height() - 6);
+    QCOMPARE(NavBarParts::shrinkButton(b)->State(), 48);
     QCOMPARE(mode.size(), 1);
     QCOMPARE(mode.last().at(0).toBool(), true);
     // No room for small buttons in the strip: the menu alone.
     QCOMPARE(visibleSmallButtons(b), QList<int>{});
     // Selection still works and sets the vertical caption.
     large(b, 3)->ChangeSelectedButton();
-    QCOMPARE(b->panelVertical()->Caption(), QStringLiteral("Pane 3"));
+    QCOMPARE(NavBarParts::panelVertical(b)->Caption(), QStringLiteral("Pane 3"));
     QVERIFY(!b->panes()->isVisibleTo(b));
     Pointer::enter(b->panelVertical());
-    QCOMPARE(b->panelVertical()->BackColor(), b->panelVertical()->FocusedBackcolor());
+    QCOMPARE(NavBarParts::panelVertical(b)->BackColor(), NavBarParts::panelVertical(b)->FocusedBackcolor());
     Pointer::leave(b->panelVertical());
-    QCOMPARE(b->panelVertical()->BackColor(), b->panelVertical()->NotFocusedBackcolor());
+    QCOMPARE(NavBarParts::panelVertical(b)->BackColor(), NavBarParts::panelVertical(b)->NotFocusedBackcolor());
 
     b->ChangeViewMode();
     QVERIFY(!b->isShrunk());
@@ -856,7 +857,7 @@ void tst_NavBar::shrinkAndExpand()
     QVERIFY(!inner->isHidden());
     QVERIFY(!hidden->isHidden()); // expanding shows every control on every pane
     QCOMPARE(b->panes()->ActivePage(), 3);
-    QCOMPARE(b->shrinkButton()->State(), 80);
+    QCOMPARE(NavBarParts::shrinkButton(b)->State(), 80);
     QCOMPARE(mode.last().at(0).toBool(), false);
     QCOMPARE(b->title()->width(), 198);
 }
@@ -882,16 +883,16 @@ void tst_NavBar::formMinimumSizeAndTallerForm()
     // A taller bar (anchored to its form's top and bottom): splitter and panel move down with the
     // bottom edge, the pane area grows, the count of rows stays.
     Anchoring::set(bar, AnchorTop | AnchorLeft | AnchorBottom);
-    const int splitterTop = bar->splitter()->Top();
+    const int splitterTop = NavBarParts::splitter(bar)->Top();
     const int panesHeight = bar->panes()->height();
     const int stripTop = bar->overflowPanel()->y();
     f.form()->resize(f.form()->width(), f.form()->height() + 100);
     const int grown = bar->height() - 480;
     QVERIFY(grown > 0);
     QCOMPARE(bar->overflowPanel()->y(), stripTop + grown);
-    QCOMPARE(bar->splitter()->Top(), splitterTop + grown);
+    QCOMPARE(NavBarParts::splitter(bar)->Top(), splitterTop + grown);
     QCOMPARE(bar->panes()->height(), panesHeight + grown);
-    QCOMPARE(bar->panel()->y(), bar->splitter()->Top() + bar->splitter()->height());
+    QCOMPARE(NavBarParts::panel(bar)->y(), NavBarParts::splitter(bar)->Top() + NavBarParts::splitter(bar)->height());
     QCOMPARE(bar->panel()->y() + bar->panel()->height(), bar->overflowPanel()->y());
     QCOMPARE(bar->ShowedButtons(), 3);
     QCOMPARE(bar->panelVertical()->height(), bar->panes()->height() - 1);
@@ -947,7 +948,7 @@ void tst_NavBar::toolbarWindowGrowsAtStartUp()
     for (int h : {700, 900, 560}) {
         HostWindow::instance()->resize(800, h);
         QTRY_COMPARE(bar->overflowPanel()->y() + bar->overflowPanel()->height() + 1, bar->height());
-        QCOMPARE(bar->panes()->y() + bar->panes()->height(), bar->splitter()->Top());
+        QCOMPARE(bar->panes()->y() + bar->panes()->height(), NavBarParts::splitter(bar)->Top());
         QCOMPARE(bar->panel()->y() + bar->panel()->height(), bar->overflowPanel()->y());
         QCOMPARE(bar->panelVertical()->height(), bar->panes()->height() - 1);
         QCOMPARE(bar->ShowedButtons(), 5);
@@ -1052,13 +1053,13 @@ void tst_NavBar::notificationReceiverDeletes()
     else if (notification == QLatin1String("ViewModeChanged"))
         connect(bar, &CorvaneNavBar::viewModeChanged, bar, strike);
     else if (notification == QLatin1String("ShrinkButton.ButtonClicked"))
-        connect(bar->shrinkButton(), &ShrinkButton::buttonClicked, bar, strike);
+        connect(NavBarParts::shrinkButton(bar), &ShrinkButton::buttonClicked, bar, strike);
     else if (notification == QLatin1String("shpTransparent.clicked"))
         connect(large(bar, 3)->shpTransparent(), &HitArea::clicked, bar, strike);
     else if (notification == QLatin1String("shpTransparent.entered"))
         connect(large(bar, 3)->shpTransparent(), &HitArea::entered, bar, strike);
     else
-        connect(bar->splitter(), &SplitterHorizontal::splitterMoved, bar, strike);
+        connect(NavBarParts::splitter(bar), &SplitterHorizontal::splitterMoved, bar, strike);
 
     if (trigger == QLatin1String("mouse click"))
         QTest::mouseClick(large(bar, 3)->shpTransparent(), Qt::LeftButton);
@@ -1069,7 +1070,7 @@ void tst_NavBar::notificationReceiverDeletes()
     else if (trigger == QLatin1String("small button"))
         small(bar, 5)->ChangeSelectedButton();
     else if (trigger == QLatin1String("menu")) {
-        std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+        std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
         menu->actions().at(3 + 6 - 1)->trigger(); // pane 6
     } else if (trigger == QLatin1String("UpdatePane"))
         bar->UpdatePane(2, QStringLiteral("Two"), QString(), QString());
@@ -1080,13 +1081,13 @@ void tst_NavBar::notificationReceiverDeletes()
     else if (trigger == QLatin1String("ChangeViewMode"))
         bar->ChangeViewMode();
     else if (trigger == QLatin1String("shrink button"))
-        bar->shrinkButton()->ChangeViewMode();
+        NavBarParts::shrinkButton(bar)->ChangeViewMode();
     else if (trigger == QLatin1String("ShowMore"))
         bar->ShowMore();
     else if (trigger == QLatin1String("ShowLess"))
         bar->ShowLess();
     else if (trigger == QLatin1String("drag"))
-        bar->splitter()->dragTo(bar->splitter()->Top() + 40);
+        NavBarParts::splitter(bar)->dragTo(NavBarParts::splitter(bar)->Top() + 40);
     else if (trigger == QLatin1String("bar resized"))
         bar->resize(bar->width(), bar->height() - 40); // the anchoring moves the splitter
 

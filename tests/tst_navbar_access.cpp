@@ -3,6 +3,7 @@
 // accessible tree (roles, names, states, places, actions) and the events it raises.
 
 #include "testsupport/Keys.h"
+#include "controls/navbar/NavBarParts_p.h"
 #include "testsupport/NavBarFixture.h"
 
 #include "controls/basics/TitleBars.h"
@@ -37,8 +38,8 @@ namespace {
 // menu only.
 constexpr int kPanes = 12;
 
-PanelButton *large(CorvaneNavBar *bar, int n) { return bar->panel()->button(n); }
-OverflowPanelButton *small(CorvaneNavBar *bar, int n) { return bar->overflowPanel()->button(n); }
+PanelButton *large(CorvaneNavBar *bar, int n) { return NavBarParts::panel(bar)->button(n); }
+OverflowPanelButton *small(CorvaneNavBar *bar, int n) { return NavBarParts::overflowPanel(bar)->button(n); }
 
 QRect inBar(CorvaneNavBar *bar, const QWidget *w) { return QRect(w->mapTo(bar, QPoint(0, 0)), w->size()); }
 QRect onScreen(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
@@ -383,7 +384,7 @@ void tst_NavBarAccess::focusRectangle()
     else if (place.startsWith(QLatin1String("small:")))
         target = small(bar, place.mid(6).toInt());
     else if (place == QLatin1String("menu"))
-        target = bar->overflowPanel()->MenuButton();
+        target = NavBarParts::overflowPanel(bar)->MenuButton();
     else
         target = bar->shrinkButton();
     QWidget *frame = focusFrame(bar);
@@ -443,7 +444,7 @@ void tst_NavBarAccess::menuOpensAtTheButton()
 
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(kPanes);
-    OverflowPanelButton *menuButton = bar->overflowPanel()->MenuButton();
+    OverflowPanelButton *menuButton = NavBarParts::overflowPanel(bar)->MenuButton();
     QCursor::setPos(onScreen(bar).topLeft() + QPoint(100, 5)); // far from the button
     QVERIFY(giveFocus(bar));
     const QString markBefore = how == QLatin1String("click") || how == QLatin1String("accessible")
@@ -569,7 +570,7 @@ void tst_NavBarAccess::accessibleItems()
     else if (place == QLatin1String("splitter"))
         expected = onScreen(bar->splitter());
     else if (place == QLatin1String("menu"))
-        expected = onScreen(bar->overflowPanel()->MenuButton());
+        expected = onScreen(NavBarParts::overflowPanel(bar)->MenuButton());
     QCOMPARE(child->rect(), expected);
     if (!expected.isEmpty())
         QCOMPARE(iface->childAt(expected.center().x(), expected.center().y()), child);

@@ -2,6 +2,7 @@
 // and the toolbar window around it, the tooltips, and the pressed look of the pane buttons.
 
 #include "testsupport/NavBarFixture.h"
+#include "controls/navbar/NavBarParts_p.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/CorvaneNavBar.h"
@@ -31,8 +32,8 @@ using corvane::test::NavBarFixture;
 
 namespace {
 
-PanelButton *large(CorvaneNavBar *bar, int n) { return bar->panel()->button(n); }
-OverflowPanelButton *small(CorvaneNavBar *bar, int n) { return bar->overflowPanel()->button(n); }
+PanelButton *large(CorvaneNavBar *bar, int n) { return NavBarParts::panel(bar)->button(n); }
+OverflowPanelButton *small(CorvaneNavBar *bar, int n) { return NavBarParts::overflowPanel(bar)->button(n); }
 
 // The horizontal centre of a child in the bar's coordinates, doubled (whole numbers).
 int doubledCentre(CorvaneNavBar *bar, QWidget *w)
@@ -91,7 +92,7 @@ void tst_NavBarLook::shrunkStripIsCentred()
     CorvaneNavBar *bar = f.open(3);
     const QRect fullPicture = large(bar, 1)->imgPicture()->geometry();
     const QPoint fullShrink = bar->shrinkButton()->pos();
-    const QPoint fullMenu = bar->overflowPanel()->MenuButton()->pos();
+    const QPoint fullMenu = NavBarParts::overflowPanel(bar)->MenuButton()->pos();
 
     bar->ChangeViewMode();
     QCOMPARE(bar->width(), CorvaneNavBar::ShrunkWidth);
@@ -101,7 +102,7 @@ void tst_NavBarLook::shrunkStripIsCentred()
     for (int n = 1; n <= 3; ++n)
         QVERIFY2(qAbs(doubledCentre(bar, large(bar, n)->imgPicture()) - middle) <= 1, qPrintable(QString::number(n)));
     QVERIFY(qAbs(doubledCentre(bar, bar->shrinkButton()) - middle) <= 1);
-    QVERIFY(qAbs(doubledCentre(bar, bar->overflowPanel()->MenuButton()) - middle) <= 1);
+    QVERIFY(qAbs(doubledCentre(bar, NavBarParts::overflowPanel(bar)->MenuButton()) - middle) <= 1);
 
     // Back at full width everything is where it was, also after a second round.
     for (int round = 0; round < 2; ++round) {
@@ -111,12 +112,12 @@ void tst_NavBarLook::shrunkStripIsCentred()
             bar->ChangeViewMode();
         QCOMPARE(large(bar, 1)->imgPicture()->geometry(), fullPicture);
         QCOMPARE(bar->shrinkButton()->pos(), fullShrink);
-        QCOMPARE(bar->overflowPanel()->MenuButton()->pos(), fullMenu);
+        QCOMPARE(NavBarParts::overflowPanel(bar)->MenuButton()->pos(), fullMenu);
     }
     // Widening the expanded bar keeps the two buttons at the right edge.
     const QPoint menuFromRight = QPoint(bar->overflowPanel()->width(), 0) - fullMenu;
     bar->resize(bar->width() + 40, bar->height());
-    QCOMPARE(QPoint(bar->overflowPanel()->width(), 0) - bar->overflowPanel()->MenuButton()->pos(), menuFromRight);
+    QCOMPARE(QPoint(NavBarParts::overflowPanel(bar)->width(), 0) - NavBarParts::overflowPanel(bar)->MenuButton()->pos(), menuFromRight);
     QCOMPARE(bar->shrinkButton()->x(), fullShrink.x() + 40);
 }
 
@@ -152,7 +153,7 @@ void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth()
     QTRY_VERIFY(bar->width() >= minimum && bar->width() <= maximum);
     const int fullWidth = bar->width();
     const QPoint fullShrink = bar->shrinkButton()->pos();
-    const QPoint fullMenu = bar->overflowPanel()->MenuButton()->pos();
+    const QPoint fullMenu = NavBarParts::overflowPanel(bar)->MenuButton()->pos();
 
     for (int round = 0; round < 2; ++round) {
         bar->ChangeViewMode();
@@ -161,7 +162,7 @@ void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth()
         QCOMPARE(bar->overflowPanel()->width(), CorvaneNavBar::ShrunkWidth - 2);
         const int middle = CorvaneNavBar::ShrunkWidth; // doubled
         QVERIFY(qAbs(doubledCentre(bar, bar->shrinkButton()) - middle) <= 1);
-        QVERIFY(qAbs(doubledCentre(bar, bar->overflowPanel()->MenuButton()) - middle) <= 1);
+        QVERIFY(qAbs(doubledCentre(bar, NavBarParts::overflowPanel(bar)->MenuButton()) - middle) <= 1);
 
         bar->ChangeViewMode();
         QApplication::processEvents();
@@ -169,18 +170,18 @@ void tst_NavBarLook::shrinkGivesBackTheApplicationsWidth()
         QCOMPARE(bar->maximumWidth(), maximum);
         QCOMPARE(bar->width(), fullWidth);
         QCOMPARE(bar->shrinkButton()->pos(), fullShrink);
-        QCOMPARE(bar->overflowPanel()->MenuButton()->pos(), fullMenu);
+        QCOMPARE(NavBarParts::overflowPanel(bar)->MenuButton()->pos(), fullMenu);
     }
     // A shrink assigned twice still remembers the full width and its limits.
-    bar->shrinkButton()->setShrunk(true);
-    bar->shrinkButton()->setShrunk(true);
-    bar->shrinkButton()->setShrunk(false);
+    NavBarParts::shrinkButton(bar)->setShrunk(true);
+    NavBarParts::shrinkButton(bar)->setShrunk(true);
+    NavBarParts::shrinkButton(bar)->setShrunk(false);
     QApplication::processEvents();
     QCOMPARE(bar->minimumWidth(), minimum);
     QCOMPARE(bar->maximumWidth(), maximum);
     QCOMPARE(bar->width(), fullWidth);
     // Expanding a bar that is not shrunk leaves its width alone.
-    bar->shrinkButton()->setShrunk(false);
+    NavBarParts::shrinkButton(bar)->setShrunk(false);
     QApplication::processEvents();
     QCOMPARE(bar->width(), fullWidth);
 }
@@ -219,13 +220,13 @@ void tst_NavBarLook::toolTips()
     bar->panes()->pane(2)->setCaption(QStringLiteral("A caption far too long for the strip"));
     bar->UpdatePane(2, bar->panes()->pane(2)->Caption(), QString(), QString());
     bar->setSelectedButton(2);
-    ShrinkButton *shrink = bar->shrinkButton();
-    QWidget *menu = bar->overflowPanel()->MenuButton();
+    ShrinkButton *shrink = NavBarParts::shrinkButton(bar);
+    QWidget *menu = NavBarParts::overflowPanel(bar)->MenuButton();
 
     // At full width the captions show; the parts that have no text say what they do.
     QCOMPARE(toolTipAt(shrink), QStringLiteral("Shrink the navigation bar"));
     QVERIFY(!toolTipAt(menu->findChild<HitArea *>()).isEmpty());
-    QVERIFY(!toolTipAt(bar->splitter()->imgGripper()).isEmpty());
+    QVERIFY(!toolTipAt(NavBarParts::splitter(bar)->imgGripper()).isEmpty());
     QCOMPARE(toolTipAt(large(bar, 1)->shpTransparent()), QString());
 
     bar->ChangeViewMode();
@@ -243,7 +244,7 @@ void tst_NavBarLook::toolTips()
     bar->ChangeViewMode();
     QCOMPARE(toolTipAt(shrink), QStringLiteral("Shrink the navigation bar"));
     // The menu reads each pane's caption from its small button, not the menu button's tooltip.
-    std::unique_ptr<QMenu> paneMenu(bar->overflowPanel()->MenuButton()->createMenu());
+    std::unique_ptr<QMenu> paneMenu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
     QVERIFY(paneMenu);
     QCOMPARE(paneMenu->actions().at(4)->text(), QStringLiteral("A caption far too long for the strip"));
 }
@@ -337,7 +338,7 @@ void tst_NavBarLook::menuButtonLooksOpenWhileItsMenuIs()
     CorvaneNavBar *bar = f.open(6);
     if (shrunk)
         bar->ChangeViewMode();
-    OverflowPanelButton *menuButton = bar->overflowPanel()->MenuButton();
+    OverflowPanelButton *menuButton = NavBarParts::overflowPanel(bar)->MenuButton();
     HitArea *hit = menuButton->shpTransparent();
     constexpr int hovered = 72, idle = 80; // never selected
     const double idleLightness = meanLightness(menuButton);
@@ -390,7 +391,7 @@ void tst_NavBarLook::paneMenuWearsTheTheme()
     const QColor border = toQColor(themeColour("CorvaneNavBar.BorderColor"));
     QVERIFY(back != hover && back != border);
 
-    std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+    std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
     QVERIFY(menu);
     menu->resize(menu->sizeHint());
     QImage image = menu->grab().toImage();

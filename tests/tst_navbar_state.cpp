@@ -3,6 +3,7 @@
 // changing anything.
 
 #include "testsupport/NavBarFixture.h"
+#include "controls/navbar/NavBarParts_p.h"
 
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
@@ -57,11 +58,11 @@ struct Look {
 
     static Look of(CorvaneNavBar *bar)
     {
-        Look l{bar->SelectedButton(), bar->ShowedButtons(), bar->splitter()->Top(), bar->panel()->height(),
+        Look l{bar->SelectedButton(), bar->ShowedButtons(), NavBarParts::splitter(bar)->Top(), NavBarParts::panel(bar)->height(),
                bar->width(), bar->panes()->ActivePage(), bar->isShrunk(), bar->panes()->isVisibleTo(bar),
-               bar->title()->Caption(), bar->panelVertical()->Caption(), {}};
+               bar->title()->Caption(), NavBarParts::panelVertical(bar)->Caption(), {}};
         for (int n = 1; n <= bar->paneCount(); ++n)
-            l.smallShown.append(bar->overflowPanel()->button(n)->isVisibleTo(bar));
+            l.smallShown.append(NavBarParts::overflowPanel(bar)->button(n)->isVisibleTo(bar));
         return l;
     }
     bool operator==(const Look &o) const
@@ -123,7 +124,7 @@ void tst_NavBarState::roundTrip()
     QVERIFY(b->restoreState(state));
     QVERIFY(Look::of(b) == saved);
     QCOMPARE(b->panel()->height(), showed * CorvaneNavBar::RowHeight);
-    QCOMPARE(b->panel()->y(), b->splitter()->Top() + b->splitter()->height());
+    QCOMPARE(NavBarParts::panel(b)->y(), NavBarParts::splitter(b)->Top() + NavBarParts::splitter(b)->height());
     // The application hears of the restored selection, and of the mode when it changed.
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first().at(0).toInt(), selected);

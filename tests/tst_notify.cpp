@@ -3,6 +3,7 @@
 // and controls that an application shows without initialising them.
 
 #include "testsupport/NavBarFixture.h"
+#include "controls/navbar/NavBarParts_p.h"
 
 #include "controls/basics/ThemedContainer.h"
 #include "controls/basics/ThemedForm.h"
@@ -274,7 +275,7 @@ void TestNotify::firstShowStartsUp_data()
     }) << Check([](QWidget *c) {
         auto *bar = static_cast<CorvaneNavBar *>(c);
         return bar->SelectedButton() == 1 && bar->title()->Caption() == QLatin1String("One")
-            && bar->panel()->buttonCount() == 2;
+            && NavBarParts::panel(bar)->buttonCount() == 2;
     });
     QTest::newRow("toolbox") << Make([](QWidget *w) -> QWidget * {
         auto *box = new ThemedToolBox(w);

@@ -9,6 +9,7 @@
 #include "SampleSettings.h"
 #include "ToolbarLauncher.h"
 #include "controls/basics/TitleBars.h"
+#include "controls/navbar/NavBarParts_p.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/PaneButtons_p.h"
 #include "controls/navbar/ShrinkMode_p.h"
@@ -459,8 +460,8 @@ void TestSample::toolbarOpensWithTheSamplePanes()
     const QStringList captions{QStringLiteral("Data Entry"), QStringLiteral("System"), QStringLiteral("Help")};
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(bar->panes()->pane(n)->Caption(), captions[n - 1]);
-        QVERIFY(bar->panel()->button(n));
-        QVERIFY(!bar->panel()->button(n)->imgPicture()->Picture().isEmpty());
+        QVERIFY(NavBarParts::largeButton(bar, n));
+        QVERIFY(!NavBarParts::largeButton(bar, n)->imgPicture()->Picture().isEmpty());
     }
     QCOMPARE(bar->SelectedButton(), 1);
     QCOMPARE(bar->title()->Caption(), QStringLiteral("Data Entry"));

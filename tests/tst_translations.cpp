@@ -8,6 +8,7 @@
 #include "controls/basics/TitleBars.h"
 #include "controls/explorerbar/ExplorerBar.h"
 #include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/NavBarParts_p.h"
 #include "controls/navbar/NavBarAccess_p.h"
 #include "controls/navbar/PaneButtons_p.h"
 #include "controls/navbar/ShrinkMode_p.h"
@@ -58,7 +59,7 @@ using Reader = std::function<QString(NavBarFixture &)>;
 QString menuEntry(NavBarFixture &f, int index)
 {
     CorvaneNavBar *bar = f.open(3);
-    std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+    std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
     return menu ? menu->actions().value(index)->text() : QString();
 }
 
@@ -87,7 +88,7 @@ const QMap<QString, Reader> &readers()
         {QStringLiteral("tip: splitter"),
          [](NavBarFixture &f) { return f.open(3)->findChild<SplitterHorizontal *>()->toolTip(); }},
         {QStringLiteral("tip: menu button"),
-         [](NavBarFixture &f) { return f.open(3)->overflowPanel()->MenuButton()->toolTip(); }},
+         [](NavBarFixture &f) { return NavBarParts::overflowPanel(f.open(3))->MenuButton()->toolTip(); }},
         {QStringLiteral("accessible: bar"),
          [](NavBarFixture &f) {
              return QAccessible::queryAccessibleInterface(f.open(3))->text(QAccessible::Name);
@@ -108,7 +109,7 @@ const QMap<QString, Reader> &readers()
          [](NavBarFixture &f) {
              CorvaneNavBar *bar = f.open(3);
              bar->setMnuShowMoreText(QStringLiteral("Show more"));
-             std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+             std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
              return menu->actions().value(0)->text();
          }},
         {QStringLiteral("chooser: title"), [](NavBarFixture &f) { return chooser(f, [](ThemesPanel *p) { return p->windowTitle(); }); }},

@@ -114,7 +114,7 @@ Q_SIGNALS:
 
 private:
     void catalogueLoaded(ThemeCatalogue &&catalogue);
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     void walk(QObject *object);
     void callChangeTheme(QObject *object);
     // A top-level window holding a themed control that is not one of the main window's.

@@ -68,7 +68,7 @@ private:
     void onCancel();
     bool automaticOffered() const;
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

@@ -7,6 +7,8 @@ packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n
 if [[ "${CORVANE_WITH_CLANG:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 # For tools/run-clazy.sh.
 if [[ "${CORVANE_WITH_CLAZY:-0}" == 1 ]]; then packages+=(clazy); fi
+# tools/check-abi.sh: abidw and abidiff.
+if [[ "${CORVANE_WITH_ABI:-0}" == 1 ]]; then packages+=(abigail-tools); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -69,6 +69,10 @@
         <source>Scroll area of collapsible groups</source>
         <translation>منطقة تمرير لمجموعات قابلة للطي</translation>
     </message>
+    <message>
+        <source>Explorer bar</source>
+        <translation>شريط المستكشف</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ExplorerGroup</name>

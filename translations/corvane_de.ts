@@ -69,6 +69,10 @@
         <source>Scroll area of collapsible groups</source>
         <translation>Bildlaufbereich mit einklappbaren Gruppen</translation>
     </message>
+    <message>
+        <source>Explorer bar</source>
+        <translation>Explorer-Leiste</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ExplorerGroup</name>

@@ -10,17 +10,24 @@
 
 namespace corvane {
 
+struct ThemedForm::Private {
+    PictureWidget *background = nullptr;
+};
 
-ThemedForm::ThemedForm(QWidget *parent)
-    : QWidget(parent), m_background(new PictureWidget(this, PictureWidget::Fill))
+ThemedForm::ThemedForm(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
+    d->background = new PictureWidget(this, PictureWidget::Fill);
     setWindowTitle(tr("Form"));
     markStartsUpOnShow(this);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(640, 480);
-    m_background->setObjectName(QStringLiteral("imgBackground"));
-    m_background->lower();
+    d->background->setObjectName(QStringLiteral("imgBackground"));
+    d->background->lower();
 }
+
+ThemedForm::~ThemedForm() = default;
+
+PictureWidget *ThemedForm::imgBackground() const { return d->background; }
 
 void ThemedForm::showEvent(QShowEvent *event)
 {
@@ -30,16 +37,16 @@ void ThemedForm::showEvent(QShowEvent *event)
 
 bool ThemedForm::Init()
 {
-    Anchoring::suspend(m_background);
-    setGeometryNow(m_background, rect());
-    Anchoring::set(m_background, AnchorAll);
+    Anchoring::suspend(d->background);
+    setGeometryNow(d->background, rect());
+    Anchoring::set(d->background, AnchorAll);
     InitThemedControl();
     return true;
 }
 
 void ThemedForm::ChangeTheme()
 {
-    m_background->setPicture(themePicture("Form.Background.Picture"));
+    d->background->setPicture(themePicture("Form.Background.Picture"));
 }
 
 QMdiSubWindow *ThemedForm::Show()

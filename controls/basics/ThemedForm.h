@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QMdiSubWindow;
 
 namespace corvane {
@@ -18,6 +20,7 @@ class CORVANE_EXPORT ThemedForm : public QWidget, public Component, public Theme
     Q_OBJECT
 public:
     explicit ThemedForm(QWidget *parent = nullptr);
+    ~ThemedForm() override;
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
@@ -27,14 +30,15 @@ public:
     // nullptr when the form was deleted on the way (by a notification of its start-up).
     QMdiSubWindow *Show();
 
-    PictureWidget *imgBackground() const { return m_background; }
+    PictureWidget *imgBackground() const;
 
 protected:
     // Shown before it was initialised, it starts up (initialise) first.
     void showEvent(QShowEvent *event) override;
 
 private:
-    PictureWidget *m_background;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

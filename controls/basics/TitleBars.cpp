@@ -37,51 +37,70 @@ QFont captionFont(const QString &family, int pixelSize)
 
 // ---- ThemedTitleContainer -------------------------------------------------------------------
 
-ThemedTitleContainer::ThemedTitleContainer(QWidget *parent)
-    : Container(parent),
-      m_background(new PictureWidget(this, PictureWidget::Fill)),
-      m_caption_(new QLabel(QStringLiteral("Title"), this)),
-      m_title(new PictureWidget(this, PictureWidget::KeepProportions)),
-      m_line(new LineWidget(this))
+struct ThemedTitleContainer::Private {
+    QString caption;
+    QString fontName = QStringLiteral("Arial");
+    QString picture24;
+    PictureWidget *background = nullptr;
+    QLabel *caption_ = nullptr;
+    PictureWidget *title = nullptr;
+    LineWidget *line = nullptr;
+};
+
+ThemedTitleContainer::ThemedTitleContainer(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
+    d->background = new PictureWidget(this, PictureWidget::Fill);
+    d->caption_ = new QLabel(QStringLiteral("Title"), this);
+    d->title = new PictureWidget(this, PictureWidget::KeepProportions);
+    d->line = new LineWidget(this);
     setClosedContainer(true);
     setObjectName(QStringLiteral("ThemedTitleContainer"));
-    m_background->setObjectName(QStringLiteral("imgBackground"));
-    m_caption_->setObjectName(QStringLiteral("lblCaption"));
-    m_title->setObjectName(QStringLiteral("imgTitle"));
-    m_line->setObjectName(QStringLiteral("linTitle"));
+    d->background->setObjectName(QStringLiteral("imgBackground"));
+    d->caption_->setObjectName(QStringLiteral("lblCaption"));
+    d->title->setObjectName(QStringLiteral("imgTitle"));
+    d->line->setObjectName(QStringLiteral("linTitle"));
     resize(240, 34);
-    m_background->setGeometry(1, 1, 238, 32);
-    m_title->setGeometry(6, 5, 24, 24);
-    m_caption_->setGeometry(36, 1, 198, 32);
-    m_caption_->setFont(captionFont(m_fontName, 14));
-    m_line->setGeometry(1, 33, 238, 1);
-    Anchoring::set(m_caption_, AnchorTop | AnchorLeft | AnchorRight);
+    d->background->setGeometry(1, 1, 238, 32);
+    d->title->setGeometry(6, 5, 24, 24);
+    d->caption_->setGeometry(36, 1, 198, 32);
+    d->caption_->setFont(captionFont(d->fontName, 14));
+    d->line->setGeometry(1, 33, 238, 1);
+    Anchoring::set(d->caption_, AnchorTop | AnchorLeft | AnchorRight);
 }
+
+ThemedTitleContainer::~ThemedTitleContainer() = default;
+
+QString ThemedTitleContainer::Caption() const { return d->caption; }
+QString ThemedTitleContainer::FontName() const { return d->fontName; }
+QString ThemedTitleContainer::Picture24() const { return d->picture24; }
+PictureWidget *ThemedTitleContainer::imgBackground() const { return d->background; }
+QLabel *ThemedTitleContainer::lblCaption() const { return d->caption_; }
+PictureWidget *ThemedTitleContainer::imgTitle() const { return d->title; }
+QWidget *ThemedTitleContainer::linTitle() const { return d->line; }
 
 void ThemedTitleContainer::setCaption(const QString &caption)
 {
-    const bool changed = caption != m_caption;
-    m_caption = caption;
-    m_caption_->setText(caption);
+    const bool changed = caption != d->caption;
+    d->caption = caption;
+    d->caption_->setText(caption);
     if (changed)
         Q_EMIT captionChanged(caption);
 }
 
 void ThemedTitleContainer::setFontName(const QString &family)
 {
-    const bool changed = family != m_fontName;
-    m_fontName = family;
-    m_caption_->setFont(captionFont(family, 14));
+    const bool changed = family != d->fontName;
+    d->fontName = family;
+    d->caption_->setFont(captionFont(family, 14));
     if (changed)
         Q_EMIT fontNameChanged(family);
 }
 
 void ThemedTitleContainer::setPicture24(const QString &fileName)
 {
-    const bool changed = fileName != m_picture24;
-    m_picture24 = fileName;
-    m_title->setPicture(fileName);
+    const bool changed = fileName != d->picture24;
+    d->picture24 = fileName;
+    d->title->setPicture(fileName);
     if (changed)
         Q_EMIT picture24Changed(fileName);
 }
@@ -95,38 +114,50 @@ bool ThemedTitleContainer::Init()
 void ThemedTitleContainer::ChangeTheme()
 {
     // The background keeps its own height; the one of Title follows the bar's height too.
-    applyTitleTheme(this, m_background, m_caption_, AnchorTop | AnchorLeft | AnchorRight);
-    m_line->setBorderColor(BorderColor());
-    Anchoring::suspend(m_line);
-    setGeometryNow(m_line, m_line->x(), m_line->y(), width() - 2, m_line->height());
-    Anchoring::set(m_line, AnchorTop | AnchorLeft | AnchorRight);
+    applyTitleTheme(this, d->background, d->caption_, AnchorTop | AnchorLeft | AnchorRight);
+    d->line->setBorderColor(BorderColor());
+    Anchoring::suspend(d->line);
+    setGeometryNow(d->line, d->line->x(), d->line->y(), width() - 2, d->line->height());
+    Anchoring::set(d->line, AnchorTop | AnchorLeft | AnchorRight);
 }
 
 // ---- ThemedTitlePage ------------------------------------------------------------------------
 
-ThemedTitlePage::ThemedTitlePage(QWidget *parent)
-    : Container(parent), m_titleContainer(new ThemedTitleContainer(this))
+struct ThemedTitlePage::Private {
+    QString caption = ThemedTitlePage::tr("Page1");
+    QString picture24;
+    ThemedTitleContainer *titleContainer = nullptr;
+};
+
+ThemedTitlePage::ThemedTitlePage(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
+    d->titleContainer = new ThemedTitleContainer(this);
     setBorderWidth(0);
-    m_titleContainer->setObjectName(QStringLiteral("TitleContainer"));
-    m_titleContainer->setCaption(m_caption);
-    Anchoring::set(m_titleContainer, AnchorAll);
+    d->titleContainer->setObjectName(QStringLiteral("TitleContainer"));
+    d->titleContainer->setCaption(d->caption);
+    Anchoring::set(d->titleContainer, AnchorAll);
 }
+
+ThemedTitlePage::~ThemedTitlePage() = default;
+
+QString ThemedTitlePage::Caption() const { return d->caption; }
+QString ThemedTitlePage::Picture24() const { return d->picture24; }
+ThemedTitleContainer *ThemedTitlePage::TitleContainer() const { return d->titleContainer; }
 
 void ThemedTitlePage::setCaption(const QString &caption)
 {
-    const bool changed = caption != m_caption;
-    m_caption = caption;
-    m_titleContainer->setCaption(caption);
+    const bool changed = caption != d->caption;
+    d->caption = caption;
+    d->titleContainer->setCaption(caption);
     if (changed)
         Q_EMIT captionChanged(caption);
 }
 
 void ThemedTitlePage::setPicture24(const QString &fileName)
 {
-    const bool changed = fileName != m_picture24;
-    m_picture24 = fileName;
-    m_titleContainer->setPicture24(fileName);
+    const bool changed = fileName != d->picture24;
+    d->picture24 = fileName;
+    d->titleContainer->setPicture24(fileName);
     if (changed)
         Q_EMIT picture24Changed(fileName);
 }
@@ -135,12 +166,12 @@ bool ThemedTitlePage::Init()
 {
     // The title bar has applied the theme at its design width; anchoring carries its picture and
     // line to the page frame's width.
-    const int anchoring = Anchoring::edges(m_titleContainer);
-    Anchoring::suspend(m_titleContainer);
+    const int anchoring = Anchoring::edges(d->titleContainer);
+    Anchoring::suspend(d->titleContainer);
     const QWidget *frame = parentWidget();
     if (frame)
-        resizeNow(m_titleContainer, frame->width(), frame->height());
-    Anchoring::set(m_titleContainer, anchoring);
+        resizeNow(d->titleContainer, frame->width(), frame->height());
+    Anchoring::set(d->titleContainer, anchoring);
     return true;
 }
 
@@ -159,36 +190,49 @@ bool ThemedTitlePageFrame::Init() { return true; }
 
 // ---- Title ----------------------------------------------------------------------------------
 
-Title::Title(QWidget *parent)
-    : Container(parent),
-      m_background(new PictureWidget(this, PictureWidget::Fill)),
-      m_label(new QLabel(tr("Navigation Pane"), this))
+struct Title::Private {
+    QString caption;
+    QString fontName = QStringLiteral("Arial");
+    PictureWidget *background = nullptr;
+    QLabel *label = nullptr;
+};
+
+Title::Title(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
+    d->background = new PictureWidget(this, PictureWidget::Fill);
+    d->label = new QLabel(tr("Navigation Pane"), this);
     setClosedContainer(true);
     setObjectName(QStringLiteral("Title"));
-    m_background->setObjectName(QStringLiteral("imgBackground"));
-    m_label->setObjectName(QStringLiteral("lblCaption"));
+    d->background->setObjectName(QStringLiteral("imgBackground"));
+    d->label->setObjectName(QStringLiteral("lblCaption"));
     resize(218, 28);
-    m_background->setGeometry(0, 0, 217, 28);
-    m_label->setGeometry(7, 0, 180, 28);
-    m_label->setFont(captionFont(m_fontName, 15));
-    Anchoring::set(m_label, AnchorTop | AnchorLeft | AnchorRight | AnchorBottom);
+    d->background->setGeometry(0, 0, 217, 28);
+    d->label->setGeometry(7, 0, 180, 28);
+    d->label->setFont(captionFont(d->fontName, 15));
+    Anchoring::set(d->label, AnchorTop | AnchorLeft | AnchorRight | AnchorBottom);
 }
+
+Title::~Title() = default;
+
+QString Title::Caption() const { return d->caption; }
+QString Title::FontName() const { return d->fontName; }
+PictureWidget *Title::imgBackground() const { return d->background; }
+QLabel *Title::lblCaption() const { return d->label; }
 
 void Title::setCaption(const QString &caption)
 {
-    const bool changed = caption != m_caption;
-    m_caption = caption;
-    m_label->setText(caption);
+    const bool changed = caption != d->caption;
+    d->caption = caption;
+    d->label->setText(caption);
     if (changed)
         Q_EMIT captionChanged(caption);
 }
 
 void Title::setFontName(const QString &family)
 {
-    const bool changed = family != m_fontName;
-    m_fontName = family;
-    m_label->setFont(captionFont(family, 15));
+    const bool changed = family != d->fontName;
+    d->fontName = family;
+    d->label->setFont(captionFont(family, 15));
     if (changed)
         Q_EMIT fontNameChanged(family);
 }
@@ -201,7 +245,7 @@ bool Title::Init()
 
 void Title::ChangeTheme()
 {
-    applyTitleTheme(this, m_background, m_label, AnchorAll);
+    applyTitleTheme(this, d->background, d->label, AnchorAll);
 }
 
 } // namespace corvane

@@ -10,11 +10,12 @@
 #include "platform/PageFrame.h"
 #include "theme/ThemedControl.h"
 
+#include <memory>
+
 class QLabel;
 
 namespace corvane {
 
-class LineWidget;
 class PictureWidget;
 
 class CORVANE_EXPORT ThemedTitleContainer : public Container, public Component, public ThemedControl
@@ -26,22 +27,24 @@ class CORVANE_EXPORT ThemedTitleContainer : public Container, public Component, 
 
 public:
     explicit ThemedTitleContainer(QWidget *parent = nullptr);
+    ~ThemedTitleContainer() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     void setCaption(const QString &caption);
-    QString FontName() const { return m_fontName; }
+    QString FontName() const;
     void setFontName(const QString &family);
-    QString Picture24() const { return m_picture24; }
+    QString Picture24() const;
     void setPicture24(const QString &fileName);
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
-    PictureWidget *imgBackground() const { return m_background; }
-    QLabel *lblCaption() const { return m_caption_; }
-    PictureWidget *imgTitle() const { return m_title; }
-    LineWidget *linTitle() const { return m_line; }
+    PictureWidget *imgBackground() const;
+    QLabel *lblCaption() const;
+    PictureWidget *imgTitle() const;
+    // The separating line under the title.
+    QWidget *linTitle() const;
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
@@ -49,13 +52,8 @@ Q_SIGNALS:
     void picture24Changed(const QString &fileName);
 
 private:
-    QString m_caption;
-    QString m_fontName = QStringLiteral("Arial");
-    QString m_picture24;
-    PictureWidget *m_background;
-    QLabel *m_caption_;
-    PictureWidget *m_title;
-    LineWidget *m_line;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 class CORVANE_EXPORT ThemedTitlePage : public Container, public Component
@@ -66,23 +64,23 @@ class CORVANE_EXPORT ThemedTitlePage : public Container, public Component
 
 public:
     explicit ThemedTitlePage(QWidget *parent = nullptr);
+    ~ThemedTitlePage() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     void setCaption(const QString &caption);
-    QString Picture24() const { return m_picture24; }
+    QString Picture24() const;
     void setPicture24(const QString &fileName);
 
     bool Init() override;
-    ThemedTitleContainer *TitleContainer() const { return m_titleContainer; }
+    ThemedTitleContainer *TitleContainer() const;
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
     void picture24Changed(const QString &fileName);
 
 private:
-    QString m_caption = tr("Page1");
-    QString m_picture24;
-    ThemedTitleContainer *m_titleContainer;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 class CORVANE_EXPORT ThemedTitlePageFrame : public PageFrame, public Component
@@ -102,28 +100,27 @@ class CORVANE_EXPORT Title : public Container, public Component, public ThemedCo
 
 public:
     explicit Title(QWidget *parent = nullptr);
+    ~Title() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     void setCaption(const QString &caption);
-    QString FontName() const { return m_fontName; }
+    QString FontName() const;
     void setFontName(const QString &family);
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
-    PictureWidget *imgBackground() const { return m_background; }
-    QLabel *lblCaption() const { return m_label; }
+    PictureWidget *imgBackground() const;
+    QLabel *lblCaption() const;
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
     void fontNameChanged(const QString &family);
 
 private:
-    QString m_caption;
-    QString m_fontName = QStringLiteral("Arial");
-    PictureWidget *m_background;
-    QLabel *m_label;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace corvane

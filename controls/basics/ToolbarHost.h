@@ -28,14 +28,13 @@ class ToolbarHost : public ToolbarHostBase
 public:
     ToolbarHost(const char *wrapperName, QWidget *parent = nullptr) : ToolbarHostBase(parent)
     {
-        m_control = new Wrapper(this);
-        m_control->setObjectName(QString::fromLatin1(wrapperName));
-        setWidget(m_control);
+        auto *control = new Wrapper(this);
+        control->setObjectName(QString::fromLatin1(wrapperName));
+        setWidget(control);
     }
-    Wrapper *control() const { return m_control; }
-
-private:
-    Wrapper *m_control;
+    // The hosted control: the window's widget (the host keeps no data of its own, so that the
+    // library's hosts keep their layout when the control changes).
+    Wrapper *control() const { return qobject_cast<Wrapper *>(widget()); }
 };
 
 } // namespace corvane

@@ -44,9 +44,6 @@ class QScrollBar;
 
 namespace corvane {
 
-class FocusHolder;
-class HitArea;
-class LineWidget;
 class PictureWidget;
 
 // What a group needs of its parent.
@@ -135,17 +132,18 @@ public:
     // The parent, when it is a host of groups.
     ExplorerGroupHost *host() const;
 
-    // Children, by their names.
+    // Children, by their names: the border lines, the header's focus holder (it takes the
+    // keyboard focus for the header) and the hit area over the header come as plain widgets.
     PictureWidget *imgBackground() const;
-    LineWidget *linBottomBorder() const;
-    LineWidget *linLeftBorder() const;
-    LineWidget *linRightBorder() const;
+    QWidget *linBottomBorder() const;
+    QWidget *linLeftBorder() const;
+    QWidget *linRightBorder() const;
     Container *cntUserControls() const;
     PictureWidget *imgTitle() const;
-    FocusHolder *cmdFocus() const;
+    QWidget *cmdFocus() const;
     QLabel *lblTitle() const;
     PictureWidget *imgPicture() const;
-    HitArea *shpMouseHandler() const;
+    QWidget *shpMouseHandler() const;
 
 Q_SIGNALS:
     void stateChanged(int state);
@@ -174,7 +172,7 @@ private:
     bool pointerOverHeader() const;
     void redrawHeader();
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 
@@ -233,7 +231,7 @@ private:
     int layoutColumn(bool move);
     void onValueChanged();
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

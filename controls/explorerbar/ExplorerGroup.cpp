@@ -239,15 +239,15 @@ void ExplorerGroup::setLblNotHighlightQColor(const QColor &colour)
 bool ExplorerGroup::isHighlighted() const { return d->highlighted; }
 
 PictureWidget *ExplorerGroup::imgBackground() const { return d->imgBackground; }
-LineWidget *ExplorerGroup::linBottomBorder() const { return d->linBottomBorder; }
-LineWidget *ExplorerGroup::linLeftBorder() const { return d->linLeftBorder; }
-LineWidget *ExplorerGroup::linRightBorder() const { return d->linRightBorder; }
+QWidget *ExplorerGroup::linBottomBorder() const { return d->linBottomBorder; }
+QWidget *ExplorerGroup::linLeftBorder() const { return d->linLeftBorder; }
+QWidget *ExplorerGroup::linRightBorder() const { return d->linRightBorder; }
 Container *ExplorerGroup::cntUserControls() const { return d->cntUserControls; }
 PictureWidget *ExplorerGroup::imgTitle() const { return d->imgTitle; }
-FocusHolder *ExplorerGroup::cmdFocus() const { return d->cmdFocus; }
+QWidget *ExplorerGroup::cmdFocus() const { return d->cmdFocus; }
 QLabel *ExplorerGroup::lblTitle() const { return d->lblTitle; }
 PictureWidget *ExplorerGroup::imgPicture() const { return d->imgPicture; }
-HitArea *ExplorerGroup::shpMouseHandler() const { return d->shpMouseHandler; }
+QWidget *ExplorerGroup::shpMouseHandler() const { return d->shpMouseHandler; }
 
 ExplorerGroupHost *ExplorerGroup::host() const { return dynamic_cast<ExplorerGroupHost *>(parentWidget()); }
 

@@ -55,6 +55,9 @@ struct CorvaneNavBar::Private {
     Panel *panel = nullptr;
     SplitterHorizontal *splitter = nullptr;
     corvane::Panes *panes = nullptr;
+    // Pane n's buttons (n from 1), or nullptr.
+    PanelButton *largeButton(int n) const { return n >= 1 ? panel->button(n) : nullptr; }
+    OverflowPanelButton *smallButton(int n) const { return n >= 1 ? overflowPanel->button(n) : nullptr; }
 };
 
 
@@ -113,33 +116,45 @@ void setVisibleDeep(QWidget *parent, bool visible)
 
 // ---- Pane -----------------------------------------------------------------------------------
 
-Pane::Pane(QWidget *parent) : Container(parent)
+struct Pane::Private {
+    QString caption = Pane::tr("Page1");
+    QString picture16;
+    QString picture24;
+};
+
+Pane::Pane(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
     setBorderWidth(0);
     setBackColor(0xFFFFFF);
 }
 
+Pane::~Pane() = default;
+
+QString Pane::Caption() const { return d->caption; }
+QString Pane::Picture16() const { return d->picture16; }
+QString Pane::Picture24() const { return d->picture24; }
+
 void Pane::setCaption(const QString &c)
 {
-    if (c == m_caption)
+    if (c == d->caption)
         return;
-    m_caption = c;
+    d->caption = c;
     Q_EMIT captionChanged(c);
 }
 
 void Pane::setPicture16(const QString &p)
 {
-    if (p == m_picture16)
+    if (p == d->picture16)
         return;
-    m_picture16 = p;
+    d->picture16 = p;
     Q_EMIT picture16Changed(p);
 }
 
 void Pane::setPicture24(const QString &p)
 {
-    if (p == m_picture24)
+    if (p == d->picture24)
         return;
-    m_picture24 = p;
+    d->picture24 = p;
     Q_EMIT picture24Changed(p);
 }
 
@@ -179,7 +194,11 @@ void Pane::Destroy()
 
 // ---- Panes ----------------------------------------------------------------------------------
 
-Panes::Panes(QWidget *parent) : PageFrame(parent)
+struct Panes::Private {
+    bool initialised = false;
+};
+
+Panes::Panes(QWidget *parent) : PageFrame(parent), d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("Panes"));
     // The frame is cleared before its pages are drawn: with no page it still covers the caption strip.
@@ -191,11 +210,15 @@ Panes::Panes(QWidget *parent) : PageFrame(parent)
     });
 }
 
+Panes::~Panes() = default;
+
+bool Panes::Initialised() const { return d->initialised; }
+
 void Panes::setPageCount(int count)
 {
     const QPointer<Panes> self(this);
     PageFrame::setPageCount(count);
-    if (!self || !m_initialised)
+    if (!self || !d->initialised)
         return;
     auto *b = qobject_cast<CorvaneNavBar *>(parentWidget());
     if (!b)
@@ -228,7 +251,7 @@ void Panes::pageRemoved(int number)
 
 bool Panes::Init()
 {
-    m_initialised = true;
+    d->initialised = true;
     Q_EMIT initialisedChanged(true);
     return true;
 }
@@ -336,12 +359,12 @@ void CorvaneNavBar::setDisplayShrinkButton(bool on)
     d->displayShrink = on;
     Q_EMIT displayShrinkButtonChanged(on);
 }
-PanelVertical *CorvaneNavBar::panelVertical() const { return d->panelVertical; }
+Container *CorvaneNavBar::panelVertical() const { return d->panelVertical; }
 corvane::Title *CorvaneNavBar::title() const { return d->title; }
-OverflowPanel *CorvaneNavBar::overflowPanel() const { return d->overflowPanel; }
-ShrinkButton *CorvaneNavBar::shrinkButton() const { return d->shrinkButton; }
-Panel *CorvaneNavBar::panel() const { return d->panel; }
-SplitterHorizontal *CorvaneNavBar::splitter() const { return d->splitter; }
+Container *CorvaneNavBar::overflowPanel() const { return d->overflowPanel; }
+Container *CorvaneNavBar::shrinkButton() const { return d->shrinkButton; }
+Container *CorvaneNavBar::panel() const { return d->panel; }
+Container *CorvaneNavBar::splitter() const { return d->splitter; }
 corvane::Panes *CorvaneNavBar::panes() const { return d->panes; }
 
 QSize CorvaneNavBar::sizeHint() const
@@ -366,9 +389,7 @@ void CorvaneNavBar::growForPane()
         ReArrangeButtons();
 }
 
-PanelButton *CorvaneNavBar::largeButton(int n) const { return n >= 1 ? d->panel->button(n) : nullptr; }
 
-OverflowPanelButton *CorvaneNavBar::smallButton(int n) const { return n >= 1 ? d->overflowPanel->button(n) : nullptr; }
 
 void CorvaneNavBar::addPaneButtons(Pane *pane)
 {
@@ -403,8 +424,8 @@ void CorvaneNavBar::removePaneButtons(int n)
             return atPlace;
         return qobject_cast<QWidget *>(childByName(container, name));
     };
-    removeChildLater(named(largeButton(n), d->panel));
-    removeChildLater(named(smallButton(n), d->overflowPanel));
+    removeChildLater(named(d->largeButton(n), d->panel));
+    removeChildLater(named(d->smallButton(n), d->overflowPanel));
     closeButtonGap(n);
 }
 
@@ -430,14 +451,14 @@ void CorvaneNavBar::paneLeft(int n)
     if (d->tearingDown || !d->splitter || !d->panel || !d->overflowPanel || n < 1
         || d->panel->buttonCount() != paneCount() + 1)
         return;
-    removeChildLater(largeButton(n));
-    removeChildLater(smallButton(n));
+    removeChildLater(d->largeButton(n));
+    removeChildLater(d->smallButton(n));
     // The panes after it have moved up one place, and their buttons follow.
     const int count = paneCount();
     for (int k = n; k <= count; ++k) {
-        if (PanelButton *b = largeButton(k))
+        if (PanelButton *b = d->largeButton(k))
             b->renumber(k);
-        if (OverflowPanelButton *b = smallButton(k))
+        if (OverflowPanelButton *b = d->smallButton(k))
             b->renumber(k);
     }
     if (!closeButtonGap(n))
@@ -465,8 +486,8 @@ void CorvaneNavBar::setSelectedButton(int v)
     const int old = d->selected;
     // The buttons painted as selected so far learn that they are not, whatever the notification
     // does to the panes and their numbers.
-    const QPointer<PanelButton> oldLarge = largeButton(old);
-    const QPointer<OverflowPanelButton> oldSmall = smallButton(old);
+    const QPointer<PanelButton> oldLarge = d->largeButton(old);
+    const QPointer<OverflowPanelButton> oldSmall = d->smallButton(old);
     const QPointer<Pane> pane = d->panes->pane(v);
     d->selected = v;
     const quint64 serial = ++d->selectionSerial;
@@ -486,12 +507,12 @@ void CorvaneNavBar::setSelectedButton(int v)
     }
 
     QString caption, picture;
-    if (PanelButton *b = largeButton(v)) {
+    if (PanelButton *b = d->largeButton(v)) {
         b->ChangeBackground();
         caption = b->captionText();
         picture = b->imgPicture()->Picture();
     }
-    if (OverflowPanelButton *b = smallButton(v))
+    if (OverflowPanelButton *b = d->smallButton(v))
         b->ChangeBackground();
     d->title->setCaption(caption);
     d->panelVertical->setCaption(caption);
@@ -520,11 +541,11 @@ void CorvaneNavBar::UpdatePane(int n, const QString &caption, const QString &pic
     pane->setCaption(caption);
     pane->setPicture16(picture16);
     pane->setPicture24(picture24);
-    if (PanelButton *b = largeButton(n)) {
+    if (PanelButton *b = d->largeButton(n)) {
         b->setCaptionText(caption);
         b->imgPicture()->setPicture(picture24);
     }
-    if (OverflowPanelButton *b = smallButton(n)) {
+    if (OverflowPanelButton *b = d->smallButton(n)) {
         b->setToolTip(caption);
         b->imgPicture()->setToolTip(caption);
         b->shpTransparent()->setToolTip(caption);
@@ -553,7 +574,7 @@ void CorvaneNavBar::ReArrangeButtons()
     const int last = qMin(d->overflowPanel->buttonCount() - 1, d->showed + fit);
     QList<QPointer<OverflowPanelButton>> shown;
     for (int k = last; k > d->showed && k >= 1; --k) {
-        OverflowPanelButton *button = smallButton(k);
+        OverflowPanelButton *button = d->smallButton(k);
         if (!button || button->Order() <= d->showed)
             continue;
         x -= button->width();

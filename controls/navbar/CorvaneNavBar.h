@@ -44,13 +44,6 @@
 namespace corvane {
 
 class CorvaneNavBar;
-class OverflowPanel;
-class OverflowPanelButton;
-class Panel;
-class PanelButton;
-class PanelVertical;
-class ShrinkButton;
-class SplitterHorizontal;
 class Title;
 
 // One pane: a page of the pane area.
@@ -66,13 +59,14 @@ class CORVANE_EXPORT Pane : public Container, public Component
 
 public:
     explicit Pane(QWidget *parent = nullptr);
+    ~Pane() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     // The pane's own value only; UpdatePane shows a change on the buttons too.
     void setCaption(const QString &c);
-    QString Picture16() const { return m_picture16; }
+    QString Picture16() const;
     void setPicture16(const QString &p);
-    QString Picture24() const { return m_picture24; }
+    QString Picture24() const;
     void setPicture24(const QString &p);
 
     // Position in the pane area, from 1.
@@ -88,9 +82,8 @@ Q_SIGNALS:
     void picture24Changed(const QString &fileName);
 
 private:
-    QString m_caption = tr("Page1");
-    QString m_picture16;
-    QString m_picture24;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 // The pane area.
@@ -102,8 +95,9 @@ class CORVANE_EXPORT Panes : public PageFrame, public Component
 
 public:
     explicit Panes(QWidget *parent = nullptr);
+    ~Panes() override;
 
-    bool Initialised() const { return m_initialised; }
+    bool Initialised() const;
     // Adds or removes panes at the end, then repeats or corrects the bar's selection.
     void setPageCount(int count) override;
     Pane *pane(int n) const { return qobject_cast<Pane *>(page(n)); }
@@ -119,7 +113,8 @@ protected:
 
 private:
     friend class CorvaneNavBar;
-    bool m_initialised = false;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 class CORVANE_EXPORT CorvaneNavBar : public Container, public Component, public ThemedControl
@@ -219,13 +214,15 @@ public:
     // The widget of page index: the content given to addPage, else the pane.
     Q_INVOKABLE QWidget *pageWidget(int index) const;
 
-    // Children, by their names.
-    PanelVertical *panelVertical() const;
+    // Children, by their names. The parts of the library's own (the shrunk bar's strip, the
+    // overflow strip, the shrink button, the panel of large buttons, the splitter) come as
+    // containers.
+    Container *panelVertical() const;
     corvane::Title *title() const;
-    OverflowPanel *overflowPanel() const;
-    ShrinkButton *shrinkButton() const;
-    Panel *panel() const;
-    SplitterHorizontal *splitter() const;
+    Container *overflowPanel() const;
+    Container *shrinkButton() const;
+    Container *panel() const;
+    Container *splitter() const;
     corvane::Panes *panes() const;
     int paneCount() const;
     QSize sizeHint() const override;
@@ -267,10 +264,8 @@ private:
     void retranslate();
     void paneLeft(int n); // pane n was deleted or taken away directly
     void notifySelected();
-    PanelButton *largeButton(int n) const;
-    OverflowPanelButton *smallButton(int n) const;
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

@@ -1,4 +1,5 @@
 #include "NavBarAccess_p.h"
+#include "NavBarParts_p.h"
 
 #include "CorvaneNavBar.h"
 #include "PaneButtons_p.h"
@@ -41,7 +42,7 @@ bool NavBarAccess::canShowLess() const { return m_bar->ShowedButtons() > 0; }
 
 QRect NavBarAccess::paneRect(int n) const
 {
-    const Panel *panel = m_bar->panel();
+    const Panel *panel = NavBarParts::panel(m_bar);
     if (n <= m_bar->ShowedButtons()) {
         if (const PanelButton *b = panel->button(n)) {
             const QRect row = b->geometry() & panel->rect();
@@ -49,7 +50,7 @@ QRect NavBarAccess::paneRect(int n) const
                 return row.translated(panel->pos());
         }
     }
-    const OverflowPanel *strip = m_bar->overflowPanel();
+    const OverflowPanel *strip = NavBarParts::overflowPanel(m_bar);
     if (const OverflowPanelButton *b = strip->button(n); b && !b->isHidden())
         return b->geometry().translated(strip->pos());
     return QRect();
@@ -74,7 +75,7 @@ ControlItem NavBarAccess::item(int index) const
         return it;
     }
     if (index == FirstPaneItem + panes) {
-        OverflowPanelButton *menu = m_bar->overflowPanel()->MenuButton();
+        OverflowPanelButton *menu = NavBarParts::overflowPanel(m_bar)->MenuButton();
         it.role = QAccessible::ButtonMenu;
         it.name = CorvaneNavBar::tr("Pane menu");
         it.description = CorvaneNavBar::tr("Shows more or fewer large buttons, and every pane");
@@ -94,7 +95,7 @@ ControlItem NavBarAccess::item(int index) const
         it.rect = placeIn(m_bar, it.widget);
         break;
     case ShrinkItem: {
-        ShrinkButton *shrink = m_bar->shrinkButton();
+        ShrinkButton *shrink = NavBarParts::shrinkButton(m_bar);
         // A two-state button: Qt 6.4's bridge shows no checkable state on a button, and readers
         // ignore a checked change on an expandable one, so it is a check box, checked while shrunk.
         it.role = QAccessible::CheckBox;
@@ -111,7 +112,7 @@ ControlItem NavBarAccess::item(int index) const
     }
     case CaptionItem:
         it.role = QAccessible::StaticText;
-        it.name = m_bar->panelVertical()->Caption();
+        it.name = NavBarParts::panelVertical(m_bar)->Caption();
         it.widget = m_bar->panelVertical();
         // It lies behind the pane area and shows only while that is hidden.
         if (m_bar->panes()->isHidden())
@@ -151,7 +152,7 @@ int NavBarAccess::itemOfWidget(const QWidget *widget) const
             return PanesItem;
         if (w == m_bar->splitter())
             return SplitterItem;
-        if (w == m_bar->overflowPanel()->MenuButton())
+        if (w == NavBarParts::overflowPanel(m_bar)->MenuButton())
             return menuItem();
     }
     return -1;
@@ -165,7 +166,7 @@ void NavBarAccess::itemAction(int index, const QString &action)
             m_bar->setSelectedButton(index - FirstPaneItem + 1);
     } else if (index == FirstPaneItem + panes) {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::showMenuAction())
-            m_bar->overflowPanel()->MenuButton()->ChangeSelectedButton();
+            NavBarParts::overflowPanel(m_bar)->MenuButton()->ChangeSelectedButton();
     } else if (index == ShrinkItem) {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::toggleAction())
             m_bar->ChangeViewMode();
@@ -193,7 +194,7 @@ bool NavBarAccess::itemKey(int, const QKeyEvent *event, bool dryRun)
     }
     if (mods == Qt::AltModifier && key == Qt::Key_Down) {
         if (!dryRun)
-            m_bar->overflowPanel()->MenuButton()->ChangeSelectedButton();
+            NavBarParts::overflowPanel(m_bar)->MenuButton()->ChangeSelectedButton();
         return true;
     }
     return false;

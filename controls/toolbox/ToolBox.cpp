@@ -76,7 +76,12 @@ namespace toolbox {
 
 // ---- Pane -----------------------------------------------------------------------------------
 
-Pane::Pane(QWidget *parent) : Container(parent)
+struct Pane::Private {
+    QString caption = Pane::tr("Page1");
+    QPointer<toolbox::Title> title;
+};
+
+Pane::Pane(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
     setBorderWidth(0);
     setTransparent(false);
@@ -84,6 +89,8 @@ Pane::Pane(QWidget *parent) : Container(parent)
 }
 
 Pane::~Pane() = default;
+
+QString Pane::Caption() const { return d->caption; }
 
 int Pane::PageOrder() const
 {
@@ -98,8 +105,8 @@ ToolBox *Pane::toolBox() const
 
 Title *Pane::title() const
 {
-    if (m_title)
-        return m_title;
+    if (d->title)
+        return d->title;
     // A title made before this page knew it (or renamed since) is found by its name.
     const ToolBox *box = toolBox();
     return box ? qobject_cast<Title *>(childByName(box, titleName(PageOrder()))) : nullptr;
@@ -107,8 +114,8 @@ Title *Pane::title() const
 
 void Pane::setCaption(const QString &caption)
 {
-    const bool changed = caption != m_caption;
-    m_caption = caption;
+    const bool changed = caption != d->caption;
+    d->caption = caption;
     if (Title *t = title())
         t->setCaption(caption);
     if (changed)
@@ -121,10 +128,10 @@ bool Pane::Init()
     const int n = PageOrder();
     if (!box || n < 1)
         return true;
-    const QString caption = m_caption;
-    m_title = createRunTimeChild<Title>("ToolBoxTitle", box, titleName(n),
+    const QString caption = d->caption;
+    d->title = createRunTimeChild<Title>("ToolBoxTitle", box, titleName(n),
                                         [n, caption](Title *t) { t->setInitArguments(n, caption); });
-    if (!m_title)
+    if (!d->title)
         qCWarning(lcControls) << "the toolbox could not create the title of page" << n;
     return true;
 }
@@ -135,15 +142,19 @@ void Pane::Destroy()
     if (!box || box->tearingDown())
         return;
     // The page frame has taken the page out of its list already; it still knows its number.
-    Title *t = m_title ? m_title.data() : qobject_cast<Title *>(childByName(box, titleName(PageOrder())));
-    m_title = nullptr;
+    Title *t = d->title ? d->title.data() : qobject_cast<Title *>(childByName(box, titleName(PageOrder())));
+    d->title = nullptr;
     if (t && t->parentWidget() == box)
         removeChildLater(t);
 }
 
 // ---- Panes ----------------------------------------------------------------------------------
 
-Panes::Panes(QWidget *parent) : PageFrame(parent)
+struct Panes::Private {
+    bool initialised = false;
+};
+
+Panes::Panes(QWidget *parent) : PageFrame(parent), d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("Panes"));
     setBorderWidth(0);
@@ -156,9 +167,13 @@ Panes::Panes(QWidget *parent) : PageFrame(parent)
     });
 }
 
+Panes::~Panes() = default;
+
+bool Panes::Initialised() const { return d->initialised; }
+
 bool Panes::Init()
 {
-    m_initialised = true;
+    d->initialised = true;
     return true;
 }
 
@@ -167,7 +182,7 @@ void Panes::setPageCount(int count)
     const int before = ActivePage();
     const QPointer<Panes> self(this);
     PageFrame::setPageCount(count);
-    if (!self || !m_initialised)
+    if (!self || !d->initialised)
         return;
     const QPointer<ToolBox> box = qobject_cast<ToolBox *>(parentWidget());
     if (!box || box->tearingDown())
@@ -256,53 +271,75 @@ void TitleFocusHolder::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-Title::Title(QWidget *parent)
-    : Container(parent),
-      m_background(new PictureWidget(this, PictureWidget::Fill)),
-      m_sign(new PictureWidget(this, PictureWidget::Clip)),
-      m_caption(new QLabel(this)),
-      m_focus(new TitleFocusHolder(this)),
-      m_click(new HitArea(this))
+struct Title::Private {
+    int titleID = 0;
+    int initPage = 0;
+    QString initCaption;
+    bool open = false;
+    QString signPicture; // the sign shown, so an arrangement that keeps it repaints nothing
+    PictureWidget *background = nullptr;
+    PictureWidget *sign = nullptr;
+    QLabel *caption = nullptr;
+    FocusHolder *focus = nullptr;
+    HitArea *click = nullptr;
+};
+
+Title::Title(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
+    d->background = new PictureWidget(this, PictureWidget::Fill);
+    d->sign = new PictureWidget(this, PictureWidget::Clip);
+    d->caption = new QLabel(this);
+    d->focus = new TitleFocusHolder(this);
+    d->click = new HitArea(this);
     setObjectName(QStringLiteral("Title"));
     setBorderWidth(1);
     setTransparent(true);
     const int w = 200, h = DefaultHeight;
     resize(w, h);
-    m_background->setObjectName(QStringLiteral("imgBackground"));
-    m_sign->setObjectName(QStringLiteral("imgPicture"));
-    m_caption->setObjectName(QStringLiteral("lblCaption"));
-    m_focus->setObjectName(QStringLiteral("cmdFocus"));
-    m_click->setObjectName(QStringLiteral("shpClickHandler"));
+    d->background->setObjectName(QStringLiteral("imgBackground"));
+    d->sign->setObjectName(QStringLiteral("imgPicture"));
+    d->caption->setObjectName(QStringLiteral("lblCaption"));
+    d->focus->setObjectName(QStringLiteral("cmdFocus"));
+    d->click->setObjectName(QStringLiteral("shpClickHandler"));
 
-    m_background->setGeometry(1, 1, w - 2, h - 2);
-    Anchoring::set(m_background, AnchorAll);
-    m_sign->setGeometry(kSignLeft, (h - 9) / 2, 9, 9);
-    Anchoring::set(m_sign, AnchorTop | AnchorLeft);
+    d->background->setGeometry(1, 1, w - 2, h - 2);
+    Anchoring::set(d->background, AnchorAll);
+    d->sign->setGeometry(kSignLeft, (h - 9) / 2, 9, 9);
+    Anchoring::set(d->sign, AnchorTop | AnchorLeft);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     font.setBold(true);
-    m_caption->setFont(font);
-    m_caption->setGeometry(kCaptionLeft, 1, w - kCaptionLeft - 4, h - 2);
-    Anchoring::set(m_caption, AnchorAll);
-    m_focus->setGeometry(2, 2, w - 4, h - 4);
-    Anchoring::set(m_focus, AnchorAll);
-    m_click->setGeometry(0, 0, w, h);
-    Anchoring::set(m_click, AnchorAll);
-    m_click->setCursor(Qt::PointingHandCursor);
+    d->caption->setFont(font);
+    d->caption->setGeometry(kCaptionLeft, 1, w - kCaptionLeft - 4, h - 2);
+    Anchoring::set(d->caption, AnchorAll);
+    d->focus->setGeometry(2, 2, w - 4, h - 4);
+    Anchoring::set(d->focus, AnchorAll);
+    d->click->setGeometry(0, 0, w, h);
+    Anchoring::set(d->click, AnchorAll);
+    d->click->setCursor(Qt::PointingHandCursor);
 
-    connect(m_click, &HitArea::clicked, this, [this] {
+    connect(d->click, &HitArea::clicked, this, [this] {
         if (ToolBox *box = toolBox())
             box->clickTitle(this);
     });
 }
 
-QString Title::Caption() const { return m_caption->text(); }
+Title::~Title() = default;
+
+int Title::TitleID() const { return d->titleID; }
+bool Title::isOpen() const { return d->open; }
+PictureWidget *Title::imgBackground() const { return d->background; }
+PictureWidget *Title::imgPicture() const { return d->sign; }
+QLabel *Title::lblCaption() const { return d->caption; }
+QWidget *Title::cmdFocus() const { return d->focus; }
+QWidget *Title::shpClickHandler() const { return d->click; }
+
+QString Title::Caption() const { return d->caption->text(); }
 
 void Title::setCaption(const QString &caption)
 {
-    const bool changed = caption != m_caption->text();
-    m_caption->setText(caption);
+    const bool changed = caption != d->caption->text();
+    d->caption->setText(caption);
     notifyTitleName(this);
     if (changed)
         Q_EMIT captionChanged(caption);
@@ -310,27 +347,27 @@ void Title::setCaption(const QString &caption)
 
 void Title::setTitleID(int id)
 {
-    if (id == m_titleID)
+    if (id == d->titleID)
         return;
-    m_titleID = id;
+    d->titleID = id;
     Q_EMIT titleIDChanged(id);
 }
 
 void Title::setInitArguments(int pageNumber, const QString &caption)
 {
-    m_initPage = pageNumber;
-    m_initCaption = caption;
+    d->initPage = pageNumber;
+    d->initCaption = caption;
 }
 
 ToolBox *Title::toolBox() const { return qobject_cast<ToolBox *>(parentWidget()); }
 
 bool Title::Init()
 {
-    setTitleID(m_initPage);
-    const bool captionSet = m_initCaption != m_caption->text();
-    m_caption->setText(m_initCaption);
+    setTitleID(d->initPage);
+    const bool captionSet = d->initCaption != d->caption->text();
+    d->caption->setText(d->initCaption);
     if (captionSet)
-        Q_EMIT captionChanged(m_initCaption);
+        Q_EMIT captionChanged(d->initCaption);
     InitThemedControl();
     show();
     return true;
@@ -340,31 +377,31 @@ void Title::ChangeTheme()
 {
     setBorderColor(themeColour("Title.BorderColor"));
     const int left = themePixels("Title.Background.Left");
-    Anchoring::suspend(m_background);
-    setGeometryNow(m_background, left, m_background->y(), width() - left - 1, m_background->height());
-    m_background->setPicture(themePicture("ToolTitle.Background.Picture"));
-    Anchoring::set(m_background, AnchorAll);
-    setTextColour(m_caption, themeColour("ToolTitle.FontColor"));
-    m_focus->setFocusColour(themeColour("ToolTitle.FontColor"));
+    Anchoring::suspend(d->background);
+    setGeometryNow(d->background, left, d->background->y(), width() - left - 1, d->background->height());
+    d->background->setPicture(themePicture("ToolTitle.Background.Picture"));
+    Anchoring::set(d->background, AnchorAll);
+    setTextColour(d->caption, themeColour("ToolTitle.FontColor"));
+    d->focus->setFocusColour(themeColour("ToolTitle.FontColor"));
 }
 
 void Title::setOpen(bool open, const QString &signPicture, bool force)
 {
-    const bool changed = open != m_open;
+    const bool changed = open != d->open;
     // An arrangement passes every title: one whose sign stays as it is is left alone, or every
     // title would be repainted at every switch.
-    if (!force && !changed && signPicture == m_signPicture)
+    if (!force && !changed && signPicture == d->signPicture)
         return;
-    m_open = open;
-    m_signPicture = signPicture;
-    m_sign->setPicture(signPicture);
+    d->open = open;
+    d->signPicture = signPicture;
+    d->sign->setPicture(signPicture);
     // The sign keeps its left edge and is centred on the row at its natural size.
-    QSize size = m_sign->pictureSize();
+    QSize size = d->sign->pictureSize();
     if (size.isEmpty())
         size = QSize(9, 9);
-    Anchoring::suspend(m_sign);
-    setGeometryNow(m_sign, kSignLeft, (height() - size.height()) / 2, size.width(), size.height());
-    Anchoring::set(m_sign, AnchorTop | AnchorLeft);
+    Anchoring::suspend(d->sign);
+    setGeometryNow(d->sign, kSignLeft, (height() - size.height()) / 2, size.width(), size.height());
+    Anchoring::set(d->sign, AnchorTop | AnchorLeft);
     if (changed)
         notifyTitleExpanded(this);
 }
@@ -683,7 +720,7 @@ void ToolBox::clickTitle(toolbox::Title *clicked)
     toolbox::Title *target = inToolbarWindow(this) ? guard.data() : title(d->panes->ActivePage());
     if (!target || !target->cmdFocus())
         return;
-    target->cmdFocus()->refresh();
+    target->d->focus->refresh();
     target->cmdFocus()->setFocus(Qt::OtherFocusReason);
 }
 

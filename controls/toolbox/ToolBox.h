@@ -39,8 +39,6 @@ class QLabel;
 
 namespace corvane {
 
-class FocusHolder;
-class HitArea;
 class PictureWidget;
 class ToolBox;
 
@@ -61,7 +59,7 @@ public:
     explicit Pane(QWidget *parent = nullptr);
     ~Pane() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     // Also shows the caption on the page's title.
     void setCaption(const QString &caption);
     // Position in the page frame, from 1 (0 outside one).
@@ -80,8 +78,8 @@ Q_SIGNALS:
 
 private:
     friend class corvane::ToolBox;
-    QString m_caption = tr("Page1");
-    QPointer<toolbox::Title> m_title;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 // The toolbox's page frame: no tabs, no border, pages of class Pane, each cleared before it is drawn.
@@ -90,13 +88,14 @@ class CORVANE_EXPORT Panes : public PageFrame, public Component
     Q_OBJECT
 public:
     explicit Panes(QWidget *parent = nullptr);
+    ~Panes() override;
 
     // Adds or removes pages at the end, then keeps the open page when it is still there, opens
     // page 1 when it is not (or when the first pages arrive) and lays the titles out again.
     void setPageCount(int count) override;
     Pane *pane(int n) const { return qobject_cast<Pane *>(page(n)); }
     bool Init() override;
-    bool Initialised() const { return m_initialised; }
+    bool Initialised() const;
 
 protected:
     void pageActivated(QWidget *page, int number) override;
@@ -104,7 +103,8 @@ protected:
 
 private:
     friend class corvane::ToolBox;
-    bool m_initialised = false;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 // One row of the accordion: background, sign (minus when open, plus when closed), caption, the
@@ -120,13 +120,14 @@ public:
     static constexpr int DefaultHeight = 24;
 
     explicit Title(QWidget *parent = nullptr);
+    ~Title() override;
 
-    int TitleID() const { return m_titleID; }
+    int TitleID() const;
     void setTitleID(int id);
     QString Caption() const;
     void setCaption(const QString &caption);
     // Whether the title's page is the open one (it shows the minus sign).
-    bool isOpen() const { return m_open; }
+    bool isOpen() const;
 
     // The two initialisation arguments: page number and caption; set before initialising.
     void setInitArguments(int pageNumber, const QString &caption);
@@ -135,11 +136,12 @@ public:
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
     ToolBox *toolBox() const;
-    PictureWidget *imgBackground() const { return m_background; }
-    PictureWidget *imgPicture() const { return m_sign; }
-    QLabel *lblCaption() const { return m_caption; }
-    FocusHolder *cmdFocus() const { return m_focus; }
-    HitArea *shpClickHandler() const { return m_click; }
+    PictureWidget *imgBackground() const;
+    PictureWidget *imgPicture() const;
+    QLabel *lblCaption() const;
+    // The focus holder (it takes the keyboard focus for the title) and the hit area on top.
+    QWidget *cmdFocus() const;
+    QWidget *shpClickHandler() const;
 
 Q_SIGNALS:
     void titleIDChanged(int id);
@@ -149,16 +151,8 @@ private:
     friend class corvane::ToolBox;
     void setOpen(bool open, const QString &signPicture, bool force = true);
 
-    int m_titleID = 0;
-    int m_initPage = 0;
-    QString m_initCaption;
-    bool m_open = false;
-    QString m_signPicture;
-    PictureWidget *m_background;
-    PictureWidget *m_sign;
-    QLabel *m_caption;
-    FocusHolder *m_focus;
-    HitArea *m_click;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 } // namespace toolbox
@@ -250,7 +244,7 @@ private:
     void arrangeIfPending() const;
     QList<toolbox::Title *> titleList() const;
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

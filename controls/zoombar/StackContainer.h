@@ -123,7 +123,7 @@ private:
     void hitAreaLeft();
     void pick(StackButton *entry);
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
     HitArea *m_hitArea;
 };

@@ -263,7 +263,7 @@ private:
     void fitWidthToToolbar();
     void notifyActive(const QString &oldName, int oldNumber);
 
-    struct Private;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };
 

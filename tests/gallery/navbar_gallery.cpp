@@ -8,6 +8,7 @@
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
 
 #include "controls/basics/ThemedForm.h"
+#include "controls/navbar/NavBarParts_p.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/NavBarAccess_p.h"
 #include "controls/navbar/PaneButtons_p.h"
@@ -85,7 +86,7 @@ int main(int argc, char **argv)
             Pointer::enter(hoveredSmall->shpTransparent());
         const QPixmap a = bar->grab();
         const QPixmap b = shrunk->grab();
-        std::unique_ptr<QMenu> menu(bar->overflowPanel()->MenuButton()->createMenu());
+        std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
         QPixmap m;
         if (menu) {
             menu->resize(menu->sizeHint());
