@@ -169,6 +169,7 @@ private Q_SLOTS:
     void headerAfterToggle_data();
     void headerAfterToggle();
     void themeChangeResetsHighlight();
+    void groupsOutOfViewTakeTheTheme();
     void resizeKeepsFocusedHeaderInView();
     void otherHosts();
     void scrollThatDeletes_data();
@@ -659,6 +660,48 @@ void tst_ExplorerBar::themeChangeResetsHighlight()
     QCOMPARE(c.groups[1]->lblNotHighlight(), themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor"));
     QCOMPARE(static_cast<LineWidget *>(c.groups[0]->linLeftBorder())->BorderColor(), themeColour("ExplorerBar.Bordercolor"));
     QCOMPARE(c.bar->imgBackground()->Picture(), header("ExplorerBar.Background.Picture"));
+}
+
+// A switch that meets groups out of view: what they show once scrolled in, and what their getters
+// read before that, is the new theme; the caption is drawn as a QLabel of that colour draws it.
+void tst_ExplorerBar::groupsOutOfViewTakeTheTheme()
+{
+    Column c(200, {120, 120, 120, 120, 120});
+    ExplorerGroup *read = c.groups[3], *far = c.groups[4];
+    c.themes.themes().manager()->setThemeNumber(3);
+    QCOMPARE(read->ImgExpandNotHighlighted(), header("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
+    QCOMPARE(read->lblNotHighlightQColor(), toQColor(themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor")));
+
+    // The parts as the group paints them, not through the accessors.
+    const auto *title = far->findChild<PictureWidget *>(QStringLiteral("imgTitle"));
+    const auto *background = far->findChild<PictureWidget *>(QStringLiteral("imgBackground"));
+    auto *caption = far->findChild<QLabel *>(QStringLiteral("lblTitle"));
+    c.bar->Scroll(far->y(), far->height());
+    QCoreApplication::processEvents();
+    QCOMPARE(title->Picture(), header("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
+    QCOMPARE(background->Picture(), header("ExplorerBar.NormalGroupBackground.Picture"));
+
+    const QColor colour = toQColor(themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor"));
+    QLabel twin(caption->text());
+    twin.setFont(caption->font());
+    twin.setAlignment(caption->alignment());
+    twin.resize(caption->size());
+    QPalette palette = twin.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    twin.setPalette(palette);
+    const auto drawn = [](QWidget *w) {
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage captionImage = drawn(caption);
+    QCOMPARE(captionImage, drawn(&twin));
+    bool inColour = false;
+    for (int y = 0; y < captionImage.height() && !inColour; ++y)
+        for (int x = 0; x < captionImage.width() && !inColour; ++x)
+            inColour = captionImage.pixelColor(x, y) == colour;
+    QVERIFY(inColour);
 }
 
 void tst_ExplorerBar::resizeKeepsFocusedHeaderInView()

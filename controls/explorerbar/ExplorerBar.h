@@ -165,9 +165,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void layoutContent();
+    void applyTheme();
+    void settleTheme() const;
+    void settleThemeIfInView();
     void onFocusChanged(QWidget *old, QWidget *now);
     bool pointerOverHeader() const;
     void redrawHeader();

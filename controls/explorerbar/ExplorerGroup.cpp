@@ -14,7 +14,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include <utility>
 
@@ -42,6 +44,70 @@ QFont captionFont()
     f.setBold(true);
     return f;
 }
+
+// The caption. It paints its text in the colour its group gives it, and takes that colour into
+// its palette only when someone reads the label (ExplorerGroup::lblTitle()): a palette set on
+// every caption at a theme switch costs a good part of the switch.
+class CaptionLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setColour(int bgr)
+    {
+        if (bgr == m_colour && !m_owed && palette().color(QPalette::WindowText) == toQColor(bgr))
+            return;
+        m_colour = bgr;
+        m_owed = true;
+        update();
+    }
+    // Brings the palette in step with the colour painted.
+    void settle()
+    {
+        if (std::exchange(m_owed, false))
+            setTextColour(this, m_colour);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        // Plain text in no frame, as the group makes it: drawn here as QLabel draws it. Anything
+        // else is left to QLabel with the palette brought in step.
+        const bool plain = !m_owed ? false
+                                   : pixmap().isNull() && !movie() && !buddy() && frameWidth() == 0
+                && textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))
+                && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+                && !testAttribute(Qt::WA_StyleSheet);
+        if (!plain) {
+            settle();
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const int m = margin();
+        QRect r = contentsRect().adjusted(m, m, -m, -m);
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (const int in = indent(); in > 0) {
+            if (align & Qt::AlignLeft)
+                r.setLeft(r.left() + in);
+            if (align & Qt::AlignRight)
+                r.setRight(r.right() - in);
+            if (align & Qt::AlignTop)
+                r.setTop(r.top() + in);
+            if (align & Qt::AlignBottom)
+                r.setBottom(r.bottom() - in);
+        }
+        const int flags = int(align) | (wordWrap() ? int(Qt::TextWordWrap) : 0)
+            | (isRightToLeft() ? int(Qt::TextForceRightToLeft) : int(Qt::TextForceLeftToRight));
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, toQColor(m_colour));
+        style()->drawItemText(&p, r, flags, pal, isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    int m_colour = 0;
+    bool m_owed = false;
+};
 } // namespace
 
 struct ExplorerGroup::Private {
@@ -55,6 +121,9 @@ struct ExplorerGroup::Private {
     int layoutWidth = kDesignWidth; // the width the children's widths were made for
     QMetaObject::Connection focusConnection;
     bool focusScrollPending = false; // the focus entered; the scroll waits for the next turn
+    // A theme switch reached the group while it was out of view: it takes the theme when it comes
+    // into view, is painted, or one of its themed values or parts is read or set.
+    bool themeOwed = false;
 
     PictureWidget *imgBackground = nullptr;
     LineWidget *linBottomBorder = nullptr;
@@ -63,10 +132,19 @@ struct ExplorerGroup::Private {
     Container *cntUserControls = nullptr;
     PictureWidget *imgTitle = nullptr;
     FocusHolder *cmdFocus = nullptr;
-    QLabel *lblTitle = nullptr;
+    CaptionLabel *lblTitle = nullptr;
     PictureWidget *imgPicture = nullptr;
     HitArea *shpMouseHandler = nullptr;
 };
+
+namespace {
+// Whether the group shows on its parent now.
+bool inView(const ExplorerGroup *g)
+{
+    const QWidget *p = g->parentWidget();
+    return g->isVisible() && (!p || g->geometry().intersects(p->rect()));
+}
+} // namespace
 
 ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private)
 {
@@ -83,7 +161,7 @@ ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private
     d->cntUserControls = new Container(this);
     d->imgTitle = new PictureWidget(this, PictureWidget::Fill);
     d->cmdFocus = new FocusHolder(this);
-    d->lblTitle = new QLabel(tr("Label1"), this);
+    d->lblTitle = new CaptionLabel(tr("Label1"), this);
     d->imgPicture = new PictureWidget(this, PictureWidget::Fill);
     d->shpMouseHandler = new HitArea(this);
 
@@ -161,6 +239,7 @@ void ExplorerGroup::setExpanded(bool expanded)
 int ExplorerGroup::Type() const { return d->type; }
 void ExplorerGroup::setType(int type)
 {
+    settleTheme(); // what the last switch owed is of the type it met
     if (type == d->type)
         return;
     d->type = type;
@@ -174,78 +253,142 @@ void ExplorerGroup::setInitialHeight(int height)
     d->initialHeight = height;
     Q_EMIT initialHeightChanged(height);
 }
-QString ExplorerGroup::ImgCollapseHighlighted() const { return d->collapseHighlighted; }
+QString ExplorerGroup::ImgCollapseHighlighted() const
+{
+    settleTheme();
+    return d->collapseHighlighted;
+}
 void ExplorerGroup::setImgCollapseHighlighted(const QString &f)
 {
+    settleTheme();
     if (f == d->collapseHighlighted)
         return;
     d->collapseHighlighted = f;
     Q_EMIT imgCollapseHighlightedChanged(f);
 }
-QString ExplorerGroup::ImgCollapseNotHighlighted() const { return d->collapseNotHighlighted; }
+QString ExplorerGroup::ImgCollapseNotHighlighted() const
+{
+    settleTheme();
+    return d->collapseNotHighlighted;
+}
 void ExplorerGroup::setImgCollapseNotHighlighted(const QString &f)
 {
+    settleTheme();
     if (f == d->collapseNotHighlighted)
         return;
     d->collapseNotHighlighted = f;
     Q_EMIT imgCollapseNotHighlightedChanged(f);
 }
-QString ExplorerGroup::ImgExpandHighlighted() const { return d->expandHighlighted; }
+QString ExplorerGroup::ImgExpandHighlighted() const
+{
+    settleTheme();
+    return d->expandHighlighted;
+}
 void ExplorerGroup::setImgExpandHighlighted(const QString &f)
 {
+    settleTheme();
     if (f == d->expandHighlighted)
         return;
     d->expandHighlighted = f;
     Q_EMIT imgExpandHighlightedChanged(f);
 }
-QString ExplorerGroup::ImgExpandNotHighlighted() const { return d->expandNotHighlighted; }
+QString ExplorerGroup::ImgExpandNotHighlighted() const
+{
+    settleTheme();
+    return d->expandNotHighlighted;
+}
 void ExplorerGroup::setImgExpandNotHighlighted(const QString &f)
 {
+    settleTheme();
     if (f == d->expandNotHighlighted)
         return;
     d->expandNotHighlighted = f;
     Q_EMIT imgExpandNotHighlightedChanged(f);
 }
-int ExplorerGroup::lblHighlight() const { return d->highlightColour; }
+int ExplorerGroup::lblHighlight() const
+{
+    settleTheme();
+    return d->highlightColour;
+}
 void ExplorerGroup::setLblHighlight(int colour)
 {
+    settleTheme();
     if (colour == d->highlightColour)
         return;
     d->highlightColour = colour;
     Q_EMIT lblHighlightChanged(colour);
     Q_EMIT lblHighlightQColorChanged(toQColor(colour));
 }
-int ExplorerGroup::lblNotHighlight() const { return d->notHighlightColour; }
+int ExplorerGroup::lblNotHighlight() const
+{
+    settleTheme();
+    return d->notHighlightColour;
+}
 void ExplorerGroup::setLblNotHighlight(int colour)
 {
+    settleTheme();
     if (colour == d->notHighlightColour)
         return;
     d->notHighlightColour = colour;
     Q_EMIT lblNotHighlightChanged(colour);
     Q_EMIT lblNotHighlightQColorChanged(toQColor(colour));
 }
-QColor ExplorerGroup::lblHighlightQColor() const { return toQColor(d->highlightColour); }
+QColor ExplorerGroup::lblHighlightQColor() const { return toQColor(lblHighlight()); }
 void ExplorerGroup::setLblHighlightQColor(const QColor &colour)
 {
     if (colour.isValid())
         setLblHighlight(fromQColor(colour));
 }
-QColor ExplorerGroup::lblNotHighlightQColor() const { return toQColor(d->notHighlightColour); }
+QColor ExplorerGroup::lblNotHighlightQColor() const { return toQColor(lblNotHighlight()); }
 void ExplorerGroup::setLblNotHighlightQColor(const QColor &colour)
 {
     if (colour.isValid())
         setLblNotHighlight(fromQColor(colour));
 }
-bool ExplorerGroup::isHighlighted() const { return d->highlighted; }
+bool ExplorerGroup::isHighlighted() const
+{
+    settleTheme();
+    return d->highlighted;
+}
 
-PictureWidget *ExplorerGroup::imgBackground() const { return d->imgBackground; }
-QWidget *ExplorerGroup::linBottomBorder() const { return d->linBottomBorder; }
-QWidget *ExplorerGroup::linLeftBorder() const { return d->linLeftBorder; }
-QWidget *ExplorerGroup::linRightBorder() const { return d->linRightBorder; }
+// The parts that wear the theme are handed out in the current theme.
+PictureWidget *ExplorerGroup::imgBackground() const
+{
+    settleTheme();
+    return d->imgBackground;
+}
+QWidget *ExplorerGroup::linBottomBorder() const
+{
+    settleTheme();
+    return d->linBottomBorder;
+}
+QWidget *ExplorerGroup::linLeftBorder() const
+{
+    settleTheme();
+    return d->linLeftBorder;
+}
+QWidget *ExplorerGroup::linRightBorder() const
+{
+    settleTheme();
+    return d->linRightBorder;
+}
 Container *ExplorerGroup::cntUserControls() const { return d->cntUserControls; }
-PictureWidget *ExplorerGroup::imgTitle() const { return d->imgTitle; }
-QWidget *ExplorerGroup::cmdFocus() const { return d->cmdFocus; }
-QLabel *ExplorerGroup::lblTitle() const { return d->lblTitle; }
+PictureWidget *ExplorerGroup::imgTitle() const
+{
+    settleTheme();
+    return d->imgTitle;
+}
+QWidget *ExplorerGroup::cmdFocus() const
+{
+    settleTheme();
+    return d->cmdFocus;
+}
+QLabel *ExplorerGroup::lblTitle() const
+{
+    settleTheme();
+    d->lblTitle->settle();
+    return d->lblTitle;
+}
 PictureWidget *ExplorerGroup::imgPicture() const { return d->imgPicture; }
 QWidget *ExplorerGroup::shpMouseHandler() const { return d->shpMouseHandler; }
 
@@ -338,6 +481,20 @@ void ExplorerGroup::showEvent(QShowEvent *event)
 {
     Container::showEvent(event);
     startUpOnShow(this);
+    settleThemeIfInView();
+}
+
+void ExplorerGroup::moveEvent(QMoveEvent *event)
+{
+    Container::moveEvent(event);
+    settleThemeIfInView(); // scrolled into view
+}
+
+void ExplorerGroup::paintEvent(QPaintEvent *event)
+{
+    // Whatever brought the group into view (its parent grew, say), it is painted in the theme.
+    settleTheme();
+    Container::paintEvent(event);
 }
 
 bool ExplorerGroup::pointerOverHeader() const
@@ -349,9 +506,10 @@ void ExplorerGroup::redrawHeader() { HighlightHeader(pointerOverHeader()); }
 
 void ExplorerGroup::HighlightHeader(bool highlight)
 {
+    settleTheme();
     const bool changed = highlight != d->highlighted;
     d->highlighted = highlight;
-    setTextColour(d->lblTitle, highlight ? d->highlightColour : d->notHighlightColour);
+    d->lblTitle->setColour(highlight ? d->highlightColour : d->notHighlightColour);
     if (d->state == 0)
         d->imgTitle->setPicture(highlight ? d->collapseHighlighted : d->collapseNotHighlighted);
     else
@@ -363,6 +521,28 @@ void ExplorerGroup::HighlightHeader(bool highlight)
 
 void ExplorerGroup::ChangeTheme()
 {
+    // Out of view the group only notes the switch: with hundreds of groups the switch would
+    // otherwise cost many times the repaint.
+    d->themeOwed = !inView(this);
+    if (!d->themeOwed)
+        applyTheme();
+}
+
+void ExplorerGroup::settleTheme() const
+{
+    if (d->themeOwed)
+        const_cast<ExplorerGroup *>(this)->applyTheme();
+}
+
+void ExplorerGroup::settleThemeIfInView()
+{
+    if (d->themeOwed && inView(this))
+        applyTheme();
+}
+
+void ExplorerGroup::applyTheme()
+{
+    d->themeOwed = false;
     const bool special = d->type != 0;
     const int border = themeColour("ExplorerBar.Bordercolor");
     d->linLeftBorder->setBorderColor(border);
@@ -415,6 +595,7 @@ void ExplorerGroup::resizeEvent(QResizeEvent *event)
 {
     Container::resizeEvent(event);
     layoutContent();
+    settleThemeIfInView();
 }
 
 bool ExplorerGroup::eventFilter(QObject *watched, QEvent *event)
