@@ -47,6 +47,23 @@ qint64 bytes(); // what the entries take now
 // Pictures in folder, or below it, are read without following symbolic links, from now on.
 void confineFolder(const QString &folder);
 
+// A file read by the cache's rules, for code that reads pictures itself (the zoom bar's reflections):
+// through one handle opened without waiting, which must be a regular file; with confined, a
+// symbolic link at path is refused rather than followed.
+struct FileBytes {
+    enum class Status { Read, Missing, Refused };
+    Status status = Status::Missing;
+    QByteArray bytes; // when Read
+    QString error;    // when Refused: why ("it is not a regular file")
+    bool isRead() const { return status == Status::Read; }
+};
+FileBytes readFile(const QString &path, bool confined);
+// Whether path lies in a confined folder, or below it (its files are read with confined = true).
+bool isConfined(const QString &path);
+
+// How many files the cache has decoded since the start (or the last reset of the library state).
+quint64 decodeCount();
+
 int size(); // number of decoded pictures cached, for tests and benchmarks
 int entries(); // number of entries, decoded and scaled
 QStringList fileNames(); // the files of the decoded pictures cached, for tests
