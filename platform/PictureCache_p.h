@@ -6,9 +6,9 @@
 //
 // The store keeps to a budget of bytes (limit()): past it, the pictures nothing shows go, least
 // recently used first; a picture on screen never goes, even when those alone exceed the budget.
-// dropUnused() lets every unshown decoded picture go at once (the theme manager does after a theme
-// switch, when the old theme's pictures fall out of use); clear() drops everything (the manager's
-// teardown does).
+// dropUnused() lets every unshown decoded picture go at once; a theme switch does not (the theme
+// before stays decoded within the budget, for switching back); clear() drops everything (the
+// manager's teardown does).
 //
 // Files are read without blocking (a pipe or a device at a picture's name is refused, not waited
 // on) and only when they are regular files. In a confined folder (the themes' folder, which
