@@ -1,6 +1,7 @@
 // Timings of the theme engine, each printed as a ratio against a baseline measured in the same
 // run: member lookup against a bare hash keyed by the key's address (as themeColour's own is), loading the themes file against reading and
-// tokenising it, and a theme switch against one repaint of the same form and against style sheets
+// tokenising it, switching back to the theme before against one repaint (its pictures kept decoded,
+// and dropped as they were before), and a theme switch against one repaint of the same form and against style sheets
 // giving the same colours. Switches, repaints and style sheets are all timed through the event
 // loop, until the form is painted.
 //
@@ -13,6 +14,8 @@
 
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
+#include "platform/PictureCache_p.h"
+#include "platform/PictureWidget.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
@@ -66,6 +69,16 @@ Q_NEVER_INLINE long long lookupLoopHash(const QHash<const char *, int> &hash, co
         s += hash.value(keys[size_t(i) % n]);
     return s;
 }
+
+class PictureBox : public PictureWidget, public ThemedControl
+{
+public:
+    PictureBox(QWidget *parent, const char *key) : PictureWidget(parent, PictureWidget::Fill), m_key(key) {}
+    void ChangeTheme() override { setPicture(themePicture(m_key)); }
+
+private:
+    const char *m_key;
+};
 
 class BenchBox : public Container, public ThemedControl
 {
@@ -181,6 +194,63 @@ int main(int argc, char **argv)
     ratio("cold / readAll", tCold, tRead);
     ratio("cold / QXmlStreamReader pass", tCold, tStream);
     ratio("cold / warm", tCold, tWarm);
+
+    // --- switching back -------------------------------------------------------------------
+    // Every picture of the theme, each shown by two controls: switching to theme 2 and back to 1,
+    // timed for the switch back, with the pictures of theme 1 kept decoded (now) and dropped when
+    // theme 2 came (as every switch did before: PictureCache::dropUnused), against one repaint.
+    if (controls > 0) {
+        HostWindow *host = HostWindow::instance();
+        host->resize(1280, 900);
+        host->show();
+        auto *form = new QWidget;
+        form->resize(1100, 700);
+        QList<QWidget *> pictures;
+        for (int i = 0; i < themeKeyCount(); ++i)
+            if (themeKeys()[i].kind == MemberKind::Picture)
+                for (int twice = 0; twice < 2; ++twice) {
+                    auto *b = new PictureBox(form, themeKeys()[i].key);
+                    const int k = int(pictures.size());
+                    b->setGeometry(4 + (k % 16) * 66, 4 + (k / 16) * 44, 64, 42);
+                    pictures.append(b);
+                }
+        host->openForm(form, true);
+        bench::PaintWatch watch({form, pictures.first(), pictures.last()});
+        bench::untilPainted(watch, "first showing");
+        manager->setThemeNumber(1);
+        bench::untilPainted(watch, "theme 1");
+        quint64 decodes[2] = {0, 0};
+        double tBack[2] = {0, 0};
+        for (const bool dropped : {false, true}) {
+            quint64 before = 0;
+            tBack[dropped] = medianPainted(
+                11, watch, "switch back",
+                [&] {
+                    before = PictureCache::decodeCount();
+                    manager->setThemeNumber(1);
+                },
+                [&] {
+                    manager->setThemeNumber(2);
+                    bench::untilPainted(watch, "switch to theme 2");
+                    if (dropped)
+                        PictureCache::dropUnused();
+                    before = PictureCache::decodeCount();
+                });
+            decodes[dropped] = PictureCache::decodeCount() - before;
+        }
+        const double tRepaint = medianPainted(11, watch, "repaint", [&] { form->update(); });
+        std::printf("\nSwitching back to the theme before, %d controls showing its %d pictures (event loop)\n",
+                    int(pictures.size()), int(pictures.size() / 2));
+        line("one repaint of the form (update, event loop)", tRepaint);
+        line("switch back, pictures kept decoded", tBack[0]);
+        line("switch back, pictures dropped at the switch (before)", tBack[1]);
+        std::printf("  %-56s %10llu\n", "pictures decoded by the switch back, kept", (unsigned long long)decodes[0]);
+        std::printf("  %-56s %10llu\n", "pictures decoded by the switch back, dropped", (unsigned long long)decodes[1]);
+        ratio("switch back, kept / repaint", tBack[0], tRepaint);
+        ratio("switch back, dropped / repaint", tBack[1], tRepaint);
+        ratio("switch back, dropped / kept", tBack[1], tBack[0]);
+        delete form;
+    }
 
     // --- the switch ------------------------------------------------------------------------
     if (controls > 0) {

@@ -56,7 +56,8 @@ struct PictureStore {
     QHash<PictureKey, std::list<Entry>::iterator> index;
     qint64 bytes = 0;
     qint64 limit = kDefaultLimit;
-    quint64 scales = 0; // how many pictures were drawn at a size, for tests and benchmarks
+    quint64 scales = 0;  // how many pictures were drawn at a size, for tests and benchmarks
+    quint64 decodes = 0; // how many files were decoded, for tests and benchmarks
     // Folders whose pictures are read without following symbolic links (the themes' folder), each
     // as named and as resolved.
     QStringList confinedFolders;

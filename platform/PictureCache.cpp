@@ -87,6 +87,8 @@ void insert(const PictureKey &key, const QPixmap &pm)
     trim(s);
 }
 
+} // namespace
+
 bool isConfined(const QString &path)
 {
     const QStringList &folders = store().confinedFolders;
@@ -106,6 +108,7 @@ bool isConfined(const QString &path)
     return !realFolder.isEmpty() && within(realFolder + QLatin1Char('/') + fi.fileName());
 }
 
+namespace {
 enum class Read { Done, Missing, Refused };
 
 // The bytes of the regular file at path, read through one handle that was opened without waiting
@@ -177,6 +180,7 @@ Read readFile(const QString &path, bool followLinks, QByteArray *bytes, QString 
 
 QPixmap decode(QByteArray bytes)
 {
+    ++store().decodes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -297,6 +301,25 @@ QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRati
 }
 
 quint64 scaleCount() { return store().scales; }
+quint64 decodeCount() { return store().decodes; }
+
+FileBytes readFile(const QString &path, bool confined)
+{
+    FileBytes file;
+    switch (readFile(path, !confined, &file.bytes, &file.error)) {
+    case Read::Done:
+        file.status = FileBytes::Status::Read;
+        break;
+    case Read::Missing:
+        file.status = FileBytes::Status::Missing;
+        break;
+    case Read::Refused:
+        file.status = FileBytes::Status::Refused;
+        file.bytes.clear();
+        break;
+    }
+    return file;
+}
 
 void clear()
 {

@@ -6,9 +6,9 @@
 //
 // The store keeps to a budget of bytes (limit()): past it, the pictures nothing shows go, least
 // recently used first; a picture on screen never goes, even when those alone exceed the budget.
-// dropUnused() lets every unshown decoded picture go at once (the theme manager does after a theme
-// switch, when the old theme's pictures fall out of use); clear() drops everything (the manager's
-// teardown does).
+// dropUnused() lets every unshown decoded picture go at once; a theme switch does not (the theme
+// before stays decoded within the budget, for switching back); clear() drops everything (the
+// manager's teardown does).
 //
 // Files are read without blocking (a pipe or a device at a picture's name is refused, not waited
 // on) and only when they are regular files. In a confined folder (the themes' folder, which
@@ -46,6 +46,23 @@ qint64 bytes(); // what the entries take now
 
 // Pictures in folder, or below it, are read without following symbolic links, from now on.
 void confineFolder(const QString &folder);
+
+// A file read by the cache's rules, for code that reads pictures itself (the zoom bar's reflections):
+// through one handle opened without waiting, which must be a regular file; with confined, a
+// symbolic link at path is refused rather than followed.
+struct FileBytes {
+    enum class Status { Read, Missing, Refused };
+    Status status = Status::Missing;
+    QByteArray bytes; // when Read
+    QString error;    // when Refused: why ("it is not a regular file")
+    bool isRead() const { return status == Status::Read; }
+};
+FileBytes readFile(const QString &path, bool confined);
+// Whether path lies in a confined folder, or below it (its files are read with confined = true).
+bool isConfined(const QString &path);
+
+// How many files the cache has decoded since the start (or the last reset of the library state).
+quint64 decodeCount();
 
 int size(); // number of decoded pictures cached, for tests and benchmarks
 int entries(); // number of entries, decoded and scaled

@@ -79,7 +79,8 @@ private slots:
     void tempFolder();
     void lookupsFollowTheMainWindowsManager();
     void lookupsFollowTheThemeAndTheKeysText();
-    void switchDropsPicturesNoLongerShown();
+    void switchKeepsPicturesWithinTheBudget_data();
+    void switchKeepsPicturesWithinTheBudget();
 
 private:
     // A form with one counting control, opened in the main window.
@@ -455,8 +456,16 @@ void TestThemeSelection::lookupsFollowTheThemeAndTheKeysText()
     QCOMPARE(themeColour(key), 31);
 }
 
-void TestThemeSelection::switchDropsPicturesNoLongerShown()
+void TestThemeSelection::switchKeepsPicturesWithinTheBudget_data()
 {
+    QTest::addColumn<bool>("tight"); // a budget of one byte: nothing stays that nothing shows
+    QTest::newRow("within the budget: the themes before stay decoded") << false;
+    QTest::newRow("past the budget: only the pictures in use stay") << true;
+}
+
+void TestThemeSelection::switchKeepsPicturesWithinTheBudget()
+{
+    QFETCH(bool, tight);
     QList<ThemeSpec> themes;
     const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
     for (const QColor &c : colours)
@@ -466,6 +475,8 @@ void TestThemeSelection::switchDropsPicturesNoLongerShown()
     m_fixture->writeThemes(themes);
     ThemesManager *manager = m_fixture->manager();
     PictureCache::clear();
+    if (tight)
+        QVERIFY(PictureCache::setLimit(1));
     HostWindow *host = HostWindow::instance();
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -502,20 +513,30 @@ void TestThemeSelection::switchDropsPicturesNoLongerShown()
                           manager->GetMember(QStringLiteral("Title.Background.Picture")).toString()};
         return files;
     };
-    for (int theme = 1; theme <= 3; ++theme) {
+    auto cached = [] {
+        QStringList files = PictureCache::fileNames();
+        files.sort();
+        return files;
+    };
+    QStringList used{fixedFile};
+    quint64 decodesBack = 0;
+    for (const int theme : {1, 2, 3, 2}) {
         const QStringList current = themeFiles(theme);
         QVERIFY(!current[0].isEmpty() && !current[1].isEmpty());
+        const quint64 decodes = PictureCache::decodeCount();
         manager->setThemeNumber(theme);
-        QStringList expected = current + QStringList{fixedFile};
+        form->grab(); // painted: the theme's pictures in use
+        decodesBack = PictureCache::decodeCount() - decodes;
+        for (const QString &file : current)
+            if (!used.contains(file))
+                used.append(file);
+        QStringList expected = tight ? current + QStringList{fixedFile} : used;
         expected.sort();
-        auto cached = [] {
-            QStringList files = PictureCache::fileNames();
-            files.sort();
-            return files;
-        };
-        QTRY_COMPARE(cached(), expected); // painted: the new theme's pictures, and only those in use
+        QTRY_COMPARE(cached(), expected);
         hiddenWindow->hide();
     }
+    // Back to the theme before: its pictures are still decoded, unless the budget let them go.
+    QCOMPARE(decodesBack > 0, tight);
 }
 
 QTEST_MAIN(TestThemeSelection)

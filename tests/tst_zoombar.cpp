@@ -5,6 +5,7 @@
 
 #include "testsupport/Keys.h"
 #include "testsupport/NavBarFixture.h"
+#include "testsupport/PipeWatchdog.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/ThemedZoomNavBarTbr.h"
@@ -32,10 +33,13 @@
 #include <QTest>
 
 #include <numeric>
+#include <sys/stat.h>
 
 using namespace corvane;
 using corvane::test::LogCapture;
 using corvane::test::NavBarFixture;
+using corvane::test::PipeWatchdog;
+using corvane::test::ThemeFixture;
 
 namespace {
 
@@ -193,6 +197,11 @@ private Q_SLOTS:
     void reflectionNamedByCaller();
     void plantedNamesAreNotWrittenThrough_data();
     void plantedNamesAreNotWrittenThrough();
+    void picturesThatArePipes_data();
+    void picturesThatArePipes();
+    void reflectionNameSwappedBeforeItIsRead_data();
+    void reflectionNameSwappedBeforeItIsRead();
+    void noTemporaryFolder();
     void addButtonFailure_data();
     void addButtonFailure();
     void teardownThroughCloseBox();
@@ -791,6 +800,126 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough()
         QVERIFY(!QFileInfo::exists(defaultPath) && !QFileInfo::exists(victim));
     else if (planted != "replaced")
         QVERIFY(QFileInfo(defaultPath).isSymLink() || QFileInfo(defaultPath).isDir());
+}
+
+void TestZoomBar::picturesThatArePipes_data()
+{
+    QTest::addColumn<bool>("large"); // the pipe stands at the icon's @2x name, or at the icon's
+    QTest::newRow("the icon") << false;
+    QTest::newRow("its @2x drawing") << true;
+}
+
+// A pipe at a picture's name is refused, never waited on: a pipe at the icon fails AddButton, one
+// at its @2x drawing leaves the reflection without its @2x file. Each with one warning.
+void TestZoomBar::picturesThatArePipes()
+{
+    QFETCH(bool, large);
+    BarFixture f;
+    const QString icon = f.themes.themes().path("Pipe.png");
+    const QString pipe = large ? f.themes.themes().path("Pipe@2x.png") : icon;
+    if (large)
+        QVERIFY(QFile::copy(iconFile(1), icon));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    LogCapture log;
+    bool added = false;
+    {
+        const PipeWatchdog watchdog({pipe});
+        added = f.bar->AddButton("Pipe", {}, icon);
+        QVERIFY2(!watchdog.fired(), "the bar waited for a pipe");
+    }
+    QCOMPARE(added, large);
+    QCOMPARE(log.messages("corvane.controls", pipe).size(), 1);
+    if (large) {
+        const QString reflection = f.bar->twin(1)->property("Picture").toString();
+        QVERIFY(QFileInfo(reflection).isFile());
+        QVERIFY(!QFileInfo::exists(QDir(f.temp()).filePath("Pipe_Reflected@2x.png")));
+    } else {
+        QCOMPARE(f.bar->itemCount(), 0);
+    }
+}
+
+void TestZoomBar::reflectionNameSwappedBeforeItIsRead_data()
+{
+    QTest::addColumn<QString>("swappedFor"); // what replaces the file at the reflection's name
+    QTest::newRow("a link to a pipe") << "pipe";
+    QTest::newRow("a link to a picture elsewhere") << "picture";
+}
+
+// A file left at the reflection's name is replaced by a link after it was looked at and before it
+// is read: the link is not followed, and the name is passed over.
+void TestZoomBar::reflectionNameSwappedBeforeItIsRead()
+{
+    QFETCH(QString, swappedFor);
+    BarFixture f;
+    const QString defaultPath = QDir(f.temp()).filePath("Mail_Reflected.png");
+    QImage yellow(8, 8, QImage::Format_ARGB32);
+    yellow.fill(Qt::yellow);
+    QVERIFY(yellow.save(defaultPath)); // notes no source: it would be shown as it is
+    const QString target = f.themes.themes().path(swappedFor == "pipe" ? "elsewhere.fifo" : "elsewhere.png");
+    if (swappedFor == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    else
+        QVERIFY(yellow.save(target));
+    reflections::testing::setBeforeRead([&](const QString &path) {
+        if (path != defaultPath)
+            return;
+        const QString link = defaultPath + ".swap";
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(::rename(QFile::encodeName(link).constData(), QFile::encodeName(defaultPath).constData()), 0);
+    });
+    bool added = false;
+    {
+        const PipeWatchdog watchdog({target});
+        added = f.bar->AddButton("Mail", {}, iconFile(1));
+        QVERIFY2(!watchdog.fired(), "the bar waited for a pipe");
+    }
+    reflections::testing::setBeforeRead({});
+    QVERIFY(added);
+    const QString used = f.bar->twin(1)->property("Picture").toString();
+    QVERIFY(used != defaultPath);
+    QVERIFY(QFileInfo(used).isFile() && !QFileInfo(used).isSymLink());
+    QCOMPARE(QFileInfo(used).path(), QFileInfo(defaultPath).path());
+    QVERIFY(QFileInfo(defaultPath).isSymLink()); // left alone
+}
+
+// Without a private temporary folder (both "Temp" and the cache's folder refused) no reflection
+// is written anywhere, the shared system folder least of all: it is made in memory, with one
+// warning for the bar.
+void TestZoomBar::noTemporaryFolder()
+{
+    const auto reflectionsInSystemTemp = [] {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("*_Reflected*")}, QDir::AllEntries | QDir::System);
+    };
+    const QStringList before = reflectionsInSystemTemp();
+    ThemeFixture fixture;
+    QVERIFY(QFile(fixture.path("Temp")).open(QIODevice::WriteOnly)); // a file where the folder would be
+    const QString privateFolder = ThemeFixture::privateTempFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(privateFolder).path()));
+    QVERIFY(QFile(privateFolder).open(QIODevice::WriteOnly));
+    fixture.writeThemes(NavBarFixture::completeThemes());
+    LogCapture log;
+    QCOMPARE(fixture.manager()->TempFolder(), QString());
+
+    auto *form = new ThemedForm;
+    form->resize(640, 300);
+    auto *bar = new ThemedZoomNavBar(form);
+    bar->setGeometry(10, 10, 600, bar->height());
+    HostWindow::instance()->show();
+    form->Show();
+    QVERIFY(bar->AddButton("Mail", {}, iconFile(1)));
+    QVERIFY(bar->AddButton("Calendar", {}, iconFile(2)));
+    QCOMPARE(reflectionsInSystemTemp(), before);
+    QCOMPARE(log.messages("corvane.controls").size(), 1);
+    for (int k = 1; k <= 2; ++k) {
+        auto *twin = qobject_cast<ReflectedImage *>(bar->twin(k));
+        QCOMPARE(twin->Picture(), QString());
+        QVERIFY(!twin->DeleteReflectedImage());
+    }
+    // The reflection is shown all the same: the icon's bottom, faded, at the twin's top.
+    const QImage painted = paintedAlone(bar->twin(1));
+    const QColor top = painted.pixelColor(24, 2);
+    QVERIFY2(top.alpha() > 0 && top.alpha() < 128, qPrintable(top.name(QColor::HexArgb)));
 }
 
 void TestZoomBar::addButtonFailure_data()

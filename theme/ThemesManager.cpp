@@ -593,8 +593,8 @@ void ThemesManager::ChangeTheme()
             if (w)
                 walk(w);
     }
-    // The pictures of the theme before: shown by nothing now.
-    PictureCache::dropUnused();
+    // The pictures of the theme before, shown by nothing now, stay decoded within the picture
+    // cache's budget: switching back decodes none of them.
     Q_EMIT themeChanged(d->activeTheme);
 }
 

@@ -7,6 +7,8 @@
 #include "ZoomNavBar_p.h"
 
 #include "platform/LibraryState_p.h"
+#include "platform/Logging_p.h"
+#include "platform/PictureCache_p.h"
 #include "platform/SafeFile_p.h"
 
 #include <QBuffer>
@@ -24,6 +26,12 @@ constexpr int kMaxVariants = 1000;
 
 QHash<QString, ReflectionFile> &registry() { return libraryState().reflections; }
 
+std::function<void(const QString &)> &beforeRead()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 QString keyOf(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 // The high-density sibling of a picture, as the picture cache looks for it: "name@2x.ext".
@@ -33,17 +41,10 @@ QString largeName(const QString &path)
     return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1String("@2x.") + fi.suffix();
 }
 
-// The reflection of source as PNG bytes, noting the source; empty (with *error) when it cannot
-// be read.
-QByteArray reflectionBytes(const QString &source, const QString &noted, QString *error)
+// The reflection of an image as PNG bytes, noting the source; empty (with *error) when it cannot
+// be encoded.
+QByteArray encode(const QImage &picture, const QString &noted, QString *error)
 {
-    QImageReader reader(source);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        *error = QStringLiteral("reading %1 failed: %2").arg(source, reader.errorString());
-        return {};
-    }
     QImage reflection = reflect(picture);
     reflection.setText(kSourceKey, noted);
     QByteArray bytes;
@@ -55,6 +56,14 @@ QByteArray reflectionBytes(const QString &source, const QString &noted, QString 
         return {};
     }
     return bytes;
+}
+
+// The reflection of source as PNG bytes, noting the source; empty (with *error) when it cannot
+// be read.
+QByteArray reflectionBytes(const QString &source, const QString &noted, QString *error)
+{
+    const QImage picture = readPicture(source, error);
+    return picture.isNull() ? QByteArray() : encode(picture, noted, error);
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
@@ -71,14 +80,53 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return false;
 }
 
-// The picture a reflection file says it was made from; empty when it says nothing (not ours).
-QString sourceNoted(const QString &path)
+// The picture the reflection file at path says it was made from (empty when it says nothing: not
+// ours). Read through one handle that follows no link and must be a regular file: what was looked
+// at before may have been swapped since. False when there is no such file any more.
+bool sourceNoted(const QString &path, QString *noted)
 {
-    QImageReader reader(path);
+    PictureCache::FileBytes file = PictureCache::readFile(path, true);
+    if (!file.isRead())
+        return false;
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return reader.text(kSourceKey);
+    *noted = reader.text(kSourceKey);
+    return true;
 }
 } // namespace
+
+QImage readPicture(const QString &path, QString *error, bool *missing)
+{
+    PictureCache::FileBytes file = PictureCache::readFile(path, PictureCache::isConfined(path));
+    if (missing)
+        *missing = file.status == PictureCache::FileBytes::Status::Missing;
+    if (!file.isRead()) {
+        *error = file.status == PictureCache::FileBytes::Status::Missing
+            ? QStringLiteral("%1 is missing").arg(path)
+            : QStringLiteral("%1 is not read: %2").arg(path, file.error);
+        return {};
+    }
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        *error = QStringLiteral("reading %1 failed: %2").arg(path, reader.errorString());
+    return picture;
+}
+
+QImage largePicture(const QString &path)
+{
+    bool missing = false;
+    QString error;
+    const QImage large = readPicture(largeName(keyOf(path)), &error, &missing);
+    if (large.isNull() && !missing)
+        qCWarning(lcControls).noquote() << "the @2x drawing is left out of the reflection:" << error;
+    return large;
+}
 
 QImage reflect(const QImage &source)
 {
@@ -131,9 +179,13 @@ Choice choose(const QString &picture, const QString &requested, const QString &f
                 continue;
             return {path, true, false};
         case SafeFile::Kind::RegularFile: {
+            if (beforeRead())
+                beforeRead()(path);
             // Left by an earlier run, or put there by someone: shown as it is, and never deleted,
             // unless it says it was made from another picture.
-            const QString noted = sourceNoted(path);
+            QString noted;
+            if (!sourceNoted(path, &noted))
+                continue; // no longer a regular file: passed over
             if (noted.isEmpty() || noted == source)
                 return {path, false, false};
             continue;
@@ -157,9 +209,9 @@ bool write(const QString &source, const QString &target, bool record, QString *e
     // screens; without it, or when its name is taken, the one reflection serves.
     QString large;
     QByteArray largeBytes;
-    if (const QString largeSource = largeName(sourcePath); QFileInfo::exists(largeSource)) {
+    if (const QImage largeSource = largePicture(sourcePath); !largeSource.isNull()) {
         QString ignored;
-        largeBytes = reflectionBytes(largeSource, sourcePath, &ignored);
+        largeBytes = encode(largeSource, sourcePath, &ignored);
         if (!largeBytes.isEmpty() && writeBytes(largeName(path), largeBytes, &ignored))
             large = largeName(path);
     }
@@ -205,6 +257,8 @@ void deleteFile(const QString &path)
     if (!file.large.isEmpty())
         SafeFile::removeIfSame(file.large, file.largeDevice, file.largeInode, file.largeSha1);
 }
+
+void testing::setBeforeRead(std::function<void(const QString &)> hook) { beforeRead() = std::move(hook); }
 
 int twins(const QString &path)
 {

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -47,11 +46,9 @@ QString absolutePicture(const QString &picture)
     return SearchPath::resolve(picture);
 }
 
-QString tempFolder()
-{
-    QString folder = ThemesManager::ensure()->TempFolder();
-    return folder.isEmpty() ? QDir::tempPath() : folder;
-}
+// The folder of the default reflection files: the theme manager's, which is the user's own. Empty
+// when it has none; the shared system folder is never used (others could plant or read names there).
+QString tempFolder() { return ThemesManager::ensure()->TempFolder(); }
 
 using ItemList = QList<QPointer<QWidget>>;
 
@@ -148,6 +145,7 @@ struct ZoomNavBar::Private {
     bool magnify = true;
     bool arranging = false;      // inside ReArrangeButtons
     bool keyboardActive = false; // the keys, not the pointer, made the icon active
+    bool toldNoFolder = false;   // warned that the reflections are kept in memory
     std::unique_ptr<ZoomBarAccess> access; // made last, gone first
 
     void hideOpenStacks();
@@ -231,19 +229,30 @@ QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSiz
 {
     // The same text as before is usually the very same string: no comparison of its characters.
     if (drawn.ratio != ratio || (drawn.picture.constData() != picture.constData() && drawn.picture != picture)) {
+        QPixmap held = std::move(drawn.held);
         drawn = ZoomPictureSlots();
+        drawn.held = std::move(held);
         drawn.picture = picture;
         drawn.ratio = ratio;
     }
+    const auto draw = [&] {
+        if (drawn.held.isNull())
+            return PictureCache::scaled(picture, size, ratio);
+        if (size.isEmpty())
+            return QPixmap();
+        QPixmap pm = drawn.held.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pm.setDevicePixelRatio(ratio);
+        return pm;
+    };
     for (int i = 0; i < 3; ++i) {
         if (drawn.sizes[i] == size)
             return drawn.pixmaps[i];
         if (drawn.sizes[i].isEmpty()) {
             drawn.sizes[i] = size;
-            return drawn.pixmaps[i] = PictureCache::scaled(picture, size, ratio);
+            return drawn.pixmaps[i] = draw();
         }
     }
-    return PictureCache::scaled(picture, size, ratio); // a fourth size: the cache's
+    return draw(); // a fourth size: drawn again
 }
 
 // ---- ZoomRow, ZoomBackground ----------------------------------------------------------------
@@ -569,12 +578,27 @@ bool ZoomNavBar::AddButton(const QString &name, const QString &description, cons
         }
     } else {
         const QString source = absolutePicture(picture);
-        if (source.isEmpty() || !QImageReader(source).canRead()) {
+        QString why;
+        const QImage image = source.isEmpty() ? QImage() : reflections::readPicture(source, &why);
+        if (image.isNull()) {
             qCWarning(lcControls).noquote() << "the zoom bar cannot add the icon" << name << "- its picture"
-                                            << picture << "cannot be read";
+                                            << picture << "cannot be read" << (why.isEmpty() ? QString() : "- " + why);
             return false;
         }
-        const reflections::Choice choice = reflections::choose(source, reflectedPicture, tempFolder());
+        const QString folder = reflectedPicture.isEmpty() ? tempFolder() : QString();
+        // Without a folder of the user's own the reflection is made in memory: the reflected row
+        // still shows it, and nothing lands in a folder others share.
+        QPixmap held;
+        if (reflectedPicture.isEmpty() && folder.isEmpty()) {
+            if (!d->toldNoFolder) {
+                d->toldNoFolder = true;
+                qCWarning(lcControls) << "the zoom bar has no temporary folder of its own: its reflections are kept in memory";
+            }
+            const QImage large = reflections::largePicture(source);
+            held = QPixmap::fromImage(reflections::reflect(large.isNull() ? image : large));
+        }
+        const reflections::Choice choice =
+            held.isNull() ? reflections::choose(source, reflectedPicture, folder) : reflections::Choice();
         if (choice.write) {
             QString error;
             if (!reflections::write(source, choice.path, true, &error)) {
@@ -598,6 +622,7 @@ bool ZoomNavBar::AddButton(const QString &name, const QString &description, cons
                     reflections::addTwin(choice.path); // the twin's teardown counts it out again
                     twin->m_share = choice.path;
                 }
+                twin->m_drawn->held = held;
                 twin->setPicture(choice.path);
             });
         if (!added) {

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <functional>
+
 namespace corvane {
 
 // cntZoom and cntReflected. They lie in front of the bar's hit area across the whole bar, so the
@@ -87,14 +89,25 @@ struct ZoomPictureSlots {
     qreal ratio = 0;
     QSize sizes[3];
     QPixmap pixmaps[3];
+    // The picture itself, held in memory rather than named (a reflection with no folder to be
+    // written to); null when the picture is a file's.
+    QPixmap held;
 };
 
 // The picture at size for ratio: from the slots when drawn before, else the scaled picture of the
-// cache, kept in a slot (the slots start again for another picture or ratio).
+// cache (or of the held picture), kept in a slot (the slots start again for another picture or ratio).
 QPixmap drawnPicture(ZoomPictureSlots &drawn, const QString &picture, const QSize &size, qreal ratio);
 
 // Reflection files: what they hold, what they are called, and who shares them.
 namespace reflections {
+
+// The picture of the file at path, read by the picture cache's rules (never waiting on a pipe,
+// only a regular file, no link followed in a confined folder); null with *error when it cannot be
+// read, and *missing when no file is there.
+QImage readPicture(const QString &path, QString *error, bool *missing = nullptr);
+// The @2x drawing beside the picture at path ("name@2x.ext"); null when there is none, with a
+// warning when what is there is refused or no picture.
+QImage largePicture(const QString &path);
 
 // The reflection of a picture: mirrored top to bottom, left and right in place, each pixel's
 // opacity scaled by 0.3 (rounded), colours unchanged.
@@ -125,6 +138,12 @@ bool releaseTwin(const QString &path);
 void deleteFile(const QString &path);
 // How many twins share the file (0 for one the bar did not write).
 int twins(const QString &path);
+
+namespace testing {
+// Called with a default name found to hold a regular file, right before that file is read: tests
+// change what is there. Empty to remove.
+void setBeforeRead(std::function<void(const QString &)> hook);
+} // namespace testing
 
 } // namespace reflections
 
