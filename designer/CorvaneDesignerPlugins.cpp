@@ -54,6 +54,7 @@ const PageAccess navBarPages = {
     [](QWidget *c, int i, QWidget *p) { static_cast<CorvaneNavBar *>(c)->insertPage(i, p); },
     [](QWidget *c, int i) { return static_cast<CorvaneNavBar *>(c)->takePage(i); },
     "SelectedButton",
+    "Pane",
 };
 
 const PageAccess toolBoxPages = {
@@ -64,6 +65,7 @@ const PageAccess toolBoxPages = {
     [](QWidget *c, int i, QWidget *p) { static_cast<ToolBox *>(c)->insertPage(i, p); },
     [](QWidget *c, int i) { return static_cast<ToolBox *>(c)->takePage(i); },
     "ActivePage",
+    "Page",
 };
 
 // The explorer bar shows every group at once: its current group is the extension's own.
@@ -75,6 +77,7 @@ const PageAccess explorerBarPages = {
     [](QWidget *c, int i, QWidget *p) { static_cast<ExplorerBar *>(c)->insertPage(i, p); },
     [](QWidget *c, int i) { return static_cast<ExplorerBar *>(c)->takePage(i); },
     nullptr,
+    "Group",
 };
 
 bool g_live = false; // a Designer core has initialised the collection
@@ -252,8 +255,31 @@ void PageContainerExtension::addWidget(QWidget *widget) { insertWidget(count(), 
 
 void PageContainerExtension::insertWidget(int index, QWidget *widget)
 {
-    if (m_container && widget)
-        m_access->insert(m_container, qBound(0, index, count()), widget);
+    if (!m_container || !widget)
+        return;
+    // A page Designer makes has no title, and its caption would be its object name ("page_3"):
+    // it is named as the first pages are, by the first number no other page's caption has.
+    if (widget->windowTitle().isEmpty() && m_access->captionWord) {
+        // (A page made as the explorer bar's child is already among its groups.)
+        QStringList taken;
+        for (int i = 0; i < count(); ++i)
+            if (const QWidget *page = this->widget(i); page && page != widget)
+                taken << page->windowTitle();
+        QString title;
+        for (int n = int(taken.size()) + 1; title.isEmpty() || taken.contains(title); ++n)
+            title = QStringLiteral("%1 %2").arg(QString::fromLatin1(m_access->captionWord)).arg(n);
+        widget->setWindowTitle(title);
+        // Saved with the form, as a title typed in the property editor is.
+        if (QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_container))
+            if (auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(form->core()->extensionManager(), widget)) {
+                const int i = sheet->indexOf(QStringLiteral("windowTitle"));
+                if (i >= 0) {
+                    sheet->setProperty(i, title);
+                    sheet->setChanged(i, true);
+                }
+            }
+    }
+    m_access->insert(m_container, qBound(0, index, count()), widget);
 }
 
 bool PageContainerExtension::canRemove(int index) const { return index >= 0 && index < count(); }

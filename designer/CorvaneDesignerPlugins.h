@@ -25,6 +25,9 @@ struct PageAccess {
     // The property that holds the current page, so that Designer saves a change made through
     // the extension; nullptr when the control has no such property.
     const char *currentProperty;
+    // What a page is called in its caption: a page inserted without a title is named "<word> N",
+    // as the control's first pages are.
+    const char *captionWord;
 };
 
 // One custom widget of the collection.

@@ -364,6 +364,11 @@ void tst_Designer::formEditorPages()
     QCOMPARE(pages->currentIndex(), 1);
     QWidget *added = pages->widget(1);
     QCOMPARE(added->metaObject()->className(), "QDesignerWidget");
+    // Named as the first pages are ("Page 3"), not by its object name ("page_3").
+    const QString word = container == QLatin1String("navigationBar") ? QStringLiteral("Pane")
+                         : container == QLatin1String("toolBox")     ? QStringLiteral("Page")
+                                                                     : QStringLiteral("Group");
+    QCOMPARE(added->windowTitle(), word + QStringLiteral(" 3"));
     QCOMPARE(pages->widget(0)->objectName(), first);
     QCOMPARE(pages->widget(2)->objectName(), second);
 

@@ -176,6 +176,11 @@ struct StackContainer::Private : ControlItems
     bool hiding = false;
     // The widget that had the focus before the stack took it.
     QPointer<QWidget> previousFocus;
+    // The bar the stack is open over, and whether the pointer opened it.
+    QPointer<ZoomNavBar> bar;
+    bool byPointer = false;
+    // Watching the application's pointer for the way out of the stack (see eventFilter).
+    bool watching = false;
     // The entries in the order of addition, each once it is whole (assistive technology may ask
     // about the stack's children while an entry is still being made).
     QList<QPointer<StackButton>> entries;
@@ -204,6 +209,8 @@ StackContainer::~StackContainer()
     // The children go after this body, with d: a hit area deleted under the pointer hears that
     // the pointer left, and nothing may come back into the stack or reach its icon then.
     m_hitArea->removeEventFilter(this);
+    if (d->watching)
+        qApp->removeEventFilter(this);
     m_hitArea->blockSignals(true);
     // The keyboard's watcher goes before the entries it reads.
     d->focus.reset();
@@ -309,6 +316,8 @@ void StackContainer::open(ZoomNavBar *bar, ZoomImage *icon)
     // Pointer-to-member slots: Qt refuses a unique connection to a functor, and calls nothing.
     connect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked, Qt::UniqueConnection);
     connect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling, Qt::UniqueConnection);
+    d->bar = bar;
+    d->byPointer = !byKeyboard;
     // The icon's right edge and the bar's top, where the form sees them: the bar may sit in a
     // container of the form rather than on the form itself.
     QWidget *form = parentWidget();
@@ -332,6 +341,15 @@ void StackContainer::release(ZoomNavBar *bar, ZoomImage *icon)
 
 void StackContainer::setVisible(bool visible)
 {
+    // While open, the stack watches where the pointer goes: a pointer that jumps from the icon
+    // past the stack never enters it, so the stack would never hear it leave.
+    if (visible != d->watching) {
+        d->watching = visible;
+        if (visible)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
     if (visible || isHidden()) {
         Container::setVisible(visible);
         return;
@@ -355,6 +373,28 @@ void StackContainer::setVisible(bool visible)
 
 bool StackContainer::eventFilter(QObject *watched, QEvent *event)
 {
+    // A pointer that jumps from the icon past the stack never enters it, so the stack would never
+    // hear it leave: the pointer entering another control of the window, or leaving the bar for
+    // anywhere but the stack, closes it as if it had left the stack; so does a press anywhere
+    // but on the stack or its bar.
+    const QEvent::Type type = event->type();
+    if (watched != m_hitArea && d->watching && watched->isWidgetType() && !isHidden()
+        && (type == QEvent::MouseButtonPress || type == QEvent::Enter || type == QEvent::Leave)) {
+        auto *w = static_cast<QWidget *>(watched);
+        const bool ours = w == this || isAncestorOf(w) || (d->bar && (w == d->bar || d->bar->isAncestorOf(w)));
+        const bool press = type == QEvent::MouseButtonPress;
+        const bool away = d->byPointer
+            && ((type == QEvent::Enter && !ours && w->window() == window()) || (type == QEvent::Leave && w == d->bar));
+        if ((press && !ours) || away) {
+            // After the crossing that is under way: the enters that follow a leave mark the
+            // widgets the pointer went into.
+            QMetaObject::invokeMethod(this, [self = QPointer<StackContainer>(this), press] {
+                if (self && !self->isHidden() && (press || !self->m_hitArea->underMouse()))
+                    Q_EMIT self->m_hitArea->left(); // closes the stack, then the icon's leave
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (watched == m_hitArea) {
         if (event->type() == QEvent::Leave && d->hiding)
             return true;

@@ -7,6 +7,7 @@
 #include "controls/explorerbar/ExplorerBar.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/toolbox/ToolBox.h"
+#include "controls/zoombar/StackContainer.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -36,6 +38,9 @@
 #include <QSqlRelationalTableModel>
 #include <QStatusBar>
 #include <QStyle>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QTextDocumentFragment>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,11 +52,19 @@ using namespace corvane;
 namespace gallery {
 
 namespace {
-constexpr int kBarWidth = 280;
+// The row of controls: the navigation bar and its tables take most of the room a window gives,
+// the toolbox some, the explorer bar's column keeps the width its groups are drawn for. Below
+// these sizes the controls' content would be cut off, so the window goes no smaller.
+constexpr int kBarMinWidth = 300;
+constexpr int kBarWidth = 560;
 constexpr int kColumnWidth = 224;
-constexpr int kToolBoxWidth = 256;
-constexpr int kControlsHeight = 440;
+constexpr int kToolBoxMinWidth = 220;
+constexpr int kToolBoxWidth = 280;
+constexpr int kToolBoxMaxWidth = 400;
+constexpr int kControlsMinHeight = 380;
+constexpr int kControlsHeight = 500;
 constexpr int kGroupWidth = 200;
+constexpr int kGap = 8;
 
 // Panes of the navigation bar: the three tables, the form and the database's particulars.
 enum PaneNumber { CustomersPane = 1, ProductsPane, OrdersPane, FormPane, AboutPane, PaneCount = AboutPane };
@@ -66,10 +79,48 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// A link of the explorer bar's groups. Reached with Tab, it is framed as the style frames a
+// focused control: the label alone would show the keyboard's place by nothing at all.
+class LinkLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus() || !m_byKeyboard)
+            return;
+        // A dotted frame in the link's colour round the text, whatever the style draws.
+        QPainter p(this);
+        const int text = fontMetrics().horizontalAdvance(QTextDocumentFragment::fromHtml(this->text()).toPlainText());
+        QPen pen(palette().color(QPalette::Link), 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(QRectF(0.5, 0.5, qMin(width(), text + 2 * indent()) - 1, height() - 1));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+                       || event->reason() == Qt::ShortcutFocusReason;
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+
+private:
+    bool m_byKeyboard = false;
+};
+
 QLabel *link(const QString &text, QWidget *parent, int y)
 {
-    auto *label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
-    label->setGeometry(12, y, kGroupWidth - 24, 20);
+    auto *label = new LinkLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    label->setGeometry(10, y, kGroupWidth - 20, 20);
+    label->setIndent(2); // room for the focus frame before the text
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     return label;
 }
@@ -92,18 +143,22 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     setWindowTitle(tr("Corvane Controls gallery"));
     m_form = new ThemedForm;
     m_form->setObjectName(QStringLiteral("frmGallery"));
-    auto *grid = new QGridLayout(m_form);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setSpacing(10);
+    // The controls in a row that takes the window's room, the zoom bar along the bottom at its
+    // own height; no control overlaps another at any size the window may take.
+    auto *column = new QVBoxLayout(m_form);
+    column->setContentsMargins(kGap, kGap, kGap, kGap);
+    column->setSpacing(kGap);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(kGap);
     m_bar = buildNavBar();
     m_explorer = buildExplorerBar();
     m_toolbox = buildToolBox();
-    grid->addWidget(m_bar, 0, 0);
-    grid->addWidget(m_explorer, 0, 1);
-    grid->addWidget(m_toolbox, 0, 2);
+    row->addWidget(m_bar, 3);
+    row->addWidget(m_explorer, 0);
+    row->addWidget(m_toolbox, 1);
+    column->addLayout(row, 1);
     m_zoomBar = buildZoomBar();
-    grid->addWidget(m_zoomBar, 1, 0, 1, 3);
-    grid->setRowStretch(0, 1);
+    column->addWidget(m_zoomBar, 0);
     setCentralWidget(m_form);
 
     // Everything is in place: the two-phase start-up of the library's controls.
@@ -112,6 +167,13 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     m_bar->ShowLess();
     m_toolbox->setActivePage(1);
     fillZoomBar();
+    // Tab goes as the eye does: the navigation bar and its content, the side panels, then the
+    // zoom bar, which comes after the toolbox's page titles (made as the toolbox starts up).
+    QWidget *lastOfToolBox = m_toolbox;
+    for (QWidget *w = m_toolbox->nextInFocusChain(); w != m_toolbox; w = w->nextInFocusChain())
+        if (m_toolbox->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            lastOfToolBox = w;
+    QWidget::setTabOrder(lastOfToolBox, m_zoomBar);
 
     m_databaseState = new QLabel;
     // On the right and only as wide as its text: the status bar's messages (what an icon or an
@@ -128,6 +190,8 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
         m_databaseState->setToolTip(m_db->error());
     }
     buildMenus();
+    // Smaller, the controls would overlap: the window goes no smaller than its content's minimum.
+    setMinimumSize(minimumSizeHint());
 }
 
 GalleryWindow::~GalleryWindow()
@@ -138,6 +202,15 @@ GalleryWindow::~GalleryWindow()
             view->setModel(nullptr);
     delete m_customerFilter;
     qDeleteAll(m_models);
+}
+
+QSize GalleryWindow::defaultSize(bool withinScreen) const
+{
+    QSize size(1180, 760);
+    if (withinScreen)
+        if (const QScreen *s = screen())
+            size = size.boundedTo(s->availableGeometry().size());
+    return size.expandedTo(minimumSizeHint());
 }
 
 QList<QPair<QString, QWidget *>> GalleryWindow::controls() const
@@ -156,8 +229,14 @@ CorvaneNavBar *GalleryWindow::buildNavBar()
 {
     auto *bar = new ThemedCorvaneNavBar;
     bar->setObjectName(QStringLiteral("ctrNavBar"));
-    bar->setFixedWidth(kBarWidth);
-    bar->setMinimumHeight(kControlsHeight);
+    bar->resize(kBarWidth, kControlsHeight); // its size hint: the size it was given
+    bar->setMinimumSize(kBarMinWidth, kControlsMinHeight);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Shrunk, the bar is a strip of its own width and leaves the room to the others.
+    connect(bar, &CorvaneNavBar::shrunkChanged, this, [bar](bool shrunk) {
+        bar->setMinimumWidth(shrunk ? CorvaneNavBar::ShrunkWidth : kBarMinWidth);
+        bar->setMaximumWidth(shrunk ? CorvaneNavBar::ShrunkWidth : QWIDGETSIZE_MAX);
+    });
     const QStringList captions{tr("Customers"), tr("Products"), tr("Orders"), tr("New Customer"), tr("Database")};
     bar->panes()->setPageCount(PaneCount); // panes declared before the bar starts up
     for (int n = 1; n <= PaneCount; ++n) {
@@ -221,6 +300,8 @@ QWidget *GalleryWindow::tablePane(int table)
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->setAlternatingRowColors(true);
+    // One Tab stop: the arrow keys move within the table, Tab goes on to the next control.
+    view->setTabKeyNavigation(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->horizontalHeader()->setStretchLastSection(true);
     view->resizeColumnsToContents();
@@ -294,8 +375,9 @@ ExplorerBar *GalleryWindow::buildExplorerBar()
 {
     auto *bar = new ThemedExplorerBar;
     bar->setObjectName(QStringLiteral("ctrExplorerBar"));
-    bar->setFixedWidth(kColumnWidth);
-    bar->setMinimumHeight(kControlsHeight);
+    bar->setFixedWidth(kColumnWidth); // the groups' width; a column too short for them scrolls
+    bar->setMinimumHeight(kControlsMinHeight);
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     ExplorerGroup *tasks =
         addGroup(bar, tr("Customer Tasks"), 118, 1, GalleryIcons::file(m_icons, QStringLiteral("customers"), 24));
@@ -346,8 +428,10 @@ ToolBox *GalleryWindow::buildToolBox()
 {
     auto *box = new ThemedToolBox;
     box->setObjectName(QStringLiteral("ctrToolBox"));
-    box->setFixedWidth(kToolBoxWidth);
-    box->setMinimumHeight(kControlsHeight);
+    box->resize(kToolBoxWidth, kControlsHeight);
+    box->setMinimumSize(kToolBoxMinWidth, kControlsMinHeight);
+    box->setMaximumWidth(kToolBoxMaxWidth);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     box->panes()->setPageCount(3);
     box->panes()->pane(1)->setCaption(tr("Table Tools"));
     box->panes()->pane(2)->setCaption(tr("Text"));
@@ -435,7 +519,9 @@ ToolBox *GalleryWindow::buildToolBox()
     auto *text = new QFormLayout(box->panes()->pane(2));
     text->setContentsMargins(8, 8, 8, 8);
     auto *family = new QFontComboBox;
-    family->setMaximumWidth(kToolBoxWidth - 70);
+    family->setMinimumWidth(0);
+    family->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    family->setMinimumContentsLength(8);
     auto *size = new QSpinBox;
     size->setRange(7, 24);
     size->setValue(QApplication::font().pointSize() > 0 ? QApplication::font().pointSize() : 10);
@@ -485,6 +571,7 @@ ZoomNavBar *GalleryWindow::buildZoomBar()
     auto *bar = new ThemedZoomNavBar;
     bar->setObjectName(QStringLiteral("ctrZoomBar"));
     bar->setFixedHeight(ZoomNavBar::RowHeight + ZoomNavBar::ReflectedHeight);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // the icons stand in its middle
     connect(bar, &ZoomNavBar::buttonClicked, this, [this](const QString &name) {
         if (name == QLatin1String("customers"))
             selectPane(CustomersPane);
@@ -501,8 +588,15 @@ ZoomNavBar *GalleryWindow::buildZoomBar()
             showMessage(tr("The zoom bar's \"%1\" icon was clicked.").arg(name));
         }
     });
-    connect(bar, &ZoomNavBar::stackButtonClicked, this,
-            [this](const QString &name) { showMessage(tr("The stack's entry \"%1\" was picked.").arg(name)); });
+    connect(bar, &ZoomNavBar::stackButtonClicked, this, [this](const QString &name) {
+        // The entry is named by its caption, as the user read it, not by its name in the code.
+        QString caption = name;
+        if (ZoomImage *icon = m_zoomBar->icon(QStringLiteral("documents")); icon && icon->Stack())
+            for (const StackButton *entry : icon->Stack()->entries())
+                if (entry->objectName() == name)
+                    caption = entry->Caption();
+        showMessage(tr("The stack's entry \"%1\" was picked.").arg(caption));
+    });
     return bar;
 }
 

@@ -43,6 +43,9 @@ public:
     corvane::ExplorerBar *explorerBar() const { return m_explorer; }
     corvane::ToolBox *toolBox() const { return m_toolbox; }
     corvane::ZoomNavBar *zoomBar() const { return m_zoomBar; }
+    // The size the window opens at: room for the tables beside the side panels, never below the
+    // window's minimum (below which its controls would overlap), within the screen if asked.
+    QSize defaultSize(bool withinScreen = true) const;
     // The library's controls as the screenshots show them: file name stem and widget.
     QList<QPair<QString, QWidget *>> controls() const;
     QMenu *themeMenu() const { return m_themeMenu; }

@@ -183,8 +183,7 @@ int run(const Options &options)
         window.syncThemeMenu();
         // The pictures do not depend on the screen: a top-level window's first size would be
         // bounded by it (the offscreen screen is 800 x 600 device pixels, 400 x 300 at scale 2).
-        if (screenshots)
-            window.resize(window.sizeHint());
+        window.resize(window.defaultSize(!screenshots));
         window.show();
         if (screenshots) {
             QApplication::processEvents();

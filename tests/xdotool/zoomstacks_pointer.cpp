@@ -173,6 +173,33 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // 2b. Jumping from the icon straight past its open stack, as a fast pointer does: the stack
+    // never hears the pointer, and closes all the same; later clicks find it closed.
+    const auto jumpAway = [&](const char *what, QWidget *to, QPoint at) -> bool {
+        if (!moveTo(form, QPoint(5, 5)) || !QTest::qWaitFor([&] { return bar->ActiveButtonNumber() == 0; }, 3000))
+            return fail("the pointer did not get clear of the bar");
+        if (!moveTo(icon, icon->rect().center()) || !QTest::qWaitFor([&] { return bar->ActiveButtonNumber() == 2; }, 3000)
+            || !click() || !QTest::qWaitFor([&] { return stack->isVisible(); }, 3000))
+            return fail("the stack did not open");
+        QTest::qWait(50);
+        if (!moveTo(to, at))
+            return false;
+        const bool closed = QTest::qWaitFor([&] { return !stack->isVisible() && bar->ActiveButtonNumber() == 0; }, 2000);
+        std::printf("jumped from the icon to %s: stack visible %s, active icon %d\n", what,
+                    stack->isVisible() ? "yes" : "no", bar->ActiveButtonNumber());
+        if (!closed)
+            return fail("a pointer that jumped past the open stack left it open");
+        if (!click() || (QTest::qWait(100), stack->isVisible()) || stack->pickReceivers() != 0)
+            return fail("the stack came back or stayed joined after a later click");
+        return true;
+    };
+    auto *neighbour = new QLabel(QStringLiteral("another control"), form);
+    neighbour->setGeometry(form->width() - 160, 20, 140, 40);
+    neighbour->show();
+    if (!jumpAway("the form's free area", form, QPoint(form->width() - 10, form->height() / 2))
+        || !jumpAway("another control", neighbour, neighbour->rect().center()))
+        return 1;
+
     // 3. The measurement: what hiding the hit area under the pointer does (the design's own way
     // of finding the control beneath it).
     picked.clear();
