@@ -26,11 +26,16 @@ void LibraryState::reset()
     widgetAtOverride = nullptr;
     messageHandler = nullptr;
     accessibleEventHook = nullptr;
+    for (const Holding &holding : std::as_const(holdings))
+        if (holding.reset)
+            holding.reset();
 }
+
+void LibraryState::addHolding(Holding holding) { holdings.append(std::move(holding)); }
 
 QStringList LibraryState::summary() const
 {
-    return {
+    QStringList lines = {
         QStringLiteral("registered classes: %1").arg(classes.size()),
         QStringLiteral("system services: %1").arg(replacedServices ? QStringLiteral("replaced") : QStringLiteral("the real ones")),
         QStringLiteral("search path: %1").arg(searchFolders.join(QLatin1String(", "))),
@@ -39,11 +44,14 @@ QStringList LibraryState::summary() const
             .arg(pictures.scales)
             .arg(pictures.bytes / 1024)
             .arg(pictures.limit / 1024),
-        QStringLiteral("reflection files: %1").arg(reflections.size()),
         QStringLiteral("pointer lookup: %1").arg(widgetAtOverride ? QStringLiteral("replaced") : QStringLiteral("the real one")),
         QStringLiteral("message box: %1").arg(messageHandler ? QStringLiteral("replaced") : QStringLiteral("the real one")),
         QStringLiteral("controls with keyboard access: %1").arg(itemFocus.size()),
     };
+    for (const Holding &holding : holdings)
+        if (holding.summary)
+            lines.append(holding.summary());
+    return lines;
 }
 
 } // namespace corvane

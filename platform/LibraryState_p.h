@@ -63,20 +63,6 @@ struct PictureStore {
     QStringList confinedFolders;
 };
 
-// A reflection file the zoom bar wrote, shared by the twins that show it.
-struct ReflectionFile {
-    QString source;     // the absolute picture it was made from
-    int twins = 0;      // twins showing it; the last one deletes it
-    quint64 device = 0; // what was written, so that only that very file is deleted
-    quint64 inode = 0;
-    QByteArray sha1;    // of the content written
-    // Its "@2x" sibling, written from the picture's @2x file when there is one; empty when not.
-    QString large;
-    quint64 largeDevice = 0;
-    quint64 largeInode = 0;
-    QByteArray largeSha1;
-};
-
 struct LibraryState {
     LibraryState();
     ~LibraryState();
@@ -96,9 +82,15 @@ struct LibraryState {
     // depends on them.
     PictureStore pictures;
 
-    // The reflection files written in this process, by absolute path. Live twins depend on them:
-    // not reset.
-    QHash<QString, ReflectionFile> reflections;
+    // What a control keeps for the process in its own folder (the zoom bar's reflection files),
+    // registered by the control: its line of summary() and what reset() does to it (nothing, when
+    // live objects depend on it).
+    struct Holding {
+        std::function<QString()> summary;
+        std::function<void()> reset;
+    };
+    QList<Holding> holdings;
+    void addHolding(Holding holding);
 
     std::function<QWidget *(const QPoint &)> widgetAtOverride;
     MessageBox::Handler messageHandler;

@@ -6,31 +6,50 @@
 
 namespace corvane::SavedState {
 
-QByteArray write(quint32 magic, quint16 version, const std::function<void(QDataStream &)> &fields)
+QByteArray write(const Frame &frame, const std::function<void(QDataStream &)> &fields)
 {
     QByteArray blob;
     QDataStream out(&blob, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << magic << version;
+    out.setVersion(frame.stream);
+    out << frame.magic;
+    if (frame.wideVersion)
+        out << frame.version;
+    else
+        out << quint16(frame.version);
     fields(out);
     return blob;
 }
 
-bool read(const QByteArray &state, quint32 magic, quint16 version, const char *what,
+Reader::Reader(const QByteArray &state, const Frame &frame) : m_in(state)
+{
+    m_in.setVersion(frame.stream);
+    m_in >> m_magic;
+    if (frame.wideVersion) {
+        m_in >> m_version;
+    } else {
+        quint16 version = 0;
+        m_in >> version;
+        m_version = version;
+    }
+    if (!ok() || m_magic != frame.magic)
+        m_framing = Framing::NotOurs;
+    else
+        m_framing = m_version == frame.version ? Framing::Ours : Framing::OtherVersion;
+}
+
+bool read(const QByteArray &state, const Frame &frame, const char *what,
           const std::function<void(QDataStream &)> &fields)
 {
-    QDataStream in(state);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 readMagic = 0;
-    quint16 readVersion = 0;
-    in >> readMagic >> readVersion;
-    fields(in);
-    if (in.status() != QDataStream::Ok || !in.atEnd() || readMagic != magic) {
+    Reader reader(state, frame);
+    fields(reader.stream());
+    // Fields that do not fit say "not ours" before a version does: a state of another version
+    // may well have other fields.
+    if (!reader.ok() || !reader.atEnd() || reader.framing() == Reader::Framing::NotOurs) {
         qCWarning(lcControls).noquote() << what << "state not restored: not a" << what << "state";
         return false;
     }
-    if (readVersion != version) {
-        qCWarning(lcControls).noquote() << what << "state not restored: version" << readVersion << "is unknown";
+    if (reader.framing() == Reader::Framing::OtherVersion) {
+        qCWarning(lcControls).noquote() << what << "state not restored: version" << reader.version() << "is unknown";
         return false;
     }
     return true;

@@ -175,6 +175,7 @@ private Q_SLOTS:
     void scrollThatDeletes_data();
     void scrollThatDeletes();
     void stateRoundTrip();
+    void stateAsWrittenSoFar();
     void corruptedStateChangesNothing_data();
     void corruptedStateChangesNothing();
     void wheelOverGroupsScrolls();
@@ -842,6 +843,19 @@ void tst_ExplorerBar::stateRoundTrip()
     QCOMPARE(c.value(), 77);
     c.verifyStacked();
     QCOMPARE(c.bar->saveState(), saved);
+}
+
+// A state in the bytes the bar has always written: groups 1 and 3 collapsed, group 2 expanded,
+// scrolled to 0.
+void tst_ExplorerBar::stateAsWrittenSoFar()
+{
+    const QByteArray state = QByteArray::fromHex("4358425200010000000301000100000000");
+    Column c(150, {120, 120, 200}, {1});
+    QVERIFY(c.bar->restoreState(state));
+    QCOMPARE(c.groups[0]->State(), 1);
+    QCOMPARE(c.groups[1]->State(), 0);
+    QCOMPARE(c.groups[2]->State(), 1);
+    QCOMPARE(c.bar->saveState(), state);
 }
 
 void tst_ExplorerBar::corruptedStateChangesNothing_data()

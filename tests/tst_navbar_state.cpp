@@ -88,6 +88,7 @@ private Q_SLOTS:
     void refusedStateChangesNothing_data();
     void refusedStateChangesNothing();
     void barWithoutPanes();
+    void stateAsWrittenSoFar();
 };
 
 void tst_NavBarState::roundTrip_data()
@@ -232,6 +233,19 @@ void tst_NavBarState::refusedStateChangesNothing()
     QVERIFY(Look::of(bar) == before);
     QCOMPARE(before_.size(), 0);
     QCOMPARE(mode.size(), 0);
+}
+
+// A state in the bytes the bar has always written: pane 2 "Pane 2", one button shown, shrunk.
+void tst_NavBarState::stateAsWrittenSoFar()
+{
+    const QByteArray state = QByteArray::fromHex("43564e4200000001000000020000000c00500061006e0065002000320000000101");
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    QVERIFY(bar->restoreState(state));
+    QCOMPARE(bar->SelectedButton(), 2);
+    QCOMPARE(bar->ShowedButtons(), 1);
+    QVERIFY(bar->isShrunk());
+    QCOMPARE(bar->saveState(), state);
 }
 
 void tst_NavBarState::barWithoutPanes()

@@ -969,6 +969,8 @@ void TestPlatform::libraryStateResetsInOnePlace()
     LibraryState &state = libraryState();
     QCOMPARE(SystemServices::instance(), &services);
     QVERIFY(state.summary().contains(QStringLiteral("pointer lookup: replaced")));
+    // A control's own holdings report through the hook it registered with its classes.
+    QVERIFY(state.summary().contains(QStringLiteral("reflection files: 0")));
 
     state.reset();
     QVERIFY(SystemServices::instance() != &services);

@@ -90,6 +90,7 @@ private slots:
     void unusablePictureWrittenAnew();
     void folderSwappedForALinkDuringTheLoad();
     void failedWriteNamesTheCause();
+    void creationTouchesNoFile();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -974,4 +975,22 @@ void TestThemesLoader::failedWriteNamesTheCause()
 }
 
 QTEST_MAIN(TestThemesLoader)
+// Creating a manager reads and writes nothing; the first use that needs the themes loads them,
+// once and without a signal, as creation did before.
+void TestThemesLoader::creationTouchesNoFile()
+{
+    m_fixture->writeThemes({{QStringLiteral("T"), {{QStringLiteral("SIGNS_PLUS"), ThemeFixture::png()},
+                                                   {QStringLiteral("TITLE_FONTCOLOR"), 5}}}});
+    const QStringList before = tempEntries(m_fixture->folder());
+    ThemesManager manager;
+    QCOMPARE(tempEntries(m_fixture->folder()), before); // no Temp made, no picture written
+    QSignalSpy themes(&manager, &ThemesManager::themesChanged);
+    QSignalSpy has(&manager, &ThemesManager::hasThemesChanged);
+    QCOMPARE(manager.Themes().names(), QStringList{QStringLiteral("T")});
+    QVERIFY(tempEntries(manager.TempFolder()).contains(QStringLiteral("T_SIGNS_PLUS.png")));
+    manager.LoadThemes(); // the same file again: no news
+    QCOMPARE(themes.size(), 0);
+    QCOMPARE(has.size(), 0);
+}
+
 #include "tst_themesloader.moc"

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void toolbarHost();
 
     void savedState();
+    void stateAsWrittenSoFar();
     void badStateChangesNothing_data();
     void badStateChangesNothing();
 
@@ -826,6 +827,16 @@ void TestToolBox::savedState()
     QCOMPARE(f.box->ActivePage(), 3);
     QVERIFY(f.box->title(3)->isOpen());
     QCOMPARE(spy.size(), 1);
+}
+
+// A state in the bytes the toolbox has always written: page 3 open.
+void TestToolBox::stateAsWrittenSoFar()
+{
+    const QByteArray state = QByteArray::fromHex("43565442000100000003");
+    BoxFixture f(4);
+    QVERIFY(f.box->restoreState(state));
+    QCOMPARE(f.box->ActivePage(), 3);
+    QCOMPARE(f.box->saveState(), state);
 }
 
 void TestToolBox::badStateChangesNothing_data()

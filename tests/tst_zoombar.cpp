@@ -1165,6 +1165,7 @@ void TestZoomBar::savedState_data()
         return b + tail;
     };
     QTest::newRow("its own") << QByteArray() << true;
+    QTest::newRow("as written so far") << QByteArray::fromHex("43565a4200010001") << true;
     QTest::newRow("another magic") << blob(0x43565442, 1, 0, 1) << false;
     QTest::newRow("unknown version") << blob(0x43565A42, 2, 0, 1) << false;
     QTest::newRow("short") << blob(0x43565A42, 1, 0, 1).chopped(1) << false;
@@ -1187,6 +1188,8 @@ void TestZoomBar::savedState()
     }
     LogCapture log;
     QCOMPARE(f.bar->restoreState(blob), restored);
+    if (restored)
+        QCOMPARE(f.bar->saveState(), blob); // the bytes it writes stay those it has written
     QCOMPARE(f.bar->Magnify(), !restored);
     QCOMPARE(f.bar->Stretch(), restored);
     QCOMPARE(log.messages("corvane.controls").size(), restored ? 0 : 1);

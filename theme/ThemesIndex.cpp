@@ -159,23 +159,23 @@ struct Decoded {
     QByteArray folderState;        // as stored
 };
 
-std::optional<Decoded> decodeIndex(const QByteArray &bytes, const ThemesIndex::Key &key, const QString &folderSlash,
-                                   QString *why)
+// The frame of an index: size, magic, version, key and checksum; the reason when it is refused.
+bool frameFits(const QByteArray &bytes, const ThemesIndex::Key &key, QString *why)
 {
     const qsizetype size = bytes.size();
     if (size < kBodyOffset + 4 + kChecksumSize) {
         *why = QStringLiteral("it is %1 bytes, too short for an index").arg(size);
-        return std::nullopt;
+        return false;
     }
     if (std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0) {
         *why = QStringLiteral("it is not a themes index");
-        return std::nullopt;
+        return false;
     }
     Reader header(bytes.constData() + sizeof kMagic, kHeaderSize - qsizetype(sizeof kMagic));
     const quint32 version = header.value<quint32>();
     if (version != ThemesIndex::kVersion) {
         *why = QStringLiteral("it has version %1, not %2").arg(version).arg(ThemesIndex::kVersion);
-        return std::nullopt;
+        return false;
     }
     ThemesIndex::Key stored;
     stored.size = header.value<qint64>();
@@ -185,110 +185,165 @@ std::optional<Decoded> decodeIndex(const QByteArray &bytes, const ThemesIndex::K
     stored.device = header.value<quint64>();
     if (stored != key) {
         *why = QStringLiteral("it is stale: the themes file has changed since");
-        return std::nullopt;
+        return false;
     }
     if (qFromLittleEndian<quint64>(bytes.constData() + size - kChecksumSize) != ThemesIndex::indexChecksum(bytes)) {
         *why = QStringLiteral("it is damaged (checksum)");
-        return std::nullopt;
+        return false;
+    }
+    return true;
+}
+
+// The body of an index whose frame fits: its themes, each checked as it is read. Every step
+// gives false, with the reason in why, at the first thing off.
+class BodyDecoder
+{
+public:
+    BodyDecoder(const QByteArray &bytes, const QString &folderSlash, QString *why)
+        : r(bytes.constData(), bytes.size() - kChecksumSize), m_folderSlash(folderSlash), m_why(why)
+    {
+        r.bytes(kBodyOffset);
     }
 
-    auto fail = [why](const QString &reason) {
-        *why = reason;
-        return std::nullopt;
-    };
-    Decoded out;
-    out.folderState = bytes.mid(ThemesIndex::kFolderStateOffset, ThemesIndex::kFolderStateSize);
-    Reader r(bytes.constData(), size - kChecksumSize);
-    r.bytes(kBodyOffset);
-    const quint32 themeCount = r.value<quint32>();
-    if (themeCount > quint64(r.remaining()) / 8) // each theme takes at least its two counts
-        return fail(QStringLiteral("it claims %1 themes").arg(themeCount));
-    QSet<QString> names;
-    names.reserve(qMin<qsizetype>(themeCount, kReserveAtMost));
-    // Themes mostly share their members, written in key order: a key equal to the one at the same
-    // place in the theme before shares its string (and was checked already).
-    QVector<QString> keys;
-    for (quint32 t = 0; t < themeCount; ++t) {
+    bool themes(Decoded *out)
+    {
+        const quint32 themeCount = r.value<quint32>();
+        if (themeCount > quint64(r.remaining()) / 8) // each theme takes at least its two counts
+            return fail(QStringLiteral("it claims %1 themes").arg(themeCount));
+        m_names.reserve(qMin<qsizetype>(themeCount, kReserveAtMost));
+        for (quint32 t = 0; t < themeCount; ++t)
+            if (!theme(t + 1, out))
+                return false;
+        if (r.failed() || r.remaining() != 0)
+            return fail(QStringLiteral("%1 bytes follow the last theme").arg(r.remaining()));
+        return true;
+    }
+
+private:
+    bool fail(const QString &reason)
+    {
+        *m_why = reason;
+        return false;
+    }
+
+    // Theme number t (from 1).
+    bool theme(quint32 t, Decoded *out)
+    {
         const quint32 nameSize = r.value<quint32>();
         if (r.failed() || nameSize > quint64(kMaxThemeName) || nameSize > quint64(r.remaining()))
-            return fail(QStringLiteral("theme %1: a name of %2 bytes").arg(t + 1).arg(nameSize));
+            return fail(QStringLiteral("theme %1: a name of %2 bytes").arg(t).arg(nameSize));
         std::optional<QString> name = strictUtf8(r.bytes(nameSize), nameSize);
-        if (!name || *name != name->trimmed() || names.contains(*name))
-            return fail(QStringLiteral("theme %1: a name that a themes file cannot give").arg(t + 1));
-        names.insert(*name);
+        if (!name || *name != name->trimmed() || m_names.contains(*name))
+            return fail(QStringLiteral("theme %1: a name that a themes file cannot give").arg(t));
+        m_names.insert(*name);
         // A full load names a picture <safe theme name>_<member as written>.<png|bmp>.
         const QString prefix = ThemesManager::pathSafeName(*name) + QLatin1Char('_');
-        const QByteArray prefixBytes = prefix.toUtf8();
-        const QString pathPrefix = folderSlash + prefix;
-        if (prefixBytes.contains('/') || prefixBytes.contains('\0'))
-            return fail(QStringLiteral("theme %1: its pictures would not lie in the folder").arg(t + 1));
+        m_prefixBytes = prefix.toUtf8();
+        m_pathPrefix = m_folderSlash + prefix;
+        if (m_prefixBytes.contains('/') || m_prefixBytes.contains('\0'))
+            return fail(QStringLiteral("theme %1: its pictures would not lie in the folder").arg(t));
 
         const quint32 memberCount = r.value<quint32>();
         if (r.failed() || memberCount > quint64(r.remaining()) / 7) // key length, key, kind, number
-            return fail(QStringLiteral("theme %1: it claims %2 members").arg(t + 1).arg(memberCount));
+            return fail(QStringLiteral("theme %1: it claims %2 members").arg(t).arg(memberCount));
         ThemeRecord record;
         record.name = std::move(*name);
         record.members.reserve(qMin<qsizetype>(memberCount, kReserveAtMost));
-        for (quint32 m = 0; m < memberCount; ++m) {
-            const quint8 keySize = r.value<quint8>();
-            const char *keyBytes = r.bytes(keySize);
-            const quint8 kind = r.value<quint8>();
-            if (r.failed())
-                return fail(QStringLiteral("it ends inside theme %1").arg(t + 1));
-            const QLatin1StringView keyView(keyBytes, keySize);
-            if (m >= quint32(keys.size()))
-                keys.resize(m + 1);
-            if (keySize == 0 || keys[m] != keyView) {
-                if (!isKey(keyBytes, keySize))
-                    return fail(QStringLiteral("theme %1: member %2 has no upper-case identifier").arg(t + 1).arg(m + 1));
-                keys[m] = QString(keyView);
-            }
-            const QString &memberKey = keys[m];
-            QVariant value;
-            if (kind == 0) {
-                value = QVariant(int(r.value<qint32>()));
-                if (r.failed())
-                    return fail(QStringLiteral("it ends inside theme %1").arg(t + 1));
-            } else if (kind == 1) {
-                const quint16 fileSize = r.value<quint16>();
-                const char *file = r.bytes(fileSize);
-                if (r.failed())
-                    return fail(QStringLiteral("it ends inside theme %1").arg(t + 1));
-                // Only the very name a full load would use: the prefix, the member as written (the
-                // key but for the case of letters) and the extension.
-                const QByteArrayView name(file, fileSize);
-                bool named = fileSize <= kMaxPictureName && fileSize == prefixBytes.size() + keySize + 4
-                    && name.startsWith(prefixBytes) && (name.endsWith(".png") || name.endsWith(".bmp"));
-                const char *written = file + prefixBytes.size();
-                for (int i = 0; named && i < keySize; ++i) {
-                    const char k = keyBytes[i];
-                    named = written[i] == k || (k >= 'A' && k <= 'Z' && written[i] == (k | 0x20));
-                }
-                if (!named)
-                    return fail(QStringLiteral("theme %1: member %2 names a picture \"%3\" that a full load would not use")
-                                    .arg(t + 1).arg(memberKey, QString::fromUtf8(file, fileSize).left(80)));
-                out.pictures.append({file, fileSize});
-                // The path: the folder, the prefix, and the rest, which is ASCII.
-                const qsizetype tail = keySize + 4;
-                QString path(pathPrefix.size() + tail, Qt::Uninitialized);
-                QChar *to = path.data();
-                std::memcpy(to, pathPrefix.constData(), size_t(pathPrefix.size()) * sizeof(QChar));
-                to += pathPrefix.size();
-                for (qsizetype i = 0; i < tail; ++i)
-                    to[i] = QLatin1Char(written[i]);
-                value = QVariant(std::move(path));
-            } else {
-                return fail(QStringLiteral("theme %1: member %2 of kind %3").arg(t + 1).arg(memberKey).arg(kind));
-            }
-            const qsizetype before = record.members.size();
-            record.members.insert(memberKey, std::move(value));
-            if (record.members.size() == before)
-                return fail(QStringLiteral("theme %1: member %2 twice").arg(t + 1).arg(memberKey));
-        }
-        out.catalogue.append(std::move(record));
+        for (quint32 m = 0; m < memberCount; ++m)
+            if (!member(t, m, &record, out))
+                return false;
+        out->catalogue.append(std::move(record));
+        return true;
     }
-    if (r.failed() || r.remaining() != 0)
-        return fail(QStringLiteral("%1 bytes follow the last theme").arg(r.remaining()));
+
+    // Member m (from 0) of theme t.
+    bool member(quint32 t, quint32 m, ThemeRecord *record, Decoded *out)
+    {
+        const quint8 keySize = r.value<quint8>();
+        const char *keyBytes = r.bytes(keySize);
+        const quint8 kind = r.value<quint8>();
+        if (r.failed())
+            return fail(QStringLiteral("it ends inside theme %1").arg(t));
+        // Themes mostly share their members, written in key order: a key equal to the one at the
+        // same place in the theme before shares its string (and was checked already).
+        const QLatin1StringView keyView(keyBytes, keySize);
+        if (m >= quint32(m_keys.size()))
+            m_keys.resize(m + 1);
+        if (keySize == 0 || m_keys[m] != keyView) {
+            if (!isKey(keyBytes, keySize))
+                return fail(QStringLiteral("theme %1: member %2 has no upper-case identifier").arg(t).arg(m + 1));
+            m_keys[m] = QString(keyView);
+        }
+        const QString &memberKey = m_keys[m];
+        QVariant value;
+        if (kind == 0) {
+            value = QVariant(int(r.value<qint32>()));
+            if (r.failed())
+                return fail(QStringLiteral("it ends inside theme %1").arg(t));
+        } else if (kind == 1) {
+            if (!picture(t, memberKey, keyBytes, keySize, &value, out))
+                return false;
+        } else {
+            return fail(QStringLiteral("theme %1: member %2 of kind %3").arg(t).arg(memberKey).arg(kind));
+        }
+        const qsizetype before = record->members.size();
+        record->members.insert(memberKey, std::move(value));
+        if (record->members.size() == before)
+            return fail(QStringLiteral("theme %1: member %2 twice").arg(t).arg(memberKey));
+        return true;
+    }
+
+    // A picture member's file name, which must be the very one a full load would use: the
+    // theme's prefix, the member as written (the key but for the case of letters), the extension.
+    bool picture(quint32 t, const QString &memberKey, const char *keyBytes, quint8 keySize, QVariant *value,
+                 Decoded *out)
+    {
+        const quint16 fileSize = r.value<quint16>();
+        const char *file = r.bytes(fileSize);
+        if (r.failed())
+            return fail(QStringLiteral("it ends inside theme %1").arg(t));
+        const QByteArrayView name(file, fileSize);
+        bool named = fileSize <= kMaxPictureName && fileSize == m_prefixBytes.size() + keySize + 4
+            && name.startsWith(m_prefixBytes) && (name.endsWith(".png") || name.endsWith(".bmp"));
+        const char *written = file + m_prefixBytes.size();
+        for (int i = 0; named && i < keySize; ++i) {
+            const char k = keyBytes[i];
+            named = written[i] == k || (k >= 'A' && k <= 'Z' && written[i] == (k | 0x20));
+        }
+        if (!named)
+            return fail(QStringLiteral("theme %1: member %2 names a picture \"%3\" that a full load would not use")
+                            .arg(t).arg(memberKey, QString::fromUtf8(file, fileSize).left(80)));
+        out->pictures.append({file, fileSize});
+        // The path: the folder, the prefix, and the rest, which is ASCII.
+        const qsizetype tail = keySize + 4;
+        QString path(m_pathPrefix.size() + tail, Qt::Uninitialized);
+        QChar *to = path.data();
+        std::memcpy(to, m_pathPrefix.constData(), size_t(m_pathPrefix.size()) * sizeof(QChar));
+        to += m_pathPrefix.size();
+        for (qsizetype i = 0; i < tail; ++i)
+            to[i] = QLatin1Char(written[i]);
+        *value = QVariant(std::move(path));
+        return true;
+    }
+
+    Reader r;
+    const QString &m_folderSlash;
+    QString *m_why;
+    QSet<QString> m_names;
+    QVector<QString> m_keys;   // the keys of the theme before, by place
+    QByteArray m_prefixBytes;  // the current theme's picture prefix
+    QString m_pathPrefix;      // and the folder before it
+};
+
+std::optional<Decoded> decodeIndex(const QByteArray &bytes, const ThemesIndex::Key &key, const QString &folderSlash,
+                                   QString *why)
+{
+    if (!frameFits(bytes, key, why))
+        return std::nullopt;
+    Decoded out;
+    out.folderState = bytes.mid(ThemesIndex::kFolderStateOffset, ThemesIndex::kFolderStateSize);
+    if (!BodyDecoder(bytes, folderSlash, why).themes(&out))
+        return std::nullopt;
     return out;
 }
 
@@ -395,6 +450,94 @@ std::optional<ThemeCatalogue> ThemesIndex::decode(const QByteArray &bytes, const
     return std::move(decoded->catalogue);
 }
 
+namespace {
+
+// The bytes of the index file in folder, when it may be used: a regular file of the user's that
+// no one else may write, within the size bound, read whole; its state in st. Why not, at debug level.
+std::optional<QByteArray> readIndexFile(const SafeFile::Folder &folder, const QByteArray &name, const QString &path,
+                                        const QString &folderPath, struct stat *st)
+{
+    // O_NOFOLLOW: a link at the index's name is refused, not followed; O_NONBLOCK: a planted pipe
+    // does not hang the start.
+    const Fd fd(::openat(folder.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok()) {
+        if (errno == ENOENT)
+            qCDebug(lcTheme, "themes index: none in %s", qPrintable(folderPath));
+        else
+            qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path),
+                    errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
+        return std::nullopt;
+    }
+    const char *refusal = nullptr;
+    if (::fstat(fd.get(), st) != 0)
+        refusal = "it cannot be examined";
+    else if (!S_ISREG(st->st_mode))
+        refusal = "it is not a regular file";
+    else if (st->st_uid != ::geteuid())
+        refusal = "it belongs to another user";
+    else if (st->st_mode & (S_IWGRP | S_IWOTH))
+        refusal = "others may write it";
+    else if (st->st_size > ThemesIndex::kMaxFileSize)
+        refusal = "it is too large";
+    if (refusal) {
+        qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path), refusal);
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(st->st_size) + 1, Qt::Uninitialized); // one more, to see it has not grown
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path), std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got != st->st_size) {
+        qCDebug(lcTheme, "themes index %s not used: it changed while it was read", qPrintable(path));
+        return std::nullopt;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+// Whether every picture of the index is what a full load would use as it stands: a regular file
+// of ours alone (a full load extracts a missing one and writes an unusable one anew).
+bool picturesInPlace(const SafeFile::Folder &folder, const QVector<PictureName> &pictures, const QString &path)
+{
+    for (const PictureName &p : pictures) {
+        const QByteArray file(p.data, p.size);
+        const SafeFile::Folder::Entry entry = folder.inspect(file);
+        if (entry != SafeFile::Folder::Entry::OwnFile) {
+            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path), file.constData(),
+                    entry == SafeFile::Folder::Entry::Missing    ? "missing"
+                        : entry == SafeFile::Folder::Entry::UnusableFile ? "another user's or writable by others"
+                                                                          : "not a plain file");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Records the folder's state in place, into the index file just read (not whatever may have taken
+// its name since): a new file would itself change the folder.
+void recordFolderState(const SafeFile::Folder &folder, const QByteArray &name, const struct stat &indexStat,
+                       const QByteArray &folderState, const QString &path)
+{
+    struct stat st;
+    const Fd out(::openat(folder.fd(), name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (out.ok() && ::fstat(out.get(), &st) == 0 && st.st_ino == indexStat.st_ino && st.st_dev == indexStat.st_dev
+        && ::pwrite(out.get(), folderState.constData(), size_t(folderState.size()), ThemesIndex::kFolderStateOffset)
+            == folderState.size())
+        qCDebug(lcTheme, "themes index %s: its pictures are in place; the folder's state is recorded", qPrintable(path));
+}
+
+} // namespace
+
 std::optional<ThemeCatalogue> ThemesIndex::read(const SafeFile::Folder &folder, const Key &key) const
 {
     if (!folder.isOpen())
@@ -407,56 +550,12 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const SafeFile::Folder &folder, 
         return std::nullopt;
 
     const QByteArray name = QFile::encodeName(fileName());
-    // O_NOFOLLOW: a link at the index's name is refused, not followed; O_NONBLOCK: a planted pipe
-    // does not hang the start.
-    const Fd fd(::openat(folder.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.ok()) {
-        if (errno == ENOENT)
-            qCDebug(lcTheme, "themes index: none in %s", qPrintable(m_folder));
-        else
-            qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path()),
-                    errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
+    struct stat indexStat;
+    const std::optional<QByteArray> bytes = readIndexFile(folder, name, path(), m_folder, &indexStat);
+    if (!bytes)
         return std::nullopt;
-    }
-    struct stat st;
-    const char *refusal = nullptr;
-    if (::fstat(fd.get(), &st) != 0)
-        refusal = "it cannot be examined";
-    else if (!S_ISREG(st.st_mode))
-        refusal = "it is not a regular file";
-    else if (st.st_uid != ::geteuid())
-        refusal = "it belongs to another user";
-    else if (st.st_mode & (S_IWGRP | S_IWOTH))
-        refusal = "others may write it";
-    else if (st.st_size > kMaxFileSize)
-        refusal = "it is too large";
-    if (refusal) {
-        qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path()), refusal);
-        return std::nullopt;
-    }
-    const struct stat indexStat = st;
-    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized); // one more, to see it has not grown
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path()), std::strerror(errno));
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    if (got != st.st_size) {
-        qCDebug(lcTheme, "themes index %s not used: it changed while it was read", qPrintable(path()));
-        return std::nullopt;
-    }
-    bytes.truncate(got);
-
     QString why;
-    std::optional<Decoded> decoded = decodeIndex(bytes, key, m_folderSlash, &why);
+    std::optional<Decoded> decoded = decodeIndex(*bytes, key, m_folderSlash, &why);
     if (!decoded) {
         qCDebug(lcTheme, "themes index %s not used: %s", qPrintable(path()), qPrintable(why));
         return std::nullopt;
@@ -464,34 +563,15 @@ std::optional<ThemeCatalogue> ThemesIndex::read(const SafeFile::Folder &folder, 
     const QByteArray folderState = FolderState::of(folderStat).encoded();
     if (decoded->folderState == folderState)
         return std::move(decoded->catalogue); // nothing in the folder has changed since its pictures were seen
-
-    // A full load uses an existing picture only when it is a regular file of ours alone, and
-    // extracts a missing one or writes an unusable one anew.
-    for (const PictureName &p : std::as_const(decoded->pictures)) {
-        const QByteArray file(p.data, p.size);
-        const SafeFile::Folder::Entry entry = folder.inspect(file);
-        if (entry != SafeFile::Folder::Entry::OwnFile) {
-            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path()), file.constData(),
-                    entry == SafeFile::Folder::Entry::Missing    ? "missing"
-                        : entry == SafeFile::Folder::Entry::UnusableFile ? "another user's or writable by others"
-                                                                          : "not a plain file");
-            return std::nullopt;
-        }
-    }
-    if (settled(folderStat, takenAt)) {
-        // Recorded in place, into the file just read (not whatever may have taken its name since):
-        // a new file would itself change the folder.
-        const Fd out(::openat(folder.fd(), name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (out.ok() && ::fstat(out.get(), &st) == 0 && st.st_ino == indexStat.st_ino && st.st_dev == indexStat.st_dev
-            && ::pwrite(out.get(), folderState.constData(), size_t(folderState.size()), kFolderStateOffset)
-                == folderState.size())
-            qCDebug(lcTheme, "themes index %s: its pictures are in place; the folder's state is recorded",
-                    qPrintable(path()));
-    }
+    if (!picturesInPlace(folder, decoded->pictures, path()))
+        return std::nullopt;
+    if (settled(folderStat, takenAt))
+        recordFolderState(folder, name, indexStat, folderState, path());
     return std::move(decoded->catalogue);
 }
 
-bool ThemesIndex::write(const SafeFile::Folder &folder, const Key &key, const ThemeCatalogue &catalogue) const
+bool ThemesIndex::write(const SafeFile::Folder &folder, const Key &key, const ThemeCatalogue &catalogue,
+                        QString *warning) const
 {
     if (key.mtimeNs >= key.takenAtNs - g_settleNs) {
         qCDebug(lcTheme, "themes index not written: the themes file changed just before it was read");
@@ -533,8 +613,12 @@ bool ThemesIndex::write(const SafeFile::Folder &folder, const Key &key, const Th
     }
     QString error;
     if (!folder.replace(fileName(), bytes, &error)) {
-        qCWarning(lcTheme, "themes index %s not written, every start reads the whole themes file: %s",
-                  qPrintable(path()), qPrintable(error));
+        const QString text =
+            QStringLiteral("themes index %1 not written, every start reads the whole themes file: %2").arg(path(), error);
+        if (warning)
+            *warning = text;
+        else
+            qCWarning(lcTheme, "%s", qPrintable(text));
         return false;
     }
     return true;

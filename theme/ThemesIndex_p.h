@@ -92,7 +92,9 @@ public:
     std::optional<ThemeCatalogue> read(const SafeFile::Folder &folder, const Key &key) const;
     // Records a catalogue that a full load built from the file with this key. Catalogues with a
     // picture that could not be placed, and files changed just before the load, are not recorded.
-    bool write(const SafeFile::Folder &folder, const Key &key, const ThemeCatalogue &catalogue) const;
+    // An index that cannot be written is worth a warning: logged, or handed to warning if given.
+    bool write(const SafeFile::Folder &folder, const Key &key, const ThemeCatalogue &catalogue,
+               QString *warning = nullptr) const;
 
     static QByteArray encode(const Key &key, const QVector<Theme> &themes, quint32 version = kVersion);
     // The catalogue of an index's bytes, with pictures as paths in the folder; refused (with the

@@ -1,15 +1,12 @@
 #include "ThemesManager.h"
 
 #include "ThemedControl.h"
-#include "ThemesFile_p.h"
-#include "ThemesFileLocation_p.h"
-#include "ThemesIndex_p.h"
+#include "ThemesLoader_p.h"
 #include "platform/Container.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
 #include "platform/PageFrame.h"
 #include "platform/PictureCache_p.h"
-#include "platform/SafeFile_p.h"
 #include "platform/SystemServices_p.h"
 #include "platform/UpdateBatch_p.h"
 
@@ -17,11 +14,10 @@
 #include <QSet>
 #include <QHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QPointer>
-#include <QStandardPaths>
 
 #include <limits>
+#include <optional>
 #include <typeinfo>
 
 namespace corvane {
@@ -30,49 +26,6 @@ namespace {
 constexpr QLatin1String kManagerName("ThemesManager");
 constexpr QLatin1String kPanelSlot("ThemesPanel");
 constexpr QLatin1String kHandlerName("OSThemeChanged");
-
-// The folder for the pictures when "Temp" is refused: the user's own, in the application's cache.
-// The application's (not the cache shared by all applications): pictures already there are reused
-// by name and the index is keyed by one themes file, so two applications whose themes files name
-// their themes alike would otherwise show each other's pictures and rewrite each other's index.
-QString privateTempFolder()
-{
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QString() : cache + QLatin1String("/corvane-themes");
-}
-
-// "Temp" under the current folder, made if missing, when it is a folder of the user's that no one
-// else may write: a link would send every picture wherever it points, and in a folder others may
-// write they could swap a picture after it was checked. Otherwise a private folder of the user's
-// (mode 0700, made if missing, held to the same rules). Empty when neither can be used: the themes
-// then load without their pictures, which is better than a folder others share.
-QString chooseTempFolder()
-{
-    QString folder = QDir::currentPath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    folder += QLatin1String("Temp");
-    QString why;
-    SafeFile::Folder temp = SafeFile::Folder::make(folder, 0755, &why);
-    if (temp.isOpen())
-        return folder;
-    const QString fallback = privateTempFolder();
-    QString fallbackWhy = QStringLiteral("no cache folder is known");
-    const bool usable = !fallback.isEmpty() && SafeFile::Folder::make(fallback, 0700, &fallbackWhy).isOpen();
-    // A "Temp" that simply cannot be made is no news; one refused for safety is.
-    if (temp.status() != SafeFile::Folder::Status::Unavailable) {
-        if (usable)
-            qCWarning(lcTheme, "%s is not used for the theme pictures: %s; they go to %s", qPrintable(folder),
-                      qPrintable(why), qPrintable(fallback));
-        else
-            qCWarning(lcTheme, "%s is not used for the theme pictures: %s", qPrintable(folder), qPrintable(why));
-    }
-    if (usable)
-        return fallback;
-    qCWarning(lcTheme, "no folder for the theme pictures: %s is not used: %s; the themes load without their pictures",
-              qPrintable(fallback.isEmpty() ? QStringLiteral("the cache folder") : fallback), qPrintable(fallbackWhy));
-    return QString();
-}
 
 } // namespace
 
@@ -88,9 +41,15 @@ struct ThemesManager::Private {
     CachedMember &cachedMember(const char *key);
     QVariant member(const QString &name); // by normalised name
 
+    // The pictures' folder, chosen on first need from the current folder at creation.
+    const QString &pictureFolder();
+
     int themeNumber = 5;
     int activeTheme = 5;
-    QString tempFolder;
+    QString creationFolder;
+    std::optional<QString> tempFolder;
+    // Whether the first load, the one creation stands for, has been made.
+    bool loadedOnce = false;
     ThemeCatalogue themes;
     bool hasThemes = false;
     QString themesXmlFile;
@@ -108,13 +67,36 @@ struct ThemesManager::Private {
     QList<QPointer<QWidget>> windows;
 };
 
+// Creation touches no file: the pictures' folder is chosen, and the themes file loaded, by the
+// first use that needs them.
 ThemesManager::ThemesManager(QObject *parent) : QObject(parent), d(new Private)
 {
     setObjectName(kManagerName);
-    d->tempFolder = chooseTempFolder();
-    PictureCache::confineFolder(d->tempFolder); // others may write there: no link is followed
+    d->creationFolder = QDir::currentPath();
     HostWindow::instance()->addSlot(kPanelSlot);
-    LoadThemes();
+}
+
+const QString &ThemesManager::Private::pictureFolder()
+{
+    if (!tempFolder) {
+        ThemesLoader::FolderChoice choice = ThemesLoader::choosePictureFolder(creationFolder);
+        for (const QString &report : std::as_const(choice.reports))
+            qCWarning(lcTheme, "%s", qPrintable(report));
+        tempFolder = std::move(choice.folder);
+        PictureCache::confineFolder(*tempFolder); // others may write there: no link is followed
+    }
+    return *tempFolder;
+}
+
+// The load creation stands for: the themes file as named at creation (always the default one),
+// sending no signal, as none could be heard by then. Every reader of the themes comes here first.
+void ThemesManager::ensureLoaded() const
+{
+    if (d->loadedOnce)
+        return;
+    d->loadedOnce = true;
+    auto *self = const_cast<ThemesManager *>(this); // the themes were there to read from the start
+    self->load(QString(), false);
 }
 
 ThemesManager::~ThemesManager()
@@ -143,11 +125,23 @@ CurrentManager &currentManager()
 constexpr qsizetype kMaxCachedKeys = 1024;
 } // namespace
 
-int ThemesManager::ThemeNumber() const { return d->themeNumber; }
+int ThemesManager::ThemeNumber() const
+{
+    ensureLoaded();
+    return d->themeNumber;
+}
 int ThemesManager::ActiveTheme() const { return d->activeTheme; }
-QString ThemesManager::TempFolder() const { return d->tempFolder; }
-ThemeCatalogue ThemesManager::Themes() const { return d->themes; }
-bool ThemesManager::HasThemes() const { return d->hasThemes; }
+QString ThemesManager::TempFolder() const { return d->pictureFolder(); }
+ThemeCatalogue ThemesManager::Themes() const
+{
+    ensureLoaded();
+    return d->themes;
+}
+bool ThemesManager::HasThemes() const
+{
+    ensureLoaded();
+    return d->hasThemes;
+}
 QString ThemesManager::ThemesXMLFile() const { return d->themesXmlFile; }
 void ThemesManager::setThemesXMLFile(const QString &path)
 {
@@ -157,8 +151,16 @@ void ThemesManager::setThemesXMLFile(const QString &path)
     Q_EMIT themesXMLFileChanged(path);
 }
 bool ThemesManager::IsThemeChangedBound() const { return d->bound; }
-int ThemesManager::memberNumber(const char *key) { return d->cachedMember(key).number; }
-QString ThemesManager::memberPicture(const char *key) { return d->cachedMember(key).picture; }
+int ThemesManager::memberNumber(const char *key)
+{
+    ensureLoaded();
+    return d->cachedMember(key).number;
+}
+QString ThemesManager::memberPicture(const char *key)
+{
+    ensureLoaded();
+    return d->cachedMember(key).picture;
+}
 
 ThemesManager *ThemesManager::current()
 {
@@ -175,10 +177,12 @@ ThemesManager *ThemesManager::current()
 ThemesManager *ThemesManager::ensure()
 {
     HostWindow *host = HostWindow::instance();
-    if (auto *manager = qobject_cast<ThemesManager *>(host->namedObject(kManagerName)))
-        return manager;
-    auto *manager = new ThemesManager;
-    host->addNamedObject(kManagerName, manager);
+    auto *manager = qobject_cast<ThemesManager *>(host->namedObject(kManagerName));
+    if (!manager) {
+        manager = new ThemesManager;
+        host->addNamedObject(kManagerName, manager);
+    }
+    manager->ensureLoaded(); // its callers are about to use the themes
     return manager;
 }
 
@@ -192,6 +196,7 @@ void ThemesManager::setOSName(const QString &) {}
 
 void ThemesManager::setThemeNumber(int value)
 {
+    ensureLoaded();
     const int n = value >= 0 && value <= 6 ? value : 5;
     const bool changed = n != d->themeNumber;
     d->themeNumber = n;
@@ -246,6 +251,7 @@ void ThemesManager::OSThemeChanged(int, int, int, int) { setThemeNumber(0); }
 
 QVariant ThemesManager::GetMember(const QString &key)
 {
+    ensureLoaded();
     const auto it = d->normalised.constFind(key);
     if (it != d->normalised.constEnd())
         return d->member(*it);
@@ -375,198 +381,22 @@ bool ThemesManager::isIdentifier(const QString &name)
 
 void ThemesManager::LoadThemes()
 {
-    const QString fileName = d->themesXmlFile.isEmpty() ? QStringLiteral("Themes.xml") : d->themesXmlFile;
-    QStringList tried;
-    const QString path = locateThemesFile(fileName, &tried);
-    if (path.isEmpty()) {
-        qCWarning(lcTheme, "no themes file %s: looked at %s", qPrintable(fileName),
-                  qPrintable(tried.join(QLatin1String(", "))));
-        return;
-    }
-    // Looked at before the file is read, so that a change during the read shows as another key.
-    const std::optional<ThemesIndex::Key> key = ThemesIndex::keyOf(path);
-    // Held for the whole load: every look and every write goes to the folder as checked here.
-    QString folderWhy;
-    const SafeFile::Folder folder =
-        d->tempFolder.isEmpty() ? SafeFile::Folder() : SafeFile::Folder::open(d->tempFolder, &folderWhy);
-    if (!d->tempFolder.isEmpty() && !folder.isOpen())
-        qCWarning(lcTheme, "%s is not used for the theme pictures: %s; the themes load without their pictures",
-                  qPrintable(d->tempFolder), qPrintable(folderWhy));
-    const ThemesIndex index(d->tempFolder);
-    if (std::optional<ThemeCatalogue> indexed = key ? index.read(folder, *key) : std::nullopt) {
-        catalogueLoaded(std::move(*indexed));
-        return;
-    }
-    ThemesFile file;
-    QString error;
-    if (!file.read(path, &error)) {
-        qCWarning(lcTheme, "themes file %s not loaded, the themes already loaded stay: %s", qPrintable(path),
-                  qPrintable(error));
-        return;
-    }
-    // Validate every row before anything is written, so a broken file changes nothing.
-    for (const ThemesFile::DetailRow &row : file.details()) {
-        if (!row.imageBase64.empty()) {
-            if (!ThemesFile::isBase64(row.imageBase64)) { // checked, not decoded: a warm start decodes nothing
-                qCWarning(lcTheme, "themes file %s not loaded: member %s holds a picture that is not base64",
-                          qPrintable(path), qPrintable(row.memberName.trimmed()));
-                return;
-            }
-        } else {
-            bool ok = false;
-            const QString value = row.memberValue.trimmed();
-            const qlonglong number = value.toLongLong(&ok);
-            ok = ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-            if (!ok && !value.isEmpty()) {
-                qCWarning(lcTheme, "themes file %s not loaded: member %s has the value \"%s\", not a number",
-                          qPrintable(path), qPrintable(row.memberName.trimmed()), qPrintable(value.left(40)));
-                return;
-            }
-        }
-    }
-
-    QHash<QString, QVector<int>> detailsById;
-    const auto &details = file.details();
-    for (int i = 0; i < details.size(); ++i)
-        detailsById[details[i].themeId].append(i);
-
-    QString folderSlash = d->tempFolder;
-    if (!folderSlash.endsWith(QLatin1Char('/')))
-        folderSlash += QLatin1Char('/');
-
-    ThemeCatalogue catalogue;
-    QSet<QString> names; // the catalogue's names, for a duplicate check that stays linear
-    for (const ThemesFile::HeaderRow &header : file.headers()) {
-        ThemeRecord record;
-        record.name = header.themeName.trimmed();
-        if (names.contains(record.name)) {
-            qCWarning(lcTheme, "themes file %s: a second theme named \"%s\" is skipped", qPrintable(path),
-                      qPrintable(record.name));
-            continue;
-        }
-        const QString filePrefix = folderSlash + pathSafeName(record.name) + QLatin1Char('_');
-        // Writes a picture row to target unless a file of ours alone is there already; whether
-        // target can be used.
-        auto place = [&](const QString &target, const ThemesFile::DetailRow &row, const QString &member) {
-            if (!folder.isOpen())
-                return false;
-            if (!SafeFile::isDirectlyInside(target, d->tempFolder)) {
-                qCWarning(lcTheme, "theme \"%s\": picture %s would lie outside %s; skipped", qPrintable(record.name),
-                          qPrintable(member), qPrintable(d->tempFolder));
-                return false;
-            }
-            const QString name = QFileInfo(target).fileName();
-            const SafeFile::Folder::Entry entry = folder.inspect(name);
-            switch (entry) {
-            case SafeFile::Folder::Entry::OwnFile:
-                return true; // extracted by an earlier run: reused as it is
-            case SafeFile::Folder::Entry::Missing:
-            case SafeFile::Folder::Entry::UnusableFile: {
-                QByteArray bytes;
-                QString writeError;
-                if (!ThemesFile::decodeBase64(row.imageBase64, &bytes)) {
-                    qCWarning(lcTheme, "theme \"%s\": picture %s is not base64", qPrintable(record.name),
-                              qPrintable(member));
-                    return false;
-                }
-                if (entry == SafeFile::Folder::Entry::UnusableFile) {
-                    // Someone else's file, or one others may write: never used, replaced by ours
-                    // (renamed over its name, so nothing is written into it).
-                    if (!folder.replace(name, bytes, &writeError)) {
-                        qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
-                                  qPrintable(target), qPrintable(writeError));
-                        return false;
-                    }
-                    qCWarning(lcTheme, "theme \"%s\": %s belonged to another user or others could write it; "
-                              "it is written anew", qPrintable(record.name), qPrintable(target));
-                    return true;
-                }
-                const SafeFile::Result r = folder.writeNew(name, bytes, &writeError);
-                if (r == SafeFile::Result::Failed) {
-                    qCWarning(lcTheme, "theme \"%s\": cannot write %s: %s", qPrintable(record.name),
-                              qPrintable(target), qPrintable(writeError));
-                    return false;
-                }
-                if (r == SafeFile::Result::AlreadyExists && folder.inspect(name) != SafeFile::Folder::Entry::OwnFile) {
-                    qCWarning(lcTheme, "theme \"%s\": %s appeared as something other than a file of ours",
-                              qPrintable(record.name), qPrintable(target));
-                    return false;
-                }
-                return true;
-            }
-            case SafeFile::Folder::Entry::SymbolicLink:
-            case SafeFile::Folder::Entry::Other:
-                qCWarning(lcTheme, "theme \"%s\": %s is not a plain file; it is neither used nor written",
-                          qPrintable(record.name), qPrintable(target));
-                return false;
-            }
-            return false;
-        };
-        QHash<QString, int> doubleSize; // upper-case plain member -> its last double-size row
-        for (int i : detailsById.value(header.themeId)) {
-            const ThemesFile::DetailRow &row = details[i];
-            const QString member = row.memberName.trimmed();
-            if (!isIdentifier(member)) {
-                const QString base = doubleSizeBase(member);
-                if (!base.isEmpty()) {
-                    if (!row.imageBase64.empty())
-                        doubleSize.insert(base.toUpper(), i);
-                    continue;
-                }
-                qCWarning(lcTheme, "theme \"%s\": member name \"%s\" is not an identifier and is skipped",
-                          qPrintable(record.name), qPrintable(member.left(60)));
-                continue;
-            }
-            QVariant value;
-            if (row.imageBase64.empty()) {
-                value = int(row.memberValue.trimmed().toLongLong());
-            } else {
-                const QString target = filePrefix + member
-                    + (ThemesFile::imageIsBmp(row.imageBase64) ? QLatin1String(".bmp") : QLatin1String(".png"));
-                value = place(target, row, member) ? target : QString();
-            }
-            record.members.insert(member.toUpper(), value);
-        }
-        // A double-size picture goes beside the plain picture file that the member names, as the
-        // picture cache looks for it: same name and extension, "@2x" before the extension. Without
-        // a plain picture there is nothing to stand beside.
-        for (auto it = doubleSize.constBegin(); it != doubleSize.constEnd(); ++it) {
-            const QVariant plainValue = record.members.value(it.key());
-            const QString plain = plainValue.typeId() == QMetaType::QString ? plainValue.toString() : QString();
-            if (plain.isEmpty())
-                continue;
-            const QFileInfo fi(plain);
-            const QString target = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1String(kDoubleSizeSuffix)
-                + QLatin1Char('.') + fi.suffix();
-            place(target, details[*it], it.key() + QLatin1String(kDoubleSizeSuffix));
-        }
-        names.insert(record.name);
-        catalogue.append(std::move(record));
-    }
-    // The pictures were written into the folder as opened; its path names them. A folder moved or
-    // swapped (for a link, say) meanwhile would make the paths name other files.
-    bool placed = folder.isOpen();
-    if (placed && !folder.isStillAtItsPath()) {
-        qCWarning(lcTheme, "%s was moved or replaced while the themes loaded; the themes load without their pictures",
-                  qPrintable(d->tempFolder));
-        placed = false;
-        ThemeCatalogue withoutPictures;
-        for (int t = 1; t <= catalogue.count(); ++t) {
-            ThemeRecord record = *catalogue.theme(t);
-            for (QVariant &value : record.members)
-                if (value.typeId() == QMetaType::QString)
-                    value = QString();
-            withoutPictures.append(std::move(record));
-        }
-        catalogue = std::move(withoutPictures);
-    }
-    const ThemeCatalogue loaded = catalogue; // shared, not copied
-    catalogueLoaded(std::move(catalogue));
-    if (key && placed)
-        index.write(folder, *key, loaded);
+    ensureLoaded(); // the load of creation first, as it was made then
+    load(d->themesXmlFile, true);
 }
 
-void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue)
+void ThemesManager::load(const QString &fileName, bool announce)
+{
+    const QString &folder = d->pictureFolder();
+    ThemesLoader::Loaded loaded =
+        ThemesLoader::load(fileName.isEmpty() ? QStringLiteral("Themes.xml") : fileName, folder);
+    for (const QString &report : std::as_const(loaded.reports))
+        qCWarning(lcTheme, "%s", qPrintable(report));
+    if (loaded.catalogue)
+        catalogueLoaded(std::move(*loaded.catalogue), announce);
+}
+
+void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue, bool announce)
 {
     const bool changed = catalogue != d->themes;
     const bool hadThemes = d->hasThemes;
@@ -574,6 +404,8 @@ void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue)
     d->hasThemes = true;
     d->reported.clear();
     ++d->generation;
+    if (!announce)
+        return;
     const QPointer<ThemesManager> self(this);
     if (changed)
         Q_EMIT themesChanged(d->themes);
@@ -583,6 +415,7 @@ void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue)
 
 void ThemesManager::ChangeTheme()
 {
+    ensureLoaded();
     const QList<QWidget *> windows = themedWindows();
     // A ChangeTheme() may delete or close a window still to come: that one is not visited.
     const QList<QPointer<QWidget>> guarded(windows.cbegin(), windows.cend());
@@ -628,6 +461,7 @@ void ThemesManager::callChangeTheme(QObject *object)
 // a page frame is entered through its pages, shown or not.
 void ThemesManager::LoopThroughControls(QObject *object)
 {
+    ensureLoaded();
     const UpdateBatch batch({qobject_cast<QWidget *>(object)});
     walk(object);
 }

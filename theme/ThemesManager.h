@@ -50,14 +50,17 @@ class CORVANE_EXPORT ThemesManager : public QObject
     Q_PROPERTY(qint64 PictureCacheLimit READ PictureCacheLimit WRITE setPictureCacheLimit NOTIFY pictureCacheLimitChanged)
 
 public:
-    // Creation: chooses TempFolder, adds the main window's "ThemesPanel" slot, loads the themes file.
+    // Creation: adds the main window's "ThemesPanel" slot and touches no file. TempFolder is chosen
+    // (under the current folder at creation) when first needed, and the themes file is loaded by the
+    // first use that needs the themes (ensure(), a lookup, ThemeNumber, Themes, HasThemes, a
+    // re-theming, LoadThemes), once, as at creation: no signal comes of that first load.
     explicit ThemesManager(QObject *parent = nullptr);
     // Teardown: empties "ThemesPanel", drops the subscription, drops the cached pictures.
     ~ThemesManager() override;
 
     // The main window's theme manager, or nullptr.
     static ThemesManager *current();
-    // The main window's theme manager, created first if there is none.
+    // The main window's theme manager, created first if there is none, its themes loaded.
     static ThemesManager *ensure();
 
     int ThemeNumber() const;
@@ -113,7 +116,9 @@ Q_SIGNALS:
     void pictureCacheLimitChanged(qint64 bytes);
 
 private:
-    void catalogueLoaded(ThemeCatalogue &&catalogue);
+    void ensureLoaded() const;
+    void load(const QString &fileName, bool announce);
+    void catalogueLoaded(ThemeCatalogue &&catalogue, bool announce);
     struct CORVANE_NO_EXPORT Private; // stays inside the library
     void walk(QObject *object);
     void callChangeTheme(QObject *object);

@@ -1,19 +1,8 @@
 #include "platform/LibraryClasses_p.h"
 
-#include "controls/basics/ThemedContainer.h"
-#include "controls/basics/ThemedForm.h"
-#include "controls/basics/TitleBars.h"
-#include "controls/explorerbar/ExplorerBar.h"
-#include "controls/navbar/CorvaneNavBar.h"
-#include "controls/navbar/PaneButtons_p.h"
-#include "controls/navbar/ShrinkMode_p.h"
-#include "controls/navbar/SplitterHorizontal_p.h"
-#include "controls/navbar/ThemedCorvaneNavBarTbr.h"
-#include "controls/toolbox/ThemedToolBoxTbr.h"
-#include "controls/toolbox/ToolBox.h"
-#include "controls/zoombar/StackContainer.h"
-#include "controls/zoombar/ThemedZoomNavBarTbr.h"
-#include "controls/zoombar/ZoomNavBar.h"
+#include "ThemedContainer.h"
+#include "ThemedForm.h"
+#include "TitleBars.h"
 #include "platform/ClassRegistry.h"
 #include "theme/ThemesPanel.h"
 
@@ -22,6 +11,14 @@ namespace corvane {
 // Every class the controls create by name at run time, and the ones an application names.
 void registerLibraryClasses()
 {
+    for (void (*registerFolder)() : {registerBasicsClasses, registerNavBarClasses, registerExplorerBarClasses,
+                                     registerToolBoxClasses, registerZoomBarClasses})
+        registerFolder();
+    ClassRegistry::registerClass<ThemesPanel>("ThemesPanel");
+}
+
+void registerBasicsClasses()
+{
     using ClassRegistry::registerClass;
     registerClass<ThemedForm>("ThemedForm");
     registerClass<ThemedContainer>("ThemedContainer");
@@ -29,38 +26,6 @@ void registerLibraryClasses()
     registerClass<ThemedTitlePage>("ThemedTitlePage");
     registerClass<ThemedTitlePageFrame>("ThemedTitlePageFrame");
     registerClass<Title>("Title");
-    registerClass<SplitterHorizontal>("SplitterHorizontal");
-    registerClass<ShrinkButton>("ShrinkButton");
-    registerClass<PanelVertical>("PanelVertical");
-    registerClass<ThemedCorvaneNavBarTbr>("ThemedCorvaneNavBarTbr");
-    registerClass<Panel>("Panel");
-    registerClass<PanelButton>("PanelButton");
-    registerClass<OverflowPanel>("OverflowPanel");
-    registerClass<OverflowPanelButton>("OverflowPanelButton");
-    registerClass<CorvaneNavBar>("CorvaneNavBar");
-    registerClass<ThemedCorvaneNavBar>("ThemedCorvaneNavBar");
-    registerClass<Pane>("Pane");
-    registerClass<Panes>("Panes");
-    registerClass<ExplorerGroup>("ExplorerGroup");
-    registerClass<ThemedExplorerGroup>("ThemedExplorerGroup");
-    registerClass<ExplorerBar>("ExplorerBar");
-    registerClass<ThemedExplorerBar>("ThemedExplorerBar");
-    registerClass<ThemesPanel>("ThemesPanel");
-    // The toolbox's own page frame, page and title, under names apart from the navigation bar's.
-    registerClass<ToolBox>("ToolBox");
-    registerClass<ThemedToolBox>("ThemedToolBox");
-    registerClass<ThemedToolBoxTbr>("ThemedToolBoxTbr");
-    registerClass<toolbox::Panes>("ToolBoxPanes");
-    registerClass<toolbox::Pane>("ToolBoxPane");
-    registerClass<toolbox::Title>("ToolBoxTitle");
-    registerClass<ZoomNavBar>("ZoomNavBar");
-    registerClass<ThemedZoomNavBar>("ThemedZoomNavBar");
-    registerClass<ThemedZoomNavBarTbr>("ThemedZoomNavBarTbr");
-    registerClass<ZoomImage>("ZoomImage");
-    registerClass<SeparatorImage>("SeparatorImage");
-    registerClass<ReflectedImage>("ReflectedImage");
-    registerClass<StackContainer>("StackContainer");
-    registerClass<StackButton>("StackButton");
 }
 
 } // namespace corvane

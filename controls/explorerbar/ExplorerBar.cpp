@@ -3,6 +3,7 @@
 #include "ExplorerBar_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Logging_p.h"
+#include "platform/SavedState_p.h"
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/StartUp_p.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr int kWheelLine = 12;
 
 // saveState(): magic, format version, the kind of each stacked control, the scroll position.
-constexpr quint32 kStateMagic = 0x43584252; // "CXBR"
-constexpr quint16 kStateVersion = 1;
+constexpr SavedState::Frame kStateFrame{0x43584252, 1, false, QDataStream::Qt_6_0}; // "CXBR"
 enum StateKind : quint8 { Expanded = 0, Collapsed = 1, OtherControl = 2 };
 } // namespace
 
@@ -264,17 +264,15 @@ void ExplorerBar::wheelEvent(QWheelEvent *event)
 
 QByteArray ExplorerBar::saveState() const
 {
-    QByteArray state;
-    QDataStream out(&state, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    const QList<QWidget *> items = groups();
-    out << kStateMagic << kStateVersion << quint32(items.size());
-    for (QWidget *w : items) {
-        const auto *group = qobject_cast<const ExplorerGroup *>(w);
-        out << quint8(!group ? OtherControl : group->State() == 0 ? Expanded : Collapsed);
-    }
-    out << qint32(d->scrollBar->value());
-    return state;
+    return SavedState::write(kStateFrame, [this](QDataStream &out) {
+        const QList<QWidget *> items = groups();
+        out << quint32(items.size());
+        for (QWidget *w : items) {
+            const auto *group = qobject_cast<const ExplorerGroup *>(w);
+            out << quint8(!group ? OtherControl : group->State() == 0 ? Expanded : Collapsed);
+        }
+        out << qint32(d->scrollBar->value());
+    });
 }
 
 void ExplorerBar::showEvent(QShowEvent *event)
@@ -285,12 +283,10 @@ void ExplorerBar::showEvent(QShowEvent *event)
 
 bool ExplorerBar::restoreState(const QByteArray &state)
 {
-    QDataStream in(state);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0, count = 0;
-    quint16 version = 0;
-    in >> magic >> version;
-    if (in.status() != QDataStream::Ok || magic != kStateMagic || version != kStateVersion) {
+    SavedState::Reader reader(state, kStateFrame);
+    QDataStream &in = reader.stream();
+    quint32 count = 0;
+    if (reader.framing() != SavedState::Reader::Framing::Ours) {
         qCWarning(lcControls) << "ExplorerBar::restoreState: not a saved explorer bar state (or of another version)";
         return false;
     }

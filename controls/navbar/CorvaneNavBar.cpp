@@ -10,6 +10,7 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
+#include "platform/SavedState_p.h"
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
@@ -71,9 +72,8 @@ constexpr int kShrinkButtonInset = 3; // from the bar's top and right edges, ins
 
 // The saved state: magic, format version, the selected pane's number and caption, the number of
 // large buttons shown, the shrink mode. Written in one stream version, so that every Qt reads it.
-constexpr quint32 kStateMagic = 0x43564E42; // "CVNB"
-constexpr quint32 kStateVersion = 1;
-constexpr QDataStream::Version kStateStreamVersion = QDataStream::Qt_6_0;
+// "CVNB"; its version field has been 32 bits wide from the start.
+constexpr SavedState::Frame kStateFrame{0x43564E42, 1, true, QDataStream::Qt_6_0};
 
 // Brings a button to x within its container and anchors it to the top and right edges there.
 void placeRightAnchored(QWidget *button, int x)
@@ -856,12 +856,10 @@ QByteArray CorvaneNavBar::saveState() const
 {
     // With no panes left the bar still holds the number of the last selected one: not saved.
     const Pane *pane = d->panes->pane(d->selected);
-    QByteArray state;
-    QDataStream out(&state, QIODevice::WriteOnly);
-    out.setVersion(kStateStreamVersion);
-    out << kStateMagic << kStateVersion << qint32(pane ? d->selected : 0) << (pane ? pane->Caption() : QString())
-        << qint32(d->showed) << quint8(isShrunk() ? 1 : 0);
-    return state;
+    return SavedState::write(kStateFrame, [&](QDataStream &out) {
+        out << qint32(pane ? d->selected : 0) << (pane ? pane->Caption() : QString()) << qint32(d->showed)
+            << quint8(isShrunk() ? 1 : 0);
+    });
 }
 
 bool CorvaneNavBar::restoreState(const QByteArray &state)
@@ -872,19 +870,16 @@ bool CorvaneNavBar::restoreState(const QByteArray &state)
     };
     if (!d->panes->Initialised())
         return refuse("the bar is not initialised yet");
-    QDataStream in(state);
-    in.setVersion(kStateStreamVersion);
-    quint32 magic = 0, version = 0;
-    in >> magic >> version;
-    if (in.status() != QDataStream::Ok || magic != kStateMagic)
+    SavedState::Reader in(state, kStateFrame);
+    if (in.framing() == SavedState::Reader::Framing::NotOurs)
         return refuse("it is not a navigation bar state");
-    if (version != kStateVersion)
+    if (in.framing() == SavedState::Reader::Framing::OtherVersion)
         return refuse("it has another format version");
     qint32 number = 0, showed = 0;
     QString caption;
     quint8 shrunk = 0;
-    in >> number >> caption >> showed >> shrunk;
-    if (in.status() != QDataStream::Ok || shrunk > 1)
+    in.stream() >> number >> caption >> showed >> shrunk;
+    if (!in.ok() || shrunk > 1)
         return refuse("it is cut short or damaged");
     if (!in.atEnd())
         return refuse("it carries more than a state");

@@ -32,8 +32,7 @@ struct ToolBox::Private {
 namespace {
 constexpr int kSignLeft = 6;
 constexpr int kCaptionLeft = 22;
-constexpr quint32 kStateMagic = 0x43565442; // "CVTB"
-constexpr quint16 kStateVersion = 1;
+constexpr SavedState::Frame kStateFrame{0x43565442, 1}; // "CVTB"
 
 // The one event a toolbox posts to itself for the arrangements asked for in one turn.
 QEvent::Type arrangeEventType()
@@ -754,13 +753,13 @@ void ToolBox::titleKey(toolbox::Title *t, int key)
 
 QByteArray ToolBox::saveState() const
 {
-    return SavedState::write(kStateMagic, kStateVersion, [this](QDataStream &out) { out << qint32(ActivePage()); });
+    return SavedState::write(kStateFrame, [this](QDataStream &out) { out << qint32(ActivePage()); });
 }
 
 bool ToolBox::restoreState(const QByteArray &state)
 {
     qint32 page = -1;
-    if (!SavedState::read(state, kStateMagic, kStateVersion, "toolbox", [&](QDataStream &in) { in >> page; }))
+    if (!SavedState::read(state, kStateFrame, "toolbox", [&](QDataStream &in) { in >> page; }))
         return false;
     const int count = d->panes->PageCount();
     if (page < 1 || page > count) {

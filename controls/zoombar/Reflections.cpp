@@ -18,13 +18,34 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <utility>
+
 namespace corvane::reflections {
 
 namespace {
 constexpr QLatin1String kSourceKey("Corvane-Source");
 constexpr int kMaxVariants = 1000;
 
-QHash<QString, ReflectionFile> &registry() { return libraryState().reflections; }
+// A reflection file the zoom bar wrote, shared by the twins that show it.
+struct ReflectionFile {
+    QString source;     // the absolute picture it was made from
+    int twins = 0;      // twins showing it; the last one deletes it
+    quint64 device = 0; // what was written, so that only that very file is deleted
+    quint64 inode = 0;
+    QByteArray sha1;    // of the content written
+    // Its "@2x" sibling, written from the picture's @2x file when there is one; empty when not.
+    QString large;
+    quint64 largeDevice = 0;
+    quint64 largeInode = 0;
+    QByteArray largeSha1;
+};
+
+// The reflection files written in this process, by absolute path.
+QHash<QString, ReflectionFile> &registry()
+{
+    static QHash<QString, ReflectionFile> files;
+    return files;
+}
 
 std::function<void(const QString &)> &beforeRead()
 {
@@ -264,6 +285,16 @@ int twins(const QString &path)
 {
     const auto it = registry().constFind(keyOf(path));
     return it == registry().constEnd() ? 0 : it->twins;
+}
+
+void registerWithLibraryState()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    // Live twins depend on the files: a reset of the library's state leaves them.
+    libraryState().addHolding(
+        {[] { return QStringLiteral("reflection files: %1").arg(registry().size()); }, nullptr});
 }
 
 } // namespace corvane::reflections

@@ -28,8 +28,7 @@ namespace corvane {
 
 namespace {
 constexpr QLatin1String kNone("None");
-constexpr quint32 kStateMagic = 0x43565A42; // "CVZB"
-constexpr quint16 kStateVersion = 1;
+constexpr SavedState::Frame kStateFrame{0x43565A42, 1}; // "CVZB"
 // A name that exists nowhere: a twin shows it while its file is deleted.
 constexpr QLatin1String kFakePicture("ZoomNavBarFake.bmp");
 
@@ -799,14 +798,14 @@ bool ZoomNavBar::CreateReflectedImage(const QString &source, const QString &targ
 
 QByteArray ZoomNavBar::saveState() const
 {
-    return SavedState::write(kStateMagic, kStateVersion,
+    return SavedState::write(kStateFrame,
                              [this](QDataStream &out) { out << quint8(d->magnify) << quint8(d->stretch); });
 }
 
 bool ZoomNavBar::restoreState(const QByteArray &state)
 {
     quint8 magnify = 2, stretch = 2;
-    if (!SavedState::read(state, kStateMagic, kStateVersion, "zoom bar",
+    if (!SavedState::read(state, kStateFrame, "zoom bar",
                           [&](QDataStream &in) { in >> magnify >> stretch; }))
         return false;
     if (magnify > 1 || stretch > 1) {

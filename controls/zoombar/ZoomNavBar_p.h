@@ -138,6 +138,8 @@ bool releaseTwin(const QString &path);
 void deleteFile(const QString &path);
 // How many twins share the file (0 for one the bar did not write).
 int twins(const QString &path);
+// Makes the files known to the library's state (its summary), once.
+void registerWithLibraryState();
 
 namespace testing {
 // Called with a default name found to hold a regular file, right before that file is read: tests
