@@ -1,5 +1,6 @@
 #include "ThemesManager.h"
 
+#include "ThemePalette_p.h"
 #include "ThemedControl.h"
 #include "ThemesFile_p.h"
 #include "ThemesFileLocation_p.h"
@@ -106,6 +107,7 @@ struct ThemesManager::Private {
     // Top-level windows outside the main window that hold themed controls, in the order their
     // first themed control started up.
     QList<QPointer<QWidget>> windows;
+    bool applicationPalette = true;
 };
 
 ThemesManager::ThemesManager(QObject *parent) : QObject(parent), d(new Private)
@@ -595,6 +597,7 @@ void ThemesManager::ChangeTheme()
     }
     // The pictures of the theme before: shown by nothing now.
     PictureCache::dropUnused();
+    ThemePalette::followTheme(this);
     Q_EMIT themeChanged(d->activeTheme);
 }
 
@@ -688,6 +691,16 @@ QList<QWidget *> ThemesManager::themedWindows() const
         windows.append(top);
     }
     return windows;
+}
+
+bool ThemesManager::ApplicationPalette() const { return d->applicationPalette; }
+void ThemesManager::setApplicationPalette(bool follow)
+{
+    const bool changed = follow != d->applicationPalette;
+    d->applicationPalette = follow;
+    ThemePalette::followTheme(this);
+    if (changed)
+        Q_EMIT applicationPaletteChanged(follow);
 }
 
 qint64 ThemesManager::PictureCacheLimit() const { return PictureCache::limit(); }
