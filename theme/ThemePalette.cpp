@@ -41,6 +41,20 @@ void refreshLinks()
     }
 }
 
+// Sets the application's palette and passes it on to every widget. Qt passes a new application
+// palette on only while QCoreApplication::exec() runs: set before it (an application choosing its
+// theme at start-up, a test), the widgets made so far would keep the palette before. A widget
+// that has it already does nothing with the second notice.
+void setApplicationPalette(const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    QEvent event(QEvent::ApplicationPaletteChange);
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets)
+        QCoreApplication::sendEvent(w, &event);
+    refreshLinks();
+}
+
 // Gives the application back the palette it had before the manager's first: a child of the
 // manager, so that it goes (and gives back) with the manager.
 class PaletteKeeper : public QObject
@@ -55,10 +69,9 @@ public:
         if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
             // An application that set no palette of its own gets the style's back, and keeps
             // following the system's; one that had set one gets that.
-            QApplication::setPalette(m_wasSet ? m_found : QPalette());
+            setApplicationPalette(m_wasSet ? m_found : QPalette());
             if (!m_wasSet)
                 QCoreApplication::setAttribute(Qt::AA_SetPalette, false);
-            refreshLinks();
         }
     }
 
@@ -338,8 +351,7 @@ void followTheme(ThemesManager *manager)
         new PaletteKeeper(manager);
     if (QApplication::palette() == *p)
         return;
-    QApplication::setPalette(*p);
-    refreshLinks();
+    setApplicationPalette(*p);
 }
 
 } // namespace corvane::ThemePalette
