@@ -6,8 +6,10 @@
 #include "testsupport/ThemeFixture.h"
 #include "platform/HostWindow.h"
 #include "theme/ThemesManager.h"
+#include "theme/ThemePalette_p.h"
 #include "theme/ThemesPanel.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -69,6 +71,10 @@ private slots:
     void showPanelKeepsTheDialogInTheSlot();
     void showPanelClassAndLibrary_data();
     void showPanelClassAndLibrary();
+    void previewShowsEachTheme();
+    void opensOverTheAskingWindow();
+    void focusRing_data();
+    void focusRing();
 
 private:
     // Fresh world with `count` themes (0: no themes file) on the given system, ThemeNumber set to
@@ -353,6 +359,74 @@ void TestThemesPanel::showPanelClassAndLibrary()
     QCOMPARE(qobject_cast<ThemesPanel *>(HostWindow::instance()->slotContent(kSlot)) != nullptr, shown);
     if (!logged.isEmpty())
         QVERIFY2(!log.messages(QStringLiteral("corvane.theme"), logged).isEmpty(), qPrintable(logged));
+}
+
+// Each theme is previewed with its own colours: a small picture in the list and a larger one of
+// the selected theme, drawn once per theme.
+void TestThemesPanel::previewShowsEachTheme()
+{
+    m_fixture = std::make_unique<ThemeFixture>();
+    const QList<QColor> forms = {QColor("#3050A0"), QColor("#A0C050"), QColor("#202020")};
+    QList<ThemeSpec> themes;
+    for (int i = 0; i < forms.size(); ++i)
+        themes.append({themeNames(3).at(i), {{"FORM_BACKGROUND", png(QSize(8, 8), forms[i])}}});
+    m_fixture->writeThemes(themes);
+    m_fixture->manager()->setThemeNumber(1);
+    ThemesPanel *panel = openPanel();
+    auto *preview = panel->findChild<QLabel *>(QStringLiteral("imgPreview"));
+    QVERIFY(preview);
+    auto colourAt = [](const QPixmap &pixmap) { return pixmap.toImage().pixelColor(2, 2).name(); };
+    for (int i = 0; i < forms.size(); ++i)
+        QCOMPARE(colourAt(panel->lstThemes()->item(i)->icon().pixmap(panel->lstThemes()->iconSize())), forms[i].name());
+    QCOMPARE(colourAt(preview->pixmap()), forms[0].name());
+    const qint64 first = preview->pixmap().cacheKey();
+    panel->lstThemes()->setCurrentRow(2);
+    QCOMPARE(colourAt(preview->pixmap()), forms[2].name());
+    panel->lstThemes()->setCurrentRow(0);
+    QCOMPARE(preview->pixmap().cacheKey(), first); // drawn once
+}
+
+// The chooser opens centred over the window that was active when it was asked for.
+void TestThemesPanel::opensOverTheAskingWindow()
+{
+    start(kNotXp);
+    QWidget asking;
+    asking.setGeometry(120, 90, 600, 420);
+    asking.show();
+    asking.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&asking));
+    ThemesPanel *panel = openPanel();
+    const QPoint offset = panel->frameGeometry().center() - asking.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestThemesPanel::focusRing_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("Ok") << QStringLiteral("cmdOk");
+    QTest::newRow("Cancel") << QStringLiteral("cmdCancel");
+}
+
+// A ring in the highlight colour (made to stand 3:1 on the dialog) goes round the focused control
+// and only round it.
+void TestThemesPanel::focusRing()
+{
+    QFETCH(QString, focused);
+    start(kNotXp);
+    ThemesPanel *panel = openPanel();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    panel->findChild<QPushButton *>(focused)->setFocus(Qt::TabFocusReason);
+    QVERIFY(panel->findChild<QPushButton *>(focused)->hasFocus());
+    const QImage shot = panel->grab().toImage();
+    const QColor ring = ThemePalette::readable(panel->palette().color(QPalette::Highlight),
+                                               {panel->palette().color(QPalette::Window)}, 3.0);
+    for (QPushButton *b : {panel->cmdOk(), panel->cmdCancel()}) {
+        const QRect r(b->mapTo(panel, QPoint(0, 0)), b->size());
+        const QColor left = shot.pixelColor(QPoint(r.left() - 3, r.center().y()) * shot.devicePixelRatio());
+        const bool hasRing = qAbs(left.red() - ring.red()) + qAbs(left.green() - ring.green()) + qAbs(left.blue() - ring.blue()) < 40;
+        QCOMPARE(hasRing, b->objectName() == focused);
+    }
 }
 
 QTEST_MAIN(TestThemesPanel)

@@ -113,7 +113,8 @@ void writeText(const QString &path, const QByteArray &text)
 
 enum class Defect {
     None, MissingMember, PictureAsNumber, NumberAsPicture, BadMemberName, DuplicateName, DuplicateNameOtherCase,
-    UndecodablePicture, NotAPicture, LowContrastOnPicture, LowContrastOnColour, DarkFormBehindDefaultText,
+    UndecodablePicture, NotAPicture, LowContrastOnPicture, LowContrastOnColour, DarkFormLightGroups,
+    PaletteTextTooPale, PaletteDarkTextOnDarkForm, PaletteNotAColour, PaletteGood,
     ColourOutOfRange, DoublesGood, DoubleWrongSize, DoubleOtherLook, DoubleUndecodable, DoubleAsNumber,
     HoverLikeSelection, HeaderHoverUnchanged, StripHoverUnchanged,
 };
@@ -388,7 +389,16 @@ void TestThemesTool::check_data()
                                                << "PANELBUTTON_SELECTED_FONTCOLOR (#C8C8C8) on PANELBUTTON_FOCUSEDSELECTED" << 2;
     QTest::newRow("low contrast on a colour") << Defect::LowContrastOnColour
                                               << "PANELVERTICAL_FONTCOLOR (#202020) on PANELVERTICAL_FOCUSED_BACKCOLOR (#303030)" << 1;
-    QTest::newRow("default text on a dark form") << Defect::DarkFormBehindDefaultText << "default text (#000000) on FORM_BACKGROUND" << 1;
+    // The window text worked out for a dark form is light: light group bodies then fail, both.
+    QTest::newRow("dark form, light group bodies") << Defect::DarkFormLightGroups
+                                                   << "worked out) on EXPLORERBAR_NORMALGROUPBACKGROUND" << 2;
+    // A palette member is used as given: a pale text fails on the base and the alternate base.
+    QTest::newRow("palette text given too pale") << Defect::PaletteTextTooPale
+                                                 << "PALETTE_TEXT (#C0C0C0, given) on PALETTE_BASE" << 2;
+    QTest::newRow("palette window text given dark on a dark form")
+        << Defect::PaletteDarkTextOnDarkForm << "PALETTE_WINDOWTEXT (#202020, given) on PALETTE_WINDOW" << 2;
+    QTest::newRow("palette member not a colour") << Defect::PaletteNotAColour << "PALETTE_LINK = 16777216 is not a colour" << 1;
+    QTest::newRow("palette members given, readable") << Defect::PaletteGood << QString() << 0;
     QTest::newRow("colour out of range") << Defect::ColourOutOfRange << "CONTAINER_BORDERCOLOR = 16777216 is not a colour" << 1;
     QTest::newRow("double-size pictures") << Defect::DoublesGood << QString() << 0;
     QTest::newRow("double size not twice") << Defect::DoubleWrongSize << "SIGNS_PLUS@2x is 20x18, not twice SIGNS_PLUS (9x9)" << 1;
@@ -426,7 +436,21 @@ void TestThemesTool::check()
     case Defect::LowContrastOnColour:
         find(t, "PANELVERTICAL_FOCUSED_BACKCOLOR")->valueText = QString::number(valueFromColour(QColor(48, 48, 48)));
         break;
-    case Defect::DarkFormBehindDefaultText: find(t, "FORM_BACKGROUND")->image = ThemeFixture::png(QSize(4, 4), QColor(40, 40, 60)); break;
+    case Defect::DarkFormLightGroups: find(t, "FORM_BACKGROUND")->image = ThemeFixture::png(QSize(4, 4), QColor(40, 40, 60)); break;
+    case Defect::PaletteTextTooPale: t.members.append({"PALETTE_TEXT", QString::number(valueFromColour(QColor(0xC0, 0xC0, 0xC0))), {}}); break;
+    case Defect::PaletteDarkTextOnDarkForm:
+        // The form's own pair and the palette's: the window is the form's colour.
+        find(t, "FORM_BACKGROUND")->image = ThemeFixture::png(QSize(4, 4), QColor(40, 40, 60));
+        for (const char *group : {"EXPLORERBAR_NORMALGROUPBACKGROUND", "EXPLORERBAR_SPECIALGROUPBACKGROUND"})
+            find(t, group)->image = ThemeFixture::png(QSize(4, 4), QColor(0xF0, 0xF0, 0xF0));
+        t.members.append({"PALETTE_WINDOWTEXT", QString::number(valueFromColour(QColor(0x20, 0x20, 0x20))), {}});
+        break;
+    case Defect::PaletteNotAColour: t.members.append({"PALETTE_LINK", "16777216", {}}); break;
+    case Defect::PaletteGood:
+        t.members.append({"PALETTE_BASE", QString::number(valueFromColour(QColor(0xFF, 0xFF, 0xEE))), {}});
+        t.members.append({"PALETTE_TEXT", QString::number(valueFromColour(QColor(0x10, 0x10, 0x30))), {}});
+        t.members.append({"PALETTE_HIGHLIGHT", QString::number(valueFromColour(QColor(0x20, 0x40, 0x80))), {}});
+        break;
     case Defect::ColourOutOfRange: find(t, "CONTAINER_BORDERCOLOR")->valueText = "16777216"; break;
     case Defect::DoublesGood: addDoubles(&set); break;
     case Defect::DoubleWrongSize: addDoubles(&set); find(t, "SIGNS_PLUS@2x")->image = ThemeFixture::png(QSize(20, 18), kLight); break;

@@ -67,10 +67,32 @@ const ThemeKey kKeys[] = {
     {"PanelVertical.NotFocused.BackColor", "PANELVERTICAL_NOTFOCUSED_BACKCOLOR", C},
     {"PanelVertical.FontColor", "PANELVERTICAL_FONTCOLOR", C},
 };
+
+// The palette of ordinary widgets; each is worked out from the members above when absent.
+const ThemeKey kOptionalKeys[] = {
+    {"Palette.Window", "PALETTE_WINDOW", C},
+    {"Palette.WindowText", "PALETTE_WINDOWTEXT", C},
+    {"Palette.Base", "PALETTE_BASE", C},
+    {"Palette.AlternateBase", "PALETTE_ALTERNATEBASE", C},
+    {"Palette.Text", "PALETTE_TEXT", C},
+    {"Palette.Button", "PALETTE_BUTTON", C},
+    {"Palette.ButtonText", "PALETTE_BUTTONTEXT", C},
+    {"Palette.Highlight", "PALETTE_HIGHLIGHT", C},
+    {"Palette.HighlightedText", "PALETTE_HIGHLIGHTEDTEXT", C},
+    {"Palette.ToolTipBase", "PALETTE_TOOLTIPBASE", C},
+    {"Palette.ToolTipText", "PALETTE_TOOLTIPTEXT", C},
+    {"Palette.Link", "PALETTE_LINK", C},
+    {"Palette.PlaceholderText", "PALETTE_PLACEHOLDERTEXT", C},
+    {"Palette.Disabled.WindowText", "PALETTE_DISABLED_WINDOWTEXT", C},
+    {"Palette.Disabled.Text", "PALETTE_DISABLED_TEXT", C},
+    {"Palette.Disabled.ButtonText", "PALETTE_DISABLED_BUTTONTEXT", C},
+};
 } // namespace
 
 const ThemeKey *themeKeys() { return kKeys; }
 int themeKeyCount() { return int(sizeof(kKeys) / sizeof(kKeys[0])); }
+const ThemeKey *optionalThemeKeys() { return kOptionalKeys; }
+int optionalThemeKeyCount() { return int(sizeof(kOptionalKeys) / sizeof(kOptionalKeys[0])); }
 
 QString normaliseThemeKey(const QString &key)
 {
@@ -86,6 +108,8 @@ MemberKind memberKind(const QString &memberName)
         QHash<QString, MemberKind> h;
         for (int i = 0; i < themeKeyCount(); ++i)
             h.insert(QString::fromLatin1(kKeys[i].member), kKeys[i].kind);
+        for (int i = 0; i < optionalThemeKeyCount(); ++i)
+            h.insert(QString::fromLatin1(kOptionalKeys[i].member), kOptionalKeys[i].kind);
         return h;
     }();
     const QString upper = memberName.toUpper();

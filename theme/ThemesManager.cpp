@@ -1,5 +1,6 @@
 #include "ThemesManager.h"
 
+#include "ThemePalette_p.h"
 #include "ThemedControl.h"
 #include "ThemesLoader_p.h"
 #include "platform/Container.h"
@@ -65,6 +66,7 @@ struct ThemesManager::Private {
     // Top-level windows outside the main window that hold themed controls, in the order their
     // first themed control started up.
     QList<QPointer<QWidget>> windows;
+    bool applicationPalette = true;
 };
 
 // Creation touches no file: the pictures' folder is chosen, and the themes file loaded, by the
@@ -428,6 +430,7 @@ void ThemesManager::ChangeTheme()
     }
     // The pictures of the theme before, shown by nothing now, stay decoded within the picture
     // cache's budget: switching back decodes none of them.
+    ThemePalette::followTheme(this);
     Q_EMIT themeChanged(d->activeTheme);
 }
 
@@ -522,6 +525,16 @@ QList<QWidget *> ThemesManager::themedWindows() const
         windows.append(top);
     }
     return windows;
+}
+
+bool ThemesManager::ApplicationPalette() const { return d->applicationPalette; }
+void ThemesManager::setApplicationPalette(bool follow)
+{
+    const bool changed = follow != d->applicationPalette;
+    d->applicationPalette = follow;
+    ThemePalette::followTheme(this);
+    if (changed)
+        Q_EMIT applicationPaletteChanged(follow);
 }
 
 qint64 ThemesManager::PictureCacheLimit() const { return PictureCache::limit(); }

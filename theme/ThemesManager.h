@@ -48,6 +48,11 @@ class CORVANE_EXPORT ThemesManager : public QObject
     // recently used first (64 MiB at the start). One budget for the process; 0 or less is refused
     // with a warning, keeping the budget before.
     Q_PROPERTY(qint64 PictureCacheLimit READ PictureCacheLimit WRITE setPictureCacheLimit NOTIFY pictureCacheLimitChanged)
+    // Whether the application's palette (QApplication::setPalette) follows the active theme, so that
+    // the ordinary widgets (tables, line edits, menus, tool tips, dialogs) wear it too; set at the
+    // end of every theme change. Turned off, and when the manager goes, the palette found before is
+    // given back. On at the start.
+    Q_PROPERTY(bool ApplicationPalette READ ApplicationPalette WRITE setApplicationPalette NOTIFY applicationPaletteChanged)
 
 public:
     // Creation: adds the main window's "ThemesPanel" slot and touches no file. TempFolder is chosen
@@ -79,6 +84,8 @@ public:
     void setIsThemeChangedBound(bool bound);
     qint64 PictureCacheLimit() const;
     void setPictureCacheLimit(qint64 bytes);
+    bool ApplicationPalette() const;
+    void setApplicationPalette(bool follow);
 
     // The member of the active theme under a dotted key (number, or picture path). A missing
     // catalogue, theme or member gives the harmless value of the key's kind, reported once.
@@ -114,6 +121,7 @@ Q_SIGNALS:
     void isThemeChangedBoundChanged(bool bound);
     // The budget is the process's: every manager's property reads it, the one set through sends.
     void pictureCacheLimitChanged(qint64 bytes);
+    void applicationPaletteChanged(bool follow);
 
 private:
     void ensureLoaded() const;

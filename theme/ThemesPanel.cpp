@@ -1,14 +1,18 @@
 #include "ThemesPanel.h"
 
+#include "ThemePalette_p.h"
+#include "ThemePreview_p.h"
 #include "ThemesManager.h"
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -25,7 +29,23 @@ struct ThemesPanel::Private {
     QPushButton *apply = nullptr;
     QPushButton *ok = nullptr;
     QPushButton *cancel = nullptr;
+    QLabel *preview = nullptr;
+    // Each theme's preview, drawn once per theme and pixel ratio (theme number, ratio x 100).
+    QHash<QPair<int, int>, QPixmap> previews;
+    QPixmap previewOf(int theme, qreal ratio);
 };
+
+QPixmap ThemesPanel::Private::previewOf(int theme, qreal ratio)
+{
+    const ThemeRecord *record = available.theme(theme);
+    if (!record)
+        return QPixmap();
+    const QPair<int, int> key(theme, qRound(ratio * 100));
+    auto it = previews.constFind(key);
+    if (it == previews.constEnd())
+        it = previews.insert(key, ThemePreview::render(*record, ratio));
+    return *it;
+}
 
 namespace {
 
@@ -47,6 +67,10 @@ ThemesPanel::ThemesPanel(QWidget *parent)
     d->apply = makeButton(QStringLiteral("cmdApply"), tr("&Apply"), this);
     d->ok = makeButton(QStringLiteral("cmdOk"), tr("&Ok"), this);
     d->cancel = makeButton(QStringLiteral("cmdCancel"), tr("&Cancel"), this);
+    d->preview = new QLabel(this);
+    d->preview->setObjectName(QStringLiteral("imgPreview"));
+    d->preview->setFixedSize(ThemePreview::size());
+    d->preview->setAlignment(Qt::AlignCenter);
     setObjectName(QStringLiteral("ThemesPanel"));
     setWindowTitle(tr("Change the current theme"));
     setModal(true);
@@ -56,6 +80,8 @@ ThemesPanel::ThemesPanel(QWidget *parent)
     d->list->setSelectionMode(QAbstractItemView::SingleSelection);
     d->list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d->list->setIconSize(ThemePreview::size() / 4);
+    d->list->setSpacing(2);
     d->ok->setDefault(true);
 
     auto *buttons = new QVBoxLayout;
@@ -64,12 +90,17 @@ ThemesPanel::ThemesPanel(QWidget *parent)
     buttons->addWidget(d->cancel);
     buttons->addStretch(1);
     auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(10);
     layout->addWidget(d->list, 1);
+    layout->addWidget(d->preview, 0, Qt::AlignTop);
     layout->addLayout(buttons);
     setTabOrder(d->list, d->apply);
     setTabOrder(d->apply, d->ok);
     setTabOrder(d->ok, d->cancel);
-    resize(320, 200);
+    d->list->setMinimumWidth(170);
+    resize(sizeHint().expandedTo(QSize(560, ThemePreview::size().height() + 24)));
+    // The focus ring is drawn around the focused child (paintEvent).
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
 
     connect(d->list, &QListWidget::itemSelectionChanged, this, &ThemesPanel::onSelectionChanged);
     connect(d->list, &QListWidget::itemDoubleClicked, this, &ThemesPanel::onDoubleClicked);
@@ -114,8 +145,10 @@ void ThemesPanel::setAvailableThemes(const ThemeCatalogue &catalogue)
     d->available = catalogue;
     d->hasAvailable = true;
     const QPointer<ThemesPanel> self(this);
-    if (changed)
+    if (changed) {
+        d->previews.clear();
         Q_EMIT availableThemesChanged(catalogue);
+    }
     if (self && !had)
         Q_EMIT hasAvailableThemesChanged(true);
 }
@@ -141,14 +174,56 @@ bool ThemesPanel::Init()
     }
     const QStringList names = d->available.names();
     d->list->addItems(names);
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < names.size(); ++i) {
+        const QPixmap preview = d->previewOf(i + 1, ratio);
+        QPixmap icon = preview.scaled(d->list->iconSize() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon.setDevicePixelRatio(ratio);
+        d->list->item(d->list->count() - names.size() + i)->setIcon(QIcon(icon));
+    }
     if (names.isEmpty())
         qCInfo(lcTheme, "no themes loaded: the theme chooser lists none");
     if (p >= 1 && p <= d->list->count())
         d->list->setCurrentRow(p - 1);
     else
         d->list->setCurrentRow(-1);
+    // Every theme in view without scrolling (up to eight).
+    if (const int row = d->list->sizeHintForRow(0); row > 0)
+        d->list->setMinimumHeight(qMin(int(d->list->count()), 8) * (row + 2 * d->list->spacing()) + 2 * d->list->frameWidth());
+    resize(size().expandedTo(sizeHint()));
     d->filling = false;
+    showPreview();
     return true;
+}
+
+void ThemesPanel::showPreview()
+{
+    int theme = d->list->currentRow() + 1;
+    if (automaticOffered())
+        --theme;
+    if (theme == 0) // Automatic: the theme it picks
+        if (const ThemesManager *manager = ThemesManager::current())
+            theme = manager->ActiveTheme();
+    d->preview->setPixmap(d->previewOf(theme, devicePixelRatioF()));
+}
+
+void ThemesPanel::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // A ring around the focused control, in the highlight colour made to stand 3:1 against the
+    // dialog: the style's own focus marks are faint on several themes.
+    QWidget *focused = focusWidget();
+    if (!focused || !isAncestorOf(focused) || !focused->isVisible() || !focused->hasFocus())
+        return;
+    while (focused->parentWidget() && focused->parentWidget() != this)
+        focused = focused->parentWidget(); // the list, not its viewport
+    const QColor ring = ThemePalette::readable(palette().color(QPalette::Highlight), {palette().color(QPalette::Window)}, 3.0);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ring, 2));
+    p.setBrush(Qt::NoBrush);
+    const QRect r(focused->mapTo(this, QPoint(0, 0)), focused->size());
+    p.drawRoundedRect(QRectF(r).adjusted(-3, -3, 3, 3), 3, 3);
 }
 
 void ThemesPanel::ApplyTheme()
@@ -168,6 +243,7 @@ void ThemesPanel::onSelectionChanged()
     // A control-click can clear the selection; that is no choice of a theme.
     if (!d->filling && !d->list->selectedItems().isEmpty())
         ApplyTheme();
+    showPreview();
 }
 
 void ThemesPanel::onDoubleClicked(QListWidgetItem *)
@@ -195,10 +271,13 @@ void ThemesPanel::keyPressEvent(QKeyEvent *event)
 
 void ThemesPanel::showEvent(QShowEvent *event)
 {
-    // Centred over the main window while it is on screen, otherwise on the screen; the dialog is a
-    // window of its own and may then be moved anywhere on the desktop.
+    // Centred over the window that asked for it (the active one: the dialog is not yet), else over
+    // the main window while it is on screen, else on the screen; the dialog is a window of its own
+    // and may then be moved anywhere on the desktop.
     QRect area;
-    if (const HostWindow *host = HostWindow::existing(); host && host->isVisible())
+    if (const QWidget *asking = QApplication::activeWindow(); asking && asking != this && asking->isVisible())
+        area = asking->frameGeometry();
+    else if (const HostWindow *host = HostWindow::existing(); host && host->isVisible())
         area = host->frameGeometry();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();

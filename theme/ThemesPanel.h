@@ -59,6 +59,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Draws a clear ring around the focused control.
+    void paintEvent(QPaintEvent *event) override;
     // Escape is "Cancel": the theme goes back (the close box keeps the theme, as it does).
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -66,6 +68,7 @@ private:
     void onSelectionChanged();
     void onDoubleClicked(QListWidgetItem *item);
     void onCancel();
+    void showPreview();
     bool automaticOffered() const;
 
     struct CORVANE_NO_EXPORT Private; // stays inside the library

@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>corvane::ThemePreview</name>
+    <message>
+        <source>Customers</source>
+        <translation>العملاء</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>الطلبات</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>المهام</translation>
+    </message>
+    <message>
+        <source>Add a customer</source>
+        <translation>إضافة عميل</translation>
+    </message>
+    <message>
+        <source>Show the orders</source>
+        <translation>عرض الطلبات</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>قاعدة البيانات</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ThemedForm</name>
     <message>
         <source>Form</source>

@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>corvane::ThemePreview</name>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Add a customer</source>
+        <translation>Einen Kunden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Show the orders</source>
+        <translation>Bestellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ThemedForm</name>
     <message>
         <source>Form</source>

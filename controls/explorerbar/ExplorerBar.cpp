@@ -7,6 +7,7 @@
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemePalette_p.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -214,7 +215,14 @@ QWidget *ExplorerBar::pageWidget(int index) const
     return content ? content : stacked;
 }
 
-void ExplorerBar::ChangeTheme() { d->imgBackground->setPicture(themePicture("ExplorerBar.Background.Picture")); }
+void ExplorerBar::ChangeTheme()
+{
+    d->imgBackground->setPicture(themePicture("ExplorerBar.Background.Picture"));
+    // The style draws the scroll bar from its palette: the theme's, whether or not the
+    // application's palette follows the theme.
+    if (const std::optional<QPalette> p = ThemePalette::activePalette())
+        d->scrollBar->setPalette(*p);
+}
 
 bool ExplorerBar::Init()
 {

@@ -15,6 +15,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemePalette_p.h"
 
 #include <QDataStream>
 #include <QDockWidget>
@@ -171,6 +172,7 @@ CorvaneNavBar *Pane::bar() const
 
 bool Pane::Init()
 {
+    ThemePalette::followPage(this, 0xFFFFFF); // a pane made after the theme was applied
     if (CorvaneNavBar *b = bar())
         b->addPaneButtons(this);
     return true;
@@ -667,6 +669,10 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
 void CorvaneNavBar::ChangeTheme()
 {
     setBorderColor(themeColour("CorvaneNavBar.BorderColor"));
+    // The pane area lies under the application's controls, which wear the theme's palette.
+    ThemePalette::followPage(d->panes, 0xFFFFFF);
+    for (QWidget *pane : d->panes->pages())
+        ThemePalette::followPage(qobject_cast<Container *>(pane), 0xFFFFFF);
     if (d->access)
         d->access->layoutChanged(); // the focus rectangle's colour
 }

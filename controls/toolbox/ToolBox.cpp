@@ -10,6 +10,7 @@
 #include "platform/RunTimeChildren_p.h"
 #include "platform/SavedState_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemePalette_p.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -123,6 +124,7 @@ void Pane::setCaption(const QString &caption)
 
 bool Pane::Init()
 {
+    ThemePalette::followPage(this, 0xFFFFFF); // a page made after the theme was applied
     ToolBox *box = toolBox();
     const int n = PageOrder();
     if (!box || n < 1)
@@ -581,6 +583,9 @@ void ToolBox::updateSigns()
 void ToolBox::ChangeTheme()
 {
     setBorderColor(themeColour("Container.BorderColor"));
+    // The pages lie under the application's controls, which wear the theme's palette.
+    for (QWidget *page : d->panes->pages())
+        ThemePalette::followPage(qobject_cast<Container *>(page), 0xFFFFFF);
     // The signs follow the theme at once, not only at the next arrangement.
     updateSigns();
 }

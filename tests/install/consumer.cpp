@@ -287,6 +287,7 @@ int checkBindings(corvane::CorvaneNavBar *bar, corvane::ThemesManager *manager)
         writable("ThemesManager.ActiveTheme", manager, "ActiveTheme", 4),
         writable("ThemesManager.IsThemeChangedBound", manager, "IsThemeChangedBound", true),
         writable("ThemesManager.PictureCacheLimit", manager, "PictureCacheLimit", qint64(32) << 20),
+        writable("ThemesManager.ApplicationPalette", manager, "ApplicationPalette", false),
         {"ThemesManager.Themes", manager, "Themes", [manager] { manager->LoadThemes(); },
          [manager, tiny] {
              manager->setThemesXMLFile(tiny);

@@ -200,8 +200,8 @@ QVector<Palette> palettes()
         glass("#FFFFFF", "#F3F4F6", "#E5E7EB", "#EDEEF1"), hex("#AEB3BF"),
     });
 
-    // 4: the dark theme. Dark chrome; the areas that carry the application's own controls stay
-    // light, since those controls keep the default (black) window text.
+    // 4: the dark theme, dark throughout: the areas that carry the application's own controls are
+    // dark too, and the palette worked out from them gives those controls light text.
     p.append(Palette{
         4, "Nightfall",
         hex("#141518"), hex("#2A2C30"), hex("#141518"), 1,
@@ -212,17 +212,19 @@ QVector<Palette> palettes()
         hex("#C08A2C"), hex("#1E1E1E"), hex("#EDEDED"), withAlpha(Qt::black, 0.6),
         glass("#4A4D52", "#3E4146", "#303236", "#2A2C30"), hex("#1A1B1E"), hex("#9A9EA6"), withAlpha(Qt::black, 0.8),
         hex("#3A3D42"), hex("#4E6A94"), hex("#EDEDED"),
-        stops3(hex("#C4C7CC"), hex("#B5B8BE"), hex("#A3A7AE")),
+        stops3(hex("#35373C"), hex("#2F3135"), hex("#292B2F")),
         glass("#585B61", "#474A4F", "#383A3F", "#3F4146"), hex("#1A1B1E"), hex("#F0F0F0"), hex("#1A1B1E"), hex("#6E7279"), hex("#4A4D52"), hex("#F0F0F0"),
         stops2(hex("#3D4045"), hex("#25272A")), hex("#55585E"),
         HeaderLook{hex("#585B61"), hex("#404348"), hex("#6A6D73"), hex("#F0F0F0"), hex("#FFD88A"),
                    hex("#70747B"), hex("#4C4F55"), hex("#8A8E95"), hex("#F0F0F0"),
                    hex("#FFEAB8"), hex("#FFC65E"), hex("#FFE09A"), hex("#3A2600"),
-                   hex("#D5D7DB"), hex("#CACDD2")},
-        HeaderLook{hex("#643E0E"), hex("#875718"), hex("#8A5818"), hex("#FFFFFF"), hex("#FFEDC4"),
-                   hex("#B98034"), hex("#85541A"), hex("#D9AB62"), hex("#FFFFFF"),
+                   hex("#3B3E43"), hex("#36393E")},
+        // The special group: a deep, quiet slate, well apart from the amber the pointer and the
+        // selection show in, and darker and greyer than the steel blue of the pane hover.
+        HeaderLook{hex("#1F2837"), hex("#2E3B50"), hex("#4A5B76"), hex("#FFFFFF"), hex("#FFE3A6"),
+                   hex("#56698A"), hex("#34435C"), hex("#7D90AE"), hex("#FFFFFF"),
                    hex("#FFEFC8"), hex("#FFCB66"), hex("#FFE6B0"), hex("#3A2600"),
-                   hex("#E3E4E7"), hex("#D8DADE")},
+                   hex("#343A44"), hex("#30353E")},
         glass("#5C5F65", "#484B50", "#333539", "#3B3D41"), hex("#141518"), hex("#17181A"), hex("#72767D"),
         glass("#FAFAFA", "#E8E9EB", "#D5D7DA", "#DFE0E3"), hex("#6C7078"),
     });

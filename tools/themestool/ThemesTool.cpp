@@ -1,6 +1,7 @@
 #include "ThemesTool.h"
 
 #include "theme/ThemeKeys.h"
+#include "theme/ThemePalette_p.h"
 #include "theme/ThemesFile_p.h"
 #include "theme/ThemesManager.h"
 
@@ -38,23 +39,28 @@ QString themeLabel(int index, const Theme &t)
     return QStringLiteral("theme %1 %2").arg(index + 1).arg(quoted(t.name));
 }
 
-// Position of a member in the key table, so that every theme lists its members in one order.
+// Every member the controls look up: the key table, then the optional members.
+int knownMemberCount() { return themeKeyCount() + optionalThemeKeyCount(); }
+
+// Position of a member in the key tables, so that every theme lists its members in one order.
 int keyOrder(const QString &member)
 {
     static const QHash<QString, int> order = [] {
         QHash<QString, int> h;
         for (int i = 0; i < themeKeyCount(); ++i)
             h.insert(QString::fromLatin1(themeKeys()[i].member), i);
+        for (int i = 0; i < optionalThemeKeyCount(); ++i)
+            h.insert(QString::fromLatin1(optionalThemeKeys()[i].member), themeKeyCount() + i);
         return h;
     }();
     // A double-size picture comes right after its plain one.
     const QString base = doubleSizeBase(member);
     if (!base.isEmpty())
-        return 2 * order.value(base.toUpper(), themeKeyCount()) + 1;
-    return 2 * order.value(member.toUpper(), themeKeyCount());
+        return 2 * order.value(base.toUpper(), knownMemberCount()) + 1;
+    return 2 * order.value(member.toUpper(), knownMemberCount());
 }
 
-bool isKnownMember(const QString &member) { return keyOrder(member) < 2 * themeKeyCount(); }
+bool isKnownMember(const QString &member) { return keyOrder(member) < 2 * knownMemberCount(); }
 
 // A member name a file can carry: an identifier, or one with the double-size suffix.
 bool isMemberName(const QString &name)
@@ -680,11 +686,12 @@ const QVector<ContrastPair> &contrastPairs()
         {"EXPLORERBAR_SPECIALGROUPNOTHIGHLIGHT_FORECOLOR", "EXPLORERBAR_SPECIALGROUPEXPANDNOTHIGHLIGHT"},
         {"EXPLORERBAR_SPECIALGROUPHIGHLIGHT_FORECOLOR", "EXPLORERBAR_SPECIALGROUPCOLLAPSEHIGHLIGHT"},
         {"EXPLORERBAR_SPECIALGROUPHIGHLIGHT_FORECOLOR", "EXPLORERBAR_SPECIALGROUPEXPANDHIGHLIGHT"},
-        // Backgrounds under the application's own controls, which keep the default window text.
+        // Backgrounds under the application's own controls, which take the palette's window text.
         {"", "FORM_BACKGROUND"},
         {"", "EXPLORERBAR_NORMALGROUPBACKGROUND"},
         {"", "EXPLORERBAR_SPECIALGROUPBACKGROUND"},
-        {"", "ZOOMNAVBAR_STACKBUTTON"},
+        // The stack entries' captions are black whatever the theme.
+        {"#000000", "ZOOMNAVBAR_STACKBUTTON"},
     };
     return pairs;
 }
@@ -999,13 +1006,46 @@ CheckResult check(const ThemeSet &set, bool verbose)
                 error(QStringLiteral("%1: %2 = %3 pixels is out of range (0 to 32767)").arg(label, name).arg(v));
         }
 
+        // The palette of the application's widgets: the members the theme gives (optional, colours
+        // when given), the others worked out as the library does.
+        for (int k = 0; k < optionalThemeKeyCount(); ++k) {
+            const QString name = QString::fromLatin1(optionalThemeKeys()[k].member);
+            const Member *m = t.member(name);
+            qint64 v = 0;
+            if (!m)
+                continue;
+            if (m->isPicture())
+                error(QStringLiteral("%1: %2 should be a colour but holds a picture").arg(label, name));
+            else if (!m->number(&v) || v < 0 || v > 0xFFFFFF)
+                error(QStringLiteral("%1: %2 = %3 is not a colour (0 to 16777215)").arg(label, name, m->valueText));
+        }
+        ThemePalette::Source source;
+        source.colour = [&t](const QString &member) -> std::optional<QColor> {
+            const Member *m = t.member(member);
+            qint64 v = 0;
+            if (!m || m->isPicture() || !m->number(&v) || v < 0 || v > 0xFFFFFF)
+                return std::nullopt;
+            return colourFromValue(v);
+        };
+        source.pictureMean = [&decoded](const QString &member) {
+            return decoded.contains(member) ? meanColour(decoded.value(member)) : QColor();
+        };
+        const ThemePalette::Colours palette = ThemePalette::colours(source);
+        auto paletteText = [&](ThemePalette::Role role) {
+            return QStringLiteral("%1 (%2, %3)")
+                .arg(ThemePalette::memberName(role), hexColour(palette.colour[role]),
+                     palette.given[role] ? QStringLiteral("given") : QStringLiteral("worked out"));
+        };
+
         double lowest = 1e9;
         QString lowestText;
         for (const ContrastPair &pair : contrastPairs()) {
             const QString captionName = QString::fromLatin1(pair.caption);
             const QString backName = QString::fromLatin1(pair.background);
-            QColor fore(Qt::black);
-            if (!captionName.isEmpty()) {
+            QColor fore = palette.colour[ThemePalette::WindowText];
+            if (captionName.startsWith(QLatin1Char('#'))) {
+                fore = QColor(captionName);
+            } else if (!captionName.isEmpty()) {
                 const Member *c = t.member(captionName);
                 qint64 v = 0;
                 if (!c || c->isPicture() || !c->number(&v))
@@ -1033,9 +1073,24 @@ CheckResult check(const ThemeSet &set, bool verbose)
             }
             const double ratio = contrastRatio(fore, back);
             const QString foreText = captionName.isEmpty()
-                ? QStringLiteral("default text (#000000)")
-                : QStringLiteral("%1 (%2)").arg(captionName, hexColour(fore));
+                ? paletteText(ThemePalette::WindowText)
+                : captionName.startsWith(QLatin1Char('#')) ? QStringLiteral("fixed text (%1)").arg(captionName)
+                                                           : QStringLiteral("%1 (%2)").arg(captionName, hexColour(fore));
             const QString text = QStringLiteral("%1 on %2: %3:1").arg(foreText, backText).arg(ratio, 0, 'f', 2);
+            if (ratio < kMinimumContrast)
+                error(QStringLiteral("%1: contrast too low (below %2:1): %3").arg(label).arg(kMinimumContrast).arg(text));
+            else if (verbose)
+                result.lines << QStringLiteral("  contrast ") + text;
+            if (ratio < lowest) {
+                lowest = ratio;
+                lowestText = text;
+            }
+        }
+        for (const ThemePalette::TextPair &pair : ThemePalette::textPairs()) {
+            const double ratio = contrastRatio(palette.colour[pair.text], palette.colour[pair.background]);
+            const QString text = QStringLiteral("%1 on %2: %3:1")
+                                     .arg(paletteText(pair.text), paletteText(pair.background))
+                                     .arg(ratio, 0, 'f', 2);
             if (ratio < kMinimumContrast)
                 error(QStringLiteral("%1: contrast too low (below %2:1): %3").arg(label).arg(kMinimumContrast).arg(text));
             else if (verbose)

@@ -75,8 +75,10 @@ QStringList compareThemeSets(const ThemeSet &a, const ThemeSet &b);
 
 // ---- checks ---------------------------------------------------------------------------------
 
-// A caption colour and what lies behind it. caption empty: the default window text (black),
-// which the application's own controls use on these backgrounds.
+// A caption colour and what lies behind it. caption empty: the window text of the theme's palette
+// (given or worked out), which the application's own controls use on these backgrounds; "#RRGGBB":
+// that colour, whatever the theme. check() also measures every text role of the palette against
+// its backgrounds (ThemePalette::textPairs()).
 struct ContrastPair {
     const char *caption;
     const char *background; // a picture member (its mean colour counts) or a colour member
