@@ -281,6 +281,14 @@ int main(int argc, char **argv)
                       b->update();
               }}});
         const double tRepaint = t[0], tSwitch = t[1], tUpdates = t[2];
+        // The same switch leaving the application's palette alone: the cost of passing the theme's
+        // palette on to every widget of the application is Qt's palette propagation.
+        manager->setApplicationPalette(false);
+        bench::untilPainted(watch, "palette given back");
+        const double tSwitchOwn = medianPainted(21, watch, "switch, ApplicationPalette off",
+                                                [&] { manager->setThemeNumber(theme = 3 - theme); });
+        manager->setApplicationPalette(true);
+        bench::untilPainted(watch, "palette taken again");
 
         // Style sheets giving the same borders and colours; the controls paint nothing of their own
         // meanwhile, so each box is drawn once, by the style.
@@ -307,10 +315,12 @@ int main(int argc, char **argv)
         std::printf("\nTheme switch of %d themed controls in a shown form, through the event loop (offscreen)\n", controls);
         line("one repaint of the form (update, event loop)", tRepaint);
         line("ThemeNumber assignment (event loop)", tSwitch);
+        line("the same, ApplicationPalette off (event loop)", tSwitchOwn);
         line("update() of every control (event loop)", tUpdates);
         line("qApp->setStyleSheet, same colours (event loop)", tAppSheet);
         line("form->setStyleSheet, same colours (event loop)", tFormSheet);
         ratio("switch / repaint", tSwitch, tRepaint);
+        ratio("switch, ApplicationPalette off / repaint", tSwitchOwn, tRepaint);
         ratio("update() of every control / repaint", tUpdates, tRepaint);
         ratio("qApp->setStyleSheet / switch", tAppSheet, tSwitch);
         ratio("form->setStyleSheet / switch", tFormSheet, tSwitch);

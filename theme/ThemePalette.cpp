@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvane::ThemePalette {
@@ -41,17 +42,24 @@ void refreshLinks()
     }
 }
 
-// Sets the application's palette and passes it on to every widget. Qt passes a new application
-// palette on only while QCoreApplication::exec() runs: set before it (an application choosing its
-// theme at start-up, a test), the widgets made so far would keep the palette before. A widget
-// that has it already does nothing with the second notice.
+// Sets the application's palette and makes sure every widget has it. Qt passes a new application
+// palette on only once the application runs: set before (an application choosing its theme at
+// start-up, a test), the widgets made so far would keep the palette before. A window that takes
+// no palette of its own tells which case this is; the notice goes out a second time only when Qt
+// did not send it, since passing a palette on costs several repaints of every window.
 void setApplicationPalette(const QPalette &palette)
 {
     QApplication::setPalette(palette);
-    QEvent event(QEvent::ApplicationPaletteChange);
     const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget *w : widgets)
-        QCoreApplication::sendEvent(w, &event);
+    const auto probe = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
+        return w->isWindow() && !w->testAttribute(Qt::WA_SetPalette);
+    });
+    const bool passedOn = probe != widgets.cend() && (*probe)->palette() == QApplication::palette();
+    if (!passedOn) {
+        QEvent event(QEvent::ApplicationPaletteChange);
+        for (QWidget *w : widgets)
+            QCoreApplication::sendEvent(w, &event);
+    }
     refreshLinks();
 }
 
