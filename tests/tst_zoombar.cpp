@@ -9,6 +9,7 @@
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/ThemedZoomNavBarTbr.h"
+#include "controls/zoombar/ZoomBarParts_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "controls/zoombar/ZoomNavBar_p.h"
 #include "platform/BalloonTip_p.h"
@@ -409,7 +410,7 @@ void TestZoomBar::leaveFromHiddenStackDuringLayout()
     // runs icon 3's leave handling from inside the layout.
     auto *stack = new StackContainer(f.form);
     f.icon(3)->setStack(stack);
-    connect(stack->shpMouseHandler(), &HitArea::left, f.icon(3), &ZoomImage::leaveHandling);
+    connect(ZoomBarParts::shpMouseHandler(stack), &HitArea::left, f.icon(3), &ZoomImage::leaveHandling);
     LeaveOnHide leaveOnHide(stack, stack->shpMouseHandler());
     Pointer::enter(f.icon(3));
     stack->show();
@@ -421,7 +422,7 @@ void TestZoomBar::leaveFromHiddenStackDuringLayout()
     QCOMPARE(f.bar->ActiveButtonNumber(), entered);
     QCOMPARE(f.bar->ActiveButtonName(), QStringLiteral("Icon%1").arg(entered));
     QCOMPARE(lefts(f.bar), expectedLefts);
-    QVERIFY(f.bar->balloonTip()->Visible());
+    QVERIFY(ZoomBarParts::balloonTip(f.bar)->Visible());
 }
 
 void TestZoomBar::iconNamedNone()
@@ -449,7 +450,7 @@ void TestZoomBar::lateLeaveOfPreviousIcon()
     Pointer::leave(f.icon(2));
     QCOMPARE(f.bar->ActiveButtonNumber(), 3);
     QCOMPARE(sizes(f.bar), (QList<int>{48, 72, 96, 72, 48}));
-    QVERIFY(f.bar->balloonTip()->Visible());
+    QVERIFY(ZoomBarParts::balloonTip(f.bar)->Visible());
 }
 
 void TestZoomBar::restingPointerFollowsTheRow_data()
@@ -520,7 +521,7 @@ void TestZoomBar::balloonTip()
     QFETCH(QVariant, expected);
     BarFixture f;
     QVERIFY(f.fill("IIIII"));
-    BalloonTip *tip = f.bar->balloonTip();
+    BalloonTip *tip = ZoomBarParts::balloonTip(f.bar);
     QCOMPARE(tip->objectName(), QStringLiteral("BalloonTip"));
     QCOMPARE(tip->parent(), f.bar);
     Pointer::enter(f.icon(2));
@@ -531,7 +532,7 @@ void TestZoomBar::tipCancelledWithinDelay()
 {
     BarFixture f;
     QVERIFY(f.fill("IIIII"));
-    BalloonTip *tip = f.bar->balloonTip();
+    BalloonTip *tip = ZoomBarParts::balloonTip(f.bar);
     Pointer::enter(f.icon(1));
     QVERIFY(tip->Visible()); // asked for: the show is pending
     Pointer::leave(f.icon(1));
@@ -586,7 +587,7 @@ void TestZoomBar::stackOpensWhereTheTipStands()
     auto *stack = new StackContainer(f.form);
     f.icon(3)->setStack(stack);
     Pointer::enter(f.icon(3));
-    BalloonTip *tip = f.bar->balloonTip();
+    BalloonTip *tip = ZoomBarParts::balloonTip(f.bar);
     if (shown)
         QTRY_VERIFY(tip->tipWindow());
     QTest::mouseClick(f.icon(3), Qt::LeftButton, {}, QPoint(10, 10));
@@ -1060,8 +1061,8 @@ void TestZoomBar::keyboard()
     QTest::keyClick(f.bar, Qt::Key_Space);
     QCOMPARE(clicked.size(), 2);
     QCOMPARE(clicked.at(1).at(0).toString(), QStringLiteral("Icon2"));
-    QCOMPARE(f.bar->balloonTip()->Text(), QStringLiteral("Tip 2"));
-    QCOMPARE(f.bar->balloonTip()->anchor(), f.icon(2));
+    QCOMPARE(ZoomBarParts::balloonTip(f.bar)->Text(), QStringLiteral("Tip 2"));
+    QCOMPARE(ZoomBarParts::balloonTip(f.bar)->anchor(), f.icon(2));
     f.bar->clearFocus();
     QCOMPARE(f.bar->ActiveButtonNumber(), 0);
 }

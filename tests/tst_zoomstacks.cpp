@@ -10,6 +10,7 @@
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/StackContainer.h"
 #include "controls/zoombar/ThemedZoomNavBarTbr.h"
+#include "controls/zoombar/ZoomBarParts_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/ControlItems_p.h"
 #include "platform/ClassRegistry.h"
@@ -99,7 +100,7 @@ QString iconFile(const char *name) { return QStringLiteral(CORVANE_TEST_ICONS "/
 class LeaveOnHide : public QObject
 {
 public:
-    LeaveOnHide(StackContainer *stack) : m_hit(stack->shpMouseHandler()) { stack->entries().at(0)->installEventFilter(this); }
+    LeaveOnHide(StackContainer *stack) : m_hit(ZoomBarParts::shpMouseHandler(stack)) { stack->entries().at(0)->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Hide) {
@@ -391,7 +392,7 @@ void TestZoomStacks::hidingTheStackIsNotThePointerLeaving()
     StackFixture f;
     f.add({QStringLiteral("Mail"), QStringLiteral("Contacts")});
     QVERIFY(f.open());
-    HitArea *hit = f.stack->shpMouseHandler();
+    HitArea *hit = ZoomBarParts::shpMouseHandler(f.stack);
     struct LeaveOnHide : QObject {
         HitArea *hit;
         bool eventFilter(QObject *, QEvent *event) override
@@ -425,7 +426,7 @@ void TestZoomStacks::pointerLeavingTheStackClosesIt()
     StackFixture f;
     f.add({QStringLiteral("Mail")});
     QVERIFY(f.open());
-    QSignalSpy left(f.stack->shpMouseHandler(), &HitArea::left);
+    QSignalSpy left(ZoomBarParts::shpMouseHandler(f.stack), &HitArea::left);
     Pointer::leave(f.stack->shpMouseHandler());
     QCOMPARE(left.size(), 1);
     QVERIFY(!f.stack->isVisible());

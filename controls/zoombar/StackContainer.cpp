@@ -78,41 +78,49 @@ QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
 // ---------------------------------------------------------------------------------------------
 // StackButton
 
+struct StackButton::Private {
+    PictureWidget *background;
+    QLabel *caption;
+    PictureWidget *picture;
+};
+
 StackButton::StackButton(const QString &caption, const QString &picture, int top, QWidget *parent)
-    : Container(parent), m_background(new EntryBackground(this)),
-      m_caption(new QLabel(caption, this)), m_picture(new PictureWidget(this, PictureWidget::Fill))
+    : Container(parent), d(std::make_unique<Private>(Private{new EntryBackground(this), new QLabel(caption, this),
+                                                              new PictureWidget(this, PictureWidget::Fill)}))
 {
     setBorderWidth(0);
     setTransparent(true);
-    m_background->setObjectName(QStringLiteral("imgBackground"));
-    m_caption->setObjectName(QStringLiteral("lblCaption"));
-    m_picture->setObjectName(QStringLiteral("imgPicture"));
+    d->background->setObjectName(QStringLiteral("imgBackground"));
+    d->caption->setObjectName(QStringLiteral("lblCaption"));
+    d->picture->setObjectName(QStringLiteral("imgPicture"));
 
     // The caption is drawn in bold, so it is measured in bold: the label is exactly as wide as
     // its text, and the entry's width follows from it.
-    QFont bold = m_caption->font();
+    QFont bold = d->caption->font();
     bold.setBold(true);
-    m_caption->setFont(bold);
-    QPalette palette = m_caption->palette();
+    d->caption->setFont(bold);
+    QPalette palette = d->caption->palette();
     palette.setColor(QPalette::WindowText, toQColor(kCaptionColour));
-    m_caption->setPalette(palette);
-    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_caption->setTextFormat(Qt::PlainText); // a caption is text as written, never markup
+    d->caption->setPalette(palette);
+    d->caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->caption->setTextFormat(Qt::PlainText); // a caption is text as written, never markup
     const int c = QFontMetrics(bold).horizontalAdvance(caption);
 
     // The background and the picture keep the art's 32 rows, centred in the 36 of the entry, so
     // neighbouring entries stand apart as the 36-pixel step means them to.
     const int artTop = (Height - PictureSize) / 2;
     const int backgroundWidth = c + 2 * kCaptionMargin;
-    m_background->setGeometry(0, artTop, backgroundWidth, PictureSize);
-    m_caption->setGeometry(kCaptionMargin, 0, c, Height);
+    d->background->setGeometry(0, artTop, backgroundWidth, PictureSize);
+    d->caption->setGeometry(kCaptionMargin, 0, c, Height);
     const int width = backgroundWidth + kPictureGap + PictureSize;
     setGeometry(0, top, width, Height);
-    m_picture->setPicture(picture);
-    m_picture->setGeometry(width - kPictureEnd - PictureSize, artTop, PictureSize, PictureSize);
+    d->picture->setPicture(picture);
+    d->picture->setGeometry(width - kPictureEnd - PictureSize, artTop, PictureSize, PictureSize);
 }
 
 StackButton::StackButton(QWidget *parent) : StackButton(QString(), QString(), 0, parent) {}
+
+StackButton::~StackButton() = default;
 
 bool StackButton::Init()
 {
@@ -120,10 +128,14 @@ bool StackButton::Init()
     return true;
 }
 
-QString StackButton::Caption() const { return m_caption->text(); }
-QString StackButton::Picture() const { return m_picture->Picture(); }
+PictureWidget *StackButton::imgBackground() const { return d->background; }
+QLabel *StackButton::lblCaption() const { return d->caption; }
+PictureWidget *StackButton::imgPicture() const { return d->picture; }
 
-void StackButton::ChangeTheme() { m_background->setPicture(themePicture("ZoomNavBar.StackButton.Picture")); }
+QString StackButton::Caption() const { return d->caption->text(); }
+QString StackButton::Picture() const { return d->picture->Picture(); }
+
+void StackButton::ChangeTheme() { d->background->setPicture(themePicture("ZoomNavBar.StackButton.Picture")); }
 
 // ---------------------------------------------------------------------------------------------
 // StackContainer
@@ -184,21 +196,24 @@ struct StackContainer::Private : ControlItems
     // The entries in the order of addition, each once it is whole (assistive technology may ask
     // about the stack's children while an entry is still being made).
     QList<QPointer<StackButton>> entries;
+    // In front of the entries, across the whole stack.
+    StackHitArea *hitArea = nullptr;
 };
 
 StackContainer::StackContainer(QWidget *parent)
-    : Container(parent), d(std::make_unique<Private>(this)), m_hitArea(new StackHitArea(this))
+    : Container(parent), d(std::make_unique<Private>(this))
 {
+    d->hitArea = new StackHitArea(this);
     setBorderWidth(0);
     setTransparent(true);
-    m_hitArea->setObjectName(QStringLiteral("shpMouseHandler"));
+    d->hitArea->setObjectName(QStringLiteral("shpMouseHandler"));
     // As wide as its widest entry: the stack starts with no size at all.
     resize(0, 0);
     Container::setVisible(false);
     // The stack's own handling runs before anything registered later on the same signals.
-    connect(m_hitArea, &HitArea::clicked, this, &StackContainer::hitAreaClicked);
-    connect(m_hitArea, &HitArea::left, this, &StackContainer::hitAreaLeft);
-    m_hitArea->installEventFilter(this);
+    connect(d->hitArea, &HitArea::clicked, this, &StackContainer::hitAreaClicked);
+    connect(d->hitArea, &HitArea::left, this, &StackContainer::hitAreaLeft);
+    d->hitArea->installEventFilter(this);
     d->focus = std::make_unique<ItemFocus>(this, d.get());
     // Never a Tab stop of the form: the stack takes the keyboard while it is open.
     setFocusPolicy(Qt::NoFocus);
@@ -208,10 +223,10 @@ StackContainer::~StackContainer()
 {
     // The children go after this body, with d: a hit area deleted under the pointer hears that
     // the pointer left, and nothing may come back into the stack or reach its icon then.
-    m_hitArea->removeEventFilter(this);
+    d->hitArea->removeEventFilter(this);
     if (d->watching)
         qApp->removeEventFilter(this);
-    m_hitArea->blockSignals(true);
+    d->hitArea->blockSignals(true);
     // The keyboard's watcher goes before the entries it reads.
     d->focus.reset();
 }
@@ -270,8 +285,8 @@ StackButton *StackContainer::addEntry(const QString &name, const QString &captio
     }
     resize(width, height);
     // A hidden widget hears of its new size only when shown: the hit area follows at once.
-    m_hitArea->setGeometry(rect());
-    m_hitArea->raise();
+    d->hitArea->setGeometry(rect());
+    d->hitArea->raise();
     d->focus->itemsChanged();
     return entry;
 }
@@ -279,7 +294,7 @@ StackButton *StackContainer::addEntry(const QString &name, const QString &captio
 void StackContainer::resizeEvent(QResizeEvent *event)
 {
     Container::resizeEvent(event);
-    m_hitArea->setGeometry(rect());
+    d->hitArea->setGeometry(rect());
 }
 
 void StackContainer::RePosition(int right, int bottom)
@@ -289,8 +304,8 @@ void StackContainer::RePosition(int right, int bottom)
     if (parentWidget())
         topLeft = QPoint(qMax(0, topLeft.x()), qMax(0, topLeft.y()));
     move(topLeft);
-    m_hitArea->setGeometry(rect());
-    m_hitArea->raise();
+    d->hitArea->setGeometry(rect());
+    d->hitArea->raise();
     raise();
     show();
 
@@ -315,7 +330,7 @@ void StackContainer::open(ZoomNavBar *bar, ZoomImage *icon)
     const bool byKeyboard = barKeys && barKeys->keyboardInUse();
     // Pointer-to-member slots: Qt refuses a unique connection to a functor, and calls nothing.
     connect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked, Qt::UniqueConnection);
-    connect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling, Qt::UniqueConnection);
+    connect(d->hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling, Qt::UniqueConnection);
     d->bar = bar;
     d->byPointer = !byKeyboard;
     // The icon's right edge and the bar's top, where the form sees them: the bar may sit in a
@@ -336,7 +351,7 @@ void StackContainer::release(ZoomNavBar *bar, ZoomImage *icon)
     if (bar)
         disconnect(this, &StackContainer::buttonClicked, bar, &ZoomNavBar::StackButtonClicked);
     if (icon)
-        disconnect(m_hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling);
+        disconnect(d->hitArea, &HitArea::left, icon, &ZoomImage::leaveHandling);
 }
 
 void StackContainer::setVisible(bool visible)
@@ -378,7 +393,7 @@ bool StackContainer::eventFilter(QObject *watched, QEvent *event)
     // anywhere but the stack, closes it as if it had left the stack; so does a press anywhere
     // but on the stack or its bar.
     const QEvent::Type type = event->type();
-    if (watched != m_hitArea && d->watching && watched->isWidgetType() && !isHidden()
+    if (watched != d->hitArea && d->watching && watched->isWidgetType() && !isHidden()
         && (type == QEvent::MouseButtonPress || type == QEvent::Enter || type == QEvent::Leave)) {
         auto *w = static_cast<QWidget *>(watched);
         const bool ours = w == this || isAncestorOf(w) || (d->bar && (w == d->bar || d->bar->isAncestorOf(w)));
@@ -389,17 +404,17 @@ bool StackContainer::eventFilter(QObject *watched, QEvent *event)
             // After the crossing that is under way: the enters that follow a leave mark the
             // widgets the pointer went into.
             QMetaObject::invokeMethod(this, [self = QPointer<StackContainer>(this), press] {
-                if (self && !self->isHidden() && (press || !self->m_hitArea->underMouse()))
-                    Q_EMIT self->m_hitArea->left(); // closes the stack, then the icon's leave
+                if (self && !self->isHidden() && (press || !self->d->hitArea->underMouse()))
+                    Q_EMIT self->d->hitArea->left(); // closes the stack, then the icon's leave
             }, Qt::QueuedConnection);
         }
         return false;
     }
-    if (watched == m_hitArea) {
+    if (watched == d->hitArea) {
         if (event->type() == QEvent::Leave && d->hiding)
             return true;
         if (event->type() == QEvent::MouseButtonRelease)
-            d->releasePos = m_hitArea->mapTo(this, static_cast<QMouseEvent *>(event)->position().toPoint());
+            d->releasePos = d->hitArea->mapTo(this, static_cast<QMouseEvent *>(event)->position().toPoint());
     }
     return Container::eventFilter(watched, event);
 }
@@ -408,10 +423,10 @@ StackButton *StackContainer::entryAt(const QPoint &pos) const
 {
     // The hit area lets the point through for the look-up only: hiding it instead would move the
     // pointer off it, and the leave would close the stack before anything is picked.
-    const bool transparent = m_hitArea->testAttribute(Qt::WA_TransparentForMouseEvents);
-    m_hitArea->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    const bool transparent = d->hitArea->testAttribute(Qt::WA_TransparentForMouseEvents);
+    d->hitArea->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     QWidget *under = childAt(pos);
-    m_hitArea->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    d->hitArea->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
     for (QWidget *w = under; w && w != this; w = w->parentWidget())
         if (auto *entry = qobject_cast<StackButton *>(w); entry && entries().contains(entry))
             return entry;
@@ -430,11 +445,13 @@ void StackContainer::pick(StackButton *entry)
 
 void StackContainer::hitAreaLeft() { hide(); }
 
+QWidget *StackContainer::shpMouseHandler() const { return d->hitArea; }
+
 int StackContainer::pickReceivers() const { return receivers(SIGNAL(buttonClicked(QString))); }
 
 int StackContainer::leaveReceivers() const
 {
-    return static_cast<const StackHitArea *>(m_hitArea)->leaveReceivers() - 1; // less the stack's own
+    return d->hitArea->leaveReceivers() - 1; // less the stack's own
 }
 
 void StackContainer::ButtonClicked(const QString &name) { Q_EMIT buttonClicked(name); }

@@ -16,15 +16,12 @@
 #include "platform/Initialisation.h"
 #include "theme/ThemedControl.h"
 
-#include <QPointer>
-
 #include <memory>
 
 class QLabel;
 
 namespace corvane {
 
-class HitArea;
 class PictureWidget;
 class ZoomImage;
 class ZoomNavBar;
@@ -46,6 +43,7 @@ public:
     StackButton(const QString &caption, const QString &picture, int top, QWidget *parent = nullptr);
     // An entry without caption or picture at the top, for creation by class name.
     explicit StackButton(QWidget *parent);
+    ~StackButton() override;
 
     bool Init() override;
 
@@ -55,14 +53,13 @@ public:
     Q_INVOKABLE void ChangeTheme() override;
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
-    PictureWidget *imgBackground() const { return m_background; }
-    QLabel *lblCaption() const { return m_caption; }
-    PictureWidget *imgPicture() const { return m_picture; }
+    PictureWidget *imgBackground() const;
+    QLabel *lblCaption() const;
+    PictureWidget *imgPicture() const;
 
 private:
-    PictureWidget *m_background;
-    QLabel *m_caption;
-    PictureWidget *m_picture;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 class CORVANE_EXPORT StackContainer : public Container, public Component
@@ -91,7 +88,7 @@ public:
     // Removes both joinings again.
     void release(ZoomNavBar *bar, ZoomImage *icon);
 
-    HitArea *shpMouseHandler() const { return m_hitArea; }
+    QWidget *shpMouseHandler() const;
 
     // What is joined to the stack now: the receivers of its picks (buttonClicked) and of its hit
     // area's leave, the stack's own handling not counted. One each while it is joined to one bar.
@@ -125,7 +122,6 @@ private:
 
     struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
-    HitArea *m_hitArea;
 };
 
 } // namespace corvane

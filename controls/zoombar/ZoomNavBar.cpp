@@ -300,45 +300,50 @@ void ZoomBackground::paintEvent(QPaintEvent *event)
 
 // ---- ZoomImage ------------------------------------------------------------------------------
 
-ZoomImage::ZoomImage(QWidget *parent)
-    : PictureWidget(parent, PictureWidget::Fill), m_drawn(std::make_unique<ZoomPictureSlots>())
+struct ZoomImage::Private {
+    QPointer<ZoomNavBar> bar; // the bar that added it: its enter and leave go there
+    int imageID = 0;
+    QPointer<StackContainer> stack;
+    QString description;
+    bool leftDown = false;
+    ZoomPictureSlots drawn;
+};
+
+ZoomImage::ZoomImage(QWidget *parent) : PictureWidget(parent, PictureWidget::Fill), d(std::make_unique<Private>())
 {
     setCursor(Qt::PointingHandCursor);
 }
 
 ZoomImage::~ZoomImage() = default; // the stack is the form's; the guarded reference just goes
 
+int ZoomImage::ImageID() const { return d->imageID; }
+StackContainer *ZoomImage::Stack() const { return d->stack; }
+QString ZoomImage::Description() const { return d->description; }
+
 void ZoomImage::setDescription(const QString &text)
 {
-    if (text == m_description)
+    if (text == d->description)
         return;
-    m_description = text;
+    d->description = text;
     Q_EMIT descriptionChanged(text);
 }
 
 void ZoomImage::setImageID(int id)
 {
-    if (id == m_imageID)
+    if (id == d->imageID)
         return;
-    m_imageID = id;
+    d->imageID = id;
     Q_EMIT imageIDChanged(id);
 }
 
 void ZoomImage::setStack(StackContainer *stack)
 {
-    if (stack == m_stack)
+    if (stack == d->stack)
         return;
-    m_stack = stack;
+    d->stack = stack;
     Q_EMIT stackChanged(stack);
 }
 
-void ReflectedImage::setDeleteReflectedImage(bool on)
-{
-    if (on == m_delete)
-        return;
-    m_delete = on;
-    Q_EMIT deleteReflectedImageChanged(on);
-}
 
 ZoomNavBar *ZoomImage::bar() const
 {
@@ -349,14 +354,14 @@ ZoomNavBar *ZoomImage::bar() const
 // Enter and leave go straight to the bar that added the icon.
 void ZoomImage::pointerEnter()
 {
-    if (m_bar)
-        m_bar->iconEntered(this, false);
+    if (d->bar)
+        d->bar->iconEntered(this, false);
 }
 
 void ZoomImage::leaveHandling()
 {
-    if (m_bar)
-        m_bar->iconLeft(this);
+    if (d->bar)
+        d->bar->iconLeft(this);
 }
 
 void ZoomImage::enterEvent(QEnterEvent *) { pointerEnter(); }
@@ -365,13 +370,13 @@ void ZoomImage::leaveEvent(QEvent *) { leaveHandling(); }
 void ZoomImage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_leftDown = true;
+        d->leftDown = true;
 }
 
 void ZoomImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_leftDown && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_leftDown = false;
+    const bool click = d->leftDown && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    d->leftDown = false;
     if (click)
         if (ZoomNavBar *b = bar())
             b->clickIcon(this);
@@ -380,7 +385,7 @@ void ZoomImage::mouseReleaseEvent(QMouseEvent *event)
 void ZoomImage::paintEvent(QPaintEvent *)
 {
     // Hover is the hot path: each size is scaled once per picture and pixel ratio, then only drawn.
-    const QPixmap pm = drawnPicture(*m_drawn, Picture(), size(), devicePixelRatioF());
+    const QPixmap pm = drawnPicture(d->drawn, Picture(), size(), devicePixelRatioF());
     if (pm.isNull())
         return;
     QPainter p(this);
@@ -424,17 +429,23 @@ void SeparatorImage::paintEvent(QPaintEvent *)
 
 // ---- ReflectedImage -------------------------------------------------------------------------
 
+struct ReflectedImage::Private {
+    bool deleteFile = false;
+    QString share; // the written file this twin counts in, if any
+    ZoomPictureSlots drawn;
+};
+
 ReflectedImage::ReflectedImage(QWidget *parent)
-    : PictureWidget(parent, PictureWidget::Fill), m_drawn(std::make_unique<ZoomPictureSlots>())
+    : PictureWidget(parent, PictureWidget::Fill), d(std::make_unique<Private>())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 ReflectedImage::~ReflectedImage()
 {
-    if (!m_delete || m_share.isEmpty())
+    if (!d->deleteFile || d->share.isEmpty())
         return;
-    const QString path = m_share;
+    const QString path = d->share;
     if (!reflections::releaseTwin(path))
         return; // others still show it
     setPicture(kFakePicture);
@@ -442,9 +453,19 @@ ReflectedImage::~ReflectedImage()
     reflections::deleteFile(path);
 }
 
+bool ReflectedImage::DeleteReflectedImage() const { return d->deleteFile; }
+
+void ReflectedImage::setDeleteReflectedImage(bool on)
+{
+    if (on == d->deleteFile)
+        return;
+    d->deleteFile = on;
+    Q_EMIT deleteReflectedImageChanged(on);
+}
+
 void ReflectedImage::paintEvent(QPaintEvent *)
 {
-    const QPixmap pm = drawnPicture(*m_drawn, Picture(), size(), devicePixelRatioF());
+    const QPixmap pm = drawnPicture(d->drawn, Picture(), size(), devicePixelRatioF());
     if (pm.isNull())
         return;
     QPainter p(this);
@@ -544,8 +565,8 @@ ZoomImage *ZoomNavBar::icon(const QString &name) const
 }
 
 PictureWidget *ZoomNavBar::imgBackground() const { return d->background; }
-HitArea *ZoomNavBar::shpMouseHandler() const { return d->hitArea; }
-BalloonTip *ZoomNavBar::balloonTip() const { return d->tip; }
+QWidget *ZoomNavBar::shpMouseHandler() const { return d->hitArea; }
+QObject *ZoomNavBar::balloonTip() const { return d->tip; }
 Container *ZoomNavBar::cntZoom() const { return d->zoom; }
 Container *ZoomNavBar::cntReflected() const { return d->reflected; }
 
@@ -610,7 +631,7 @@ bool ZoomNavBar::AddButton(const QString &name, const QString &description, cons
         const bool added = addItems<ZoomImage, ReflectedImage>(
             d->zoom, d->reflected, d->items, d->twins, "ZoomImage", "ReflectedImage", name,
             [&](ZoomImage *icon) {
-                icon->m_bar = this;
+                icon->d->bar = this;
                 icon->setDescription(description);
                 icon->setImageID(k);
                 icon->setPicture(source);
@@ -619,9 +640,9 @@ bool ZoomNavBar::AddButton(const QString &name, const QString &description, cons
                 twin->setDeleteReflectedImage(counted);
                 if (counted) {
                     reflections::addTwin(choice.path); // the twin's teardown counts it out again
-                    twin->m_share = choice.path;
+                    twin->d->share = choice.path;
                 }
-                twin->m_drawn->held = held;
+                twin->d->drawn.held = held;
                 twin->setPicture(choice.path);
             });
         if (!added) {

@@ -37,17 +37,12 @@
 #include "theme/ThemedControl.h"
 
 #include <QByteArray>
-#include <QPointer>
 
 #include <memory>
 
 namespace corvane {
 
-class BalloonTip;
-class HitArea;
 class ZoomNavBar;
-
-struct ZoomPictureSlots;
 
 // One icon of the row: its picture stretched over its square.
 class CORVANE_EXPORT ZoomImage : public PictureWidget, public HoverTarget
@@ -63,12 +58,12 @@ public:
     explicit ZoomImage(QWidget *parent = nullptr);
     ~ZoomImage() override;
 
-    int ImageID() const { return m_imageID; }
+    int ImageID() const;
     void setImageID(int id);
     // The stack belongs to the form; the icon only refers to it.
-    StackContainer *Stack() const { return m_stack; }
+    StackContainer *Stack() const;
     void setStack(StackContainer *stack);
-    QString Description() const { return m_description; }
+    QString Description() const;
     void setDescription(const QString &text);
 
     // The bar whose icon row holds this icon; nullptr elsewhere.
@@ -96,12 +91,8 @@ protected:
 
 private:
     friend class ZoomNavBar;
-    QPointer<ZoomNavBar> m_bar; // the bar that added it: its enter and leave go there
-    int m_imageID = 0;
-    QPointer<StackContainer> m_stack;
-    QString m_description;
-    bool m_leftDown = false;
-    std::unique_ptr<ZoomPictureSlots> m_drawn;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 // A separator, in both rows: the theme's separator picture at its own size, never magnified.
@@ -139,7 +130,7 @@ public:
     explicit ReflectedImage(QWidget *parent = nullptr);
     ~ReflectedImage() override;
 
-    bool DeleteReflectedImage() const { return m_delete; }
+    bool DeleteReflectedImage() const;
     void setDeleteReflectedImage(bool on);
 
 Q_SIGNALS:
@@ -150,9 +141,8 @@ protected:
 
 private:
     friend class ZoomNavBar;
-    bool m_delete = false;
-    QString m_share; // the written file this twin counts in, if any
-    std::unique_ptr<ZoomPictureSlots> m_drawn;
+    struct CORVANE_NO_EXPORT Private; // stays inside the library
+    std::unique_ptr<Private> d;
 };
 
 class CORVANE_EXPORT ZoomNavBar : public Container, public Component, public ThemedControl
@@ -226,8 +216,8 @@ public:
     ZoomImage *icon(const QString &name) const;
 
     PictureWidget *imgBackground() const;
-    HitArea *shpMouseHandler() const;
-    BalloonTip *balloonTip() const;
+    QWidget *shpMouseHandler() const;
+    QObject *balloonTip() const;
     Container *cntZoom() const;
     Container *cntReflected() const;
 

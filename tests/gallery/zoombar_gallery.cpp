@@ -5,6 +5,7 @@
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
 
 #include "controls/basics/ThemedForm.h"
+#include "controls/zoombar/ZoomBarParts_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/HitArea_p.h"
@@ -30,7 +31,7 @@ QPixmap shot(ThemedForm *form, ZoomNavBar *bar)
 {
     const QRect area = bar->geometry().adjusted(-10, -80, 10, 10);
     QPixmap pm = form->grab(area);
-    if (QWidget *tip = bar->balloonTip()->tipWindow(); tip && tip->isVisible()) {
+    if (QWidget *tip = ZoomBarParts::balloonTip(bar)->tipWindow(); tip && tip->isVisible()) {
         QPainter p(&pm);
         p.drawPixmap(tip->mapToGlobal(QPoint(0, 0)) - form->mapToGlobal(area.topLeft()), tip->grab());
     }
@@ -80,10 +81,10 @@ int main(int argc, char **argv)
         Pointer::enter(active);
         app.processEvents();
         const QPixmap magnified = shot(form, bar);
-        QTest::qWait(bar->balloonTip()->ShowDelay() + 400); // shown and faded in
+        QTest::qWait(ZoomBarParts::balloonTip(bar)->ShowDelay() + 400); // shown and faded in
         const QPixmap tip = shot(form, bar);
         Pointer::leave(active);
-        if (!QTest::qWaitFor([&] { return !bar->balloonTip()->tipWindow(); })) // faded out
+        if (!QTest::qWaitFor([&] { return !ZoomBarParts::balloonTip(bar)->tipWindow(); })) // faded out
             qWarning("the tip did not fade out");
         gallery::saveSheet({rest, magnified, tip}, *args, "zoombar", theme, dpr);
     }

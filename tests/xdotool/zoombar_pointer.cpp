@@ -22,6 +22,7 @@
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/StackContainer.h"
+#include "controls/zoombar/ZoomBarParts_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/HostWindow.h"
@@ -569,7 +570,7 @@ int main(int argc, char **argv)
             fail(QStringLiteral("AddButton %1").arg(items[i]));
             return 1;
         }
-    c.tip = c.bar->balloonTip();
+    c.tip = ZoomBarParts::balloonTip(c.bar);
     for (const char *entry : {"Inbox", "Today", "Done"})
         c.bar->AddStackButton(QStringLiteral("Tasks"), QString::fromLatin1(entry), QString::fromLatin1(entry),
                               QStringLiteral(CORVANE_TEST_ICONS "/Tasks.png"));

@@ -10,6 +10,7 @@
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/StackContainer.h"
+#include "controls/zoombar/ZoomBarParts_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
@@ -208,7 +209,7 @@ int main(int argc, char **argv)
     LeaveCounter counter;
     stack->shpMouseHandler()->installEventFilter(&counter);
     int leftSignals = 0;
-    const QMetaObject::Connection c = QObject::connect(stack->shpMouseHandler(), &HitArea::left, stack, [&] { ++leftSignals; });
+    const QMetaObject::Connection c = QObject::connect(ZoomBarParts::shpMouseHandler(stack), &HitArea::left, stack, [&] { ++leftSignals; });
     const int pickBefore = stack->pickReceivers();
     stack->shpMouseHandler()->hide();
     std::printf("hiding the hit area under the pointer: %d leave event(s) during hide(), %d left signal(s); "
