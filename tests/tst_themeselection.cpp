@@ -416,6 +416,8 @@ void TestThemeSelection::lookupsFollowTheMainWindowsManager()
     QCOMPARE(themeColour(key), 3);
     delete third.data(); // gone without the main window's help
     QCOMPARE(ThemesManager::current(), nullptr);
+    const char *pictureKey = "Form.Background.Picture";
+    QCOMPARE(themePicture(pictureKey), QString());
     QCOMPARE(themePicture("Form.Background.Picture"), QString());
 
     ThemesManager *fourth = m_fixture->manager();
