@@ -96,8 +96,8 @@ public:
     explicit BenchBox(QWidget *parent) : Container(parent) {}
     void ChangeTheme() override
     {
-        setBorderColor(themeColour("Container.BorderColor"));
-        setBackColor(themeColour("PanelVertical.NotFocused.BackColor"));
+        setBorderColor(themeColour(kContainerBorderColor));
+        setBackColor(themeColour(kPanelVerticalNotFocusedBackColor));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -214,7 +215,7 @@ QWidget *ExplorerBar::pageWidget(int index) const
     return content ? content : stacked;
 }
 
-void ExplorerBar::ChangeTheme() { d->imgBackground->setPicture(themePicture("ExplorerBar.Background.Picture")); }
+void ExplorerBar::ChangeTheme() { d->imgBackground->setPicture(themePicture(kExplorerBarBackgroundPicture)); }
 
 bool ExplorerBar::Init()
 {

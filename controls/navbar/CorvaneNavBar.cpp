@@ -15,6 +15,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QDataStream>
 #include <QDockWidget>
@@ -666,7 +667,7 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
 
 void CorvaneNavBar::ChangeTheme()
 {
-    setBorderColor(themeColour("CorvaneNavBar.BorderColor"));
+    setBorderColor(themeColour(kCorvaneNavBarBorderColor));
     if (d->access)
         d->access->layoutChanged(); // the focus rectangle's colour
 }

@@ -8,6 +8,7 @@
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -123,7 +124,7 @@ bool StackButton::Init()
 QString StackButton::Caption() const { return m_caption->text(); }
 QString StackButton::Picture() const { return m_picture->Picture(); }
 
-void StackButton::ChangeTheme() { m_background->setPicture(themePicture("ZoomNavBar.StackButton.Picture")); }
+void StackButton::ChangeTheme() { m_background->setPicture(themePicture(kZoomNavBarStackButtonPicture)); }
 
 // ---------------------------------------------------------------------------------------------
 // StackContainer
