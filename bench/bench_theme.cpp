@@ -1,5 +1,5 @@
 // Timings of the theme engine, each printed as a ratio against a baseline measured in the same
-// run: member lookup against a bare hash keyed by the key's address (as themeColour's own is), loading the themes file against reading and
+// run: member lookup (by typed key, as the controls look up, and by key text) against a bare hash keyed by the key's address, loading the themes file against reading and
 // tokenising it, switching back to the theme before against one repaint (its pictures kept decoded,
 // and dropped as they were before), and a theme switch against one repaint of the same form and against style sheets
 // giving the same colours. Switches, repaints and style sheets are all timed through the event
@@ -16,6 +16,7 @@
 #include "platform/HostWindow.h"
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
@@ -58,7 +59,16 @@ Q_NEVER_INLINE long long lookupLoopThemeColour(const std::vector<const char *> &
     return s;
 }
 
-// The baseline: what themeColour does at its cheapest, a hash keyed by the key's address holding
+Q_NEVER_INLINE long long lookupLoopTyped(const std::vector<ColourKey> &keys, int count)
+{
+    long long s = 0;
+    const size_t n = keys.size();
+    for (int i = 0; i < count; ++i)
+        s += themeColour(keys[size_t(i) % n]);
+    return s;
+}
+
+// The baseline: what a lookup by key text does at its cheapest, a hash keyed by the key's address holding
 // the number itself.
 Q_NEVER_INLINE long long lookupLoopHash(const QHash<const char *, int> &hash, const std::vector<const char *> &keys,
                                         int count)
@@ -73,11 +83,11 @@ Q_NEVER_INLINE long long lookupLoopHash(const QHash<const char *, int> &hash, co
 class PictureBox : public PictureWidget, public ThemedControl
 {
 public:
-    PictureBox(QWidget *parent, const char *key) : PictureWidget(parent, PictureWidget::Fill), m_key(key) {}
+    PictureBox(QWidget *parent, PictureKey key) : PictureWidget(parent, PictureWidget::Fill), m_key(key) {}
     void ChangeTheme() override { setPicture(themePicture(m_key)); }
 
 private:
-    const char *m_key;
+    PictureKey m_key;
 };
 
 class BenchBox : public Container, public ThemedControl
@@ -86,8 +96,8 @@ public:
     explicit BenchBox(QWidget *parent) : Container(parent) {}
     void ChangeTheme() override
     {
-        setBorderColor(themeColour("Container.BorderColor"));
-        setBackColor(themeColour("PanelVertical.NotFocused.BackColor"));
+        setBorderColor(themeColour(kContainerBorderColor));
+        setBackColor(themeColour(kPanelVerticalNotFocusedBackColor));
     }
 };
 
@@ -134,6 +144,16 @@ int main(int argc, char **argv)
     std::vector<const char *> keyPointers;
     for (int i = 0; i < n; ++i)
         keyPointers.push_back(themeKeys()[i].key);
+    // The colour keys, typed and as text.
+    std::vector<ColourKey> colourKeys;
+    std::vector<const char *> colourTexts;
+    QHash<const char *, int> colourPlain;
+    for (int i = 0; i < n; ++i)
+        if (themeKeys()[i].kind == MemberKind::Colour) {
+            colourKeys.push_back(ColourKey(themeKeys()[i].key));
+            colourTexts.push_back(themeKeys()[i].key);
+            colourPlain.insert(themeKeys()[i].key, plain.value(themeKeys()[i].key));
+        }
     const double tGet = median(5, [&] {
         long long s = 0;
         for (int i = 0; i < lookups; ++i)
@@ -142,6 +162,15 @@ int main(int argc, char **argv)
     });
     const double tColour = median(5, [&] { g_sink = g_sink + lookupLoopThemeColour(keyPointers, lookups); });
     const double tHash = median(5, [&] { g_sink = g_sink + lookupLoopHash(plain, keyPointers, lookups); });
+    const double tTyped = median(5, [&] { g_sink = g_sink + lookupLoopTyped(colourKeys, lookups); });
+    const double tColourText = median(5, [&] { g_sink = g_sink + lookupLoopThemeColour(colourTexts, lookups); });
+    const double tColourHash = median(5, [&] { g_sink = g_sink + lookupLoopHash(colourPlain, colourTexts, lookups); });
+    std::printf("\nLookups (%d over the %d colour keys)\n", lookups, int(colourKeys.size()));
+    line("themeColour(ColourKey) per lookup", tTyped / lookups, "ns", 1e9);
+    line("themeColour(const char *) per lookup", tColourText / lookups, "ns", 1e9);
+    line("QHash<const char *, int>::value() per lookup (baseline)", tColourHash / lookups, "ns", 1e9);
+    ratio("themeColour(ColourKey) / address-keyed QHash lookup", tTyped, tColourHash);
+    ratio("themeColour(const char *) / address-keyed QHash lookup", tColourText, tColourHash);
     std::printf("\nLookups (%d over the %d keys)\n", lookups, n);
     line("themeColour(const char *) per lookup", tColour / lookups, "ns", 1e9);
     line("GetMember(QString) per lookup", tGet / lookups, "ns", 1e9);
@@ -209,7 +238,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < themeKeyCount(); ++i)
             if (themeKeys()[i].kind == MemberKind::Picture)
                 for (int twice = 0; twice < 2; ++twice) {
-                    auto *b = new PictureBox(form, themeKeys()[i].key);
+                    auto *b = new PictureBox(form, PictureKey(themeKeys()[i].key));
                     const int k = int(pictures.size());
                     b->setGeometry(4 + (k % 16) * 66, 4 + (k / 16) * 44, 64, 42);
                     pictures.append(b);

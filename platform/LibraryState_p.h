@@ -30,16 +30,16 @@ class SystemServices;
 
 // An entry of the picture cache: a file's picture as decoded (no size; ratio 100, or 200 for its
 // "@2x" drawing) or drawn at one size for one pixel ratio (the zoom bar's icons at 48, 72 and 96).
-struct PictureKey {
+struct PictureCacheKey {
     QString fileName;
     QSize size;      // logical pixels; empty for the picture as decoded
     int ratioTimes100 = 100;
-    bool operator==(const PictureKey &o) const
+    bool operator==(const PictureCacheKey &o) const
     {
         return size == o.size && ratioTimes100 == o.ratioTimes100 && fileName == o.fileName;
     }
 };
-inline size_t qHash(const PictureKey &k, size_t seed = 0)
+inline size_t qHash(const PictureCacheKey &k, size_t seed = 0)
 {
     return qHashMulti(seed, k.fileName, k.size.width(), k.size.height(), k.ratioTimes100);
 }
@@ -47,13 +47,13 @@ inline size_t qHash(const PictureKey &k, size_t seed = 0)
 // The picture cache's holdings (platform/PictureCache.cpp), most recently used first.
 struct PictureStore {
     struct Entry {
-        PictureKey key;
+        PictureCacheKey key;
         QPixmap pixmap;
         qint64 bytes = 0; // its pixels and its bookkeeping
     };
     static constexpr qint64 kDefaultLimit = qint64(64) << 20;
     std::list<Entry> entries;
-    QHash<PictureKey, std::list<Entry>::iterator> index;
+    QHash<PictureCacheKey, std::list<Entry>::iterator> index;
     qint64 bytes = 0;
     qint64 limit = kDefaultLimit;
     quint64 scales = 0;  // how many pictures were drawn at a size, for tests and benchmarks

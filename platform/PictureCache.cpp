@@ -28,14 +28,14 @@ using Entry = PictureStore::Entry;
 
 PictureStore &store() { return libraryState().pictures; }
 
-PictureKey decodedKey(const QString &fileName, bool hiDpi) { return {fileName, QSize(), hiDpi ? 200 : 100}; }
-bool isDecoded(const PictureKey &key) { return key.size.isEmpty(); }
+PictureCacheKey decodedKey(const QString &fileName, bool hiDpi) { return {fileName, QSize(), hiDpi ? 200 : 100}; }
+bool isDecoded(const PictureCacheKey &key) { return key.size.isEmpty(); }
 
 // A picture shown somewhere: a widget's copy shares its pixels, so the cache's copy is not the
 // only one. A null picture holds nothing.
 bool isShown(const QPixmap &pm) { return !pm.isNull() && !pm.isDetached(); }
 
-qint64 costOf(const PictureKey &key, const QPixmap &pm)
+qint64 costOf(const PictureCacheKey &key, const QPixmap &pm)
 {
     // The list node, the hash node and the name, roughly; a file that did not load costs this alone.
     const qint64 bookkeeping = 128 + 2 * qint64(key.fileName.size());
@@ -65,7 +65,7 @@ void trim(PictureStore &s)
 }
 
 // The entry under key, now the most recently used; nullptr when there is none.
-const QPixmap *find(const PictureKey &key)
+const QPixmap *find(const PictureCacheKey &key)
 {
     PictureStore &s = store();
     const auto it = s.index.constFind(key);
@@ -75,7 +75,7 @@ const QPixmap *find(const PictureKey &key)
     return &(*it)->pixmap;
 }
 
-void insert(const PictureKey &key, const QPixmap &pm)
+void insert(const PictureCacheKey &key, const QPixmap &pm)
 {
     PictureStore &s = store();
     if (const auto it = s.index.constFind(key); it != s.index.constEnd())
@@ -245,7 +245,7 @@ QPixmap pixmap(const QString &fileName, qreal devicePixelRatio)
 {
     if (fileName.isEmpty())
         return {};
-    const PictureKey key = decodedKey(fileName, devicePixelRatio > 1.0);
+    const PictureCacheKey key = decodedKey(fileName, devicePixelRatio > 1.0);
     if (const QPixmap *cached = find(key))
         return *cached;
     const QPixmap result = loadPicture(fileName, devicePixelRatio > 1.0);
@@ -272,7 +272,7 @@ QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRati
 {
     if (fileName.isEmpty() || size.isEmpty())
         return {};
-    const PictureKey key{fileName, size, qRound(devicePixelRatio * 100)};
+    const PictureCacheKey key{fileName, size, qRound(devicePixelRatio * 100)};
     if (const QPixmap *cached = find(key))
         return *cached;
     const QSize target = (QSizeF(size) * devicePixelRatio).toSize();

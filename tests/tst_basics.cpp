@@ -9,6 +9,7 @@
 #include "platform/Container.h"
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QLabel>
@@ -130,7 +131,7 @@ void tst_Basics::containerTakesBorderColour()
 {
     NavBarFixture f;
     std::unique_ptr<ThemedContainer> c(create<ThemedContainer>());
-    QCOMPARE(c->BorderColor(), themeColour("Container.BorderColor"));
+    QCOMPARE(c->BorderColor(), themeColour(kContainerBorderColor));
     QVERIFY(!c->isClosedContainer());
 }
 
@@ -185,7 +186,7 @@ void tst_Basics::titlePageCoveredByTitleBar()
     QVERIFY(page);
     QCOMPARE(page->Caption(), QStringLiteral("Page1"));
     QCOMPARE(page->TitleContainer()->size(), frame->size());
-    QCOMPARE(page->TitleContainer()->imgBackground()->width(), 320 - themePixels("Title.Background.Left") - 1);
+    QCOMPARE(page->TitleContainer()->imgBackground()->width(), 320 - themePixels(kTitleBackgroundLeft) - 1);
     QCOMPARE(page->TitleContainer()->linTitle()->width(), 318);
     page->setCaption(QStringLiteral("Customers"));
     page->setPicture24(QStringLiteral("c24.png"));

@@ -17,6 +17,7 @@
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QAccessible>
@@ -658,8 +659,8 @@ void tst_ExplorerBar::themeChangeResetsHighlight()
     // Any Type other than 0 gives the special look.
     QCOMPARE(c.groups[1]->imgTitle()->Picture(), header("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture"));
     QCOMPARE(c.groups[1]->imgBackground()->Picture(), header("ExplorerBar.SpecialGroupBackground.Picture"));
-    QCOMPARE(c.groups[1]->lblNotHighlight(), themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor"));
-    QCOMPARE(static_cast<LineWidget *>(c.groups[0]->linLeftBorder())->BorderColor(), themeColour("ExplorerBar.Bordercolor"));
+    QCOMPARE(c.groups[1]->lblNotHighlight(), themeColour(kExplorerBarSpecialGroupNotHighlightForecolor));
+    QCOMPARE(static_cast<LineWidget *>(c.groups[0]->linLeftBorder())->BorderColor(), themeColour(kExplorerBarBordercolor));
     QCOMPARE(c.bar->imgBackground()->Picture(), header("ExplorerBar.Background.Picture"));
 }
 
@@ -671,7 +672,7 @@ void tst_ExplorerBar::groupsOutOfViewTakeTheTheme()
     ExplorerGroup *read = c.groups[3], *far = c.groups[4];
     c.themes.themes().manager()->setThemeNumber(3);
     QCOMPARE(read->ImgExpandNotHighlighted(), header("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
-    QCOMPARE(read->lblNotHighlightQColor(), toQColor(themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor")));
+    QCOMPARE(read->lblNotHighlightQColor(), toQColor(themeColour(kExplorerBarNormalGroupNotHighlightForecolor)));
 
     // The parts as the group paints them, not through the accessors.
     const auto *title = far->findChild<PictureWidget *>(QStringLiteral("imgTitle"));
@@ -682,7 +683,7 @@ void tst_ExplorerBar::groupsOutOfViewTakeTheTheme()
     QCOMPARE(title->Picture(), header("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
     QCOMPARE(background->Picture(), header("ExplorerBar.NormalGroupBackground.Picture"));
 
-    const QColor colour = toQColor(themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor"));
+    const QColor colour = toQColor(themeColour(kExplorerBarNormalGroupNotHighlightForecolor));
     QLabel twin(caption->text());
     twin.setFont(caption->font());
     twin.setAlignment(caption->alignment());

@@ -20,6 +20,7 @@
 #include "theme/ThemesManager.h"
 #include "platform/Colour.h"
 #include "platform/HostWindow_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include <QDockWidget>
 #include <QMdiArea>
 
@@ -759,14 +760,14 @@ void tst_NavBar::fourStatePictures()
     QVERIFY2(!two->Transparent(), qPrintable(two->ImgFocusedNotSelected()));
     QCOMPARE(two->Picture(), NavBarFixture::picture("PanelButton.FocusedNotSelected.Picture"));
     QCOMPARE(two->lblCaption()->palette().color(QPalette::WindowText).rgb(),
-             toQColor(themeColour("PanelButton.NotSelected.FontColor")).rgb());
+             toQColor(themeColour(kPanelButtonNotSelectedFontColor)).rgb());
     // A click selects; the repaint shows not hovered although the pointer is still there.
     QTest::mouseClick(two->shpTransparent(), Qt::LeftButton);
     QCOMPARE(bar->SelectedButton(), 2);
     QCOMPARE(two->State(), 48);
     QCOMPARE(two->Picture(), NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture"));
     QCOMPARE(two->lblCaption()->palette().color(QPalette::WindowText).rgb(),
-             toQColor(themeColour("PanelButton.Selected.FontColor")).rgb());
+             toQColor(themeColour(kPanelButtonSelectedFontColor)).rgb());
     Pointer::leave(two->shpTransparent());
     Pointer::enter(two->shpTransparent());
     QCOMPARE(two->State(), 40);
@@ -803,8 +804,8 @@ void tst_NavBar::themeChangeRepaintsNotHovered()
              NavBarFixture::picture("OverflowPanel.MenuButton.Picture"));
     QCOMPARE(NavBarParts::splitter(bar)->imgGripper()->Picture(), NavBarFixture::picture("Splitter.Gripper.Picture"));
     QCOMPARE(bar->title()->imgBackground()->Picture(), NavBarFixture::picture("Title.Background.Picture"));
-    QCOMPARE(bar->BorderColor(), themeColour("CorvaneNavBar.BorderColor"));
-    QCOMPARE(bar->panelVertical()->BackColor(), themeColour("PanelVertical.NotFocused.BackColor"));
+    QCOMPARE(bar->BorderColor(), themeColour(kCorvaneNavBarBorderColor));
+    QCOMPARE(bar->panelVertical()->BackColor(), themeColour(kPanelVerticalNotFocusedBackColor));
 }
 
 void tst_NavBar::shrinkAndExpand()
@@ -1319,8 +1320,8 @@ void tst_NavBar::themeSwitchReachesEveryButton()
     const QString focusedSelected = NavBarFixture::picture("PanelButton.FocusedSelected.Picture");
     const QString notFocusedSelected = NavBarFixture::picture("PanelButton.NotFocusedSelected.Picture");
     const QString smallFocusedNotSelected = NavBarFixture::picture("OverflowPanelButton.FocusedNotSelected.Picture");
-    const QRgb notSelected = toQColor(themeColour("PanelButton.NotSelected.FontColor")).rgb();
-    const QRgb selected = toQColor(themeColour("PanelButton.Selected.FontColor")).rgb();
+    const QRgb notSelected = toQColor(themeColour(kPanelButtonNotSelectedFontColor)).rgb();
+    const QRgb selected = toQColor(themeColour(kPanelButtonSelectedFontColor)).rgb();
     QVERIFY(focusedSelected.contains(QStringLiteral("Gamma_")));
     // Rows beyond the panel's edge come into view with the new caption colour, read without the
     // accessor, as the label paints it.
@@ -1333,7 +1334,7 @@ void tst_NavBar::themeSwitchReachesEveryButton()
     for (int n = 1; n <= 40; ++n) {
         PanelButton *b = large(bar, n);
         QCOMPARE(b->ImgFocusedSelected(), focusedSelected);
-        QCOMPARE(b->LblNotSelectedColor(), themeColour("PanelButton.NotSelected.FontColor"));
+        QCOMPARE(b->LblNotSelectedColor(), themeColour(kPanelButtonNotSelectedFontColor));
         QCOMPARE(b->State(), n == 30 ? 48 : 80); // the hovered one is repainted as not hovered
         QCOMPARE(b->lblCaption()->palette().color(QPalette::WindowText).rgb(), n == 30 ? selected : notSelected);
         QCOMPARE(small(bar, n)->ImgFocusedNotSelected(), smallFocusedNotSelected);

@@ -16,6 +16,7 @@
 #include "platform/ControlItems_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/LibraryState_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QAccessible>
@@ -395,7 +396,10 @@ void tst_NavBarAccess::focusRectangle()
     // Drawn on top of the buttons, in the theme's colour, and again in the next theme's.
     for (int theme : {5, 2}) {
         f.themes().manager()->setThemeNumber(theme);
-        const QColor expected = toQColor(themeColour(colourKey.toLatin1().constData()));
+        const QByteArray colourText = colourKey.toLatin1();
+        const ColourKey typed(colourText.constData());
+        QVERIFY(typed.index() >= 0);
+        const QColor expected = toQColor(themeColour(typed));
         const QImage shot = bar->grab().toImage();
         const QRect r = frame->geometry();
         const int inset = qMin(r.width(), r.height()) >= 24 ? 2 : 1;

@@ -16,6 +16,7 @@
 #include "platform/Pointer_p.h"
 #include "platform/Colour.h"
 #include "theme/ThemedControl.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QHBoxLayout>
@@ -386,9 +387,9 @@ void tst_NavBarLook::paneMenuWearsTheTheme()
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(6);
     ThemesManager::current()->setThemeNumber(theme);
-    const QColor back = toQColor(themeColour("PanelVertical.NotFocused.BackColor"));
-    const QColor hover = toQColor(themeColour("PanelVertical.Focused.BackColor"));
-    const QColor border = toQColor(themeColour("CorvaneNavBar.BorderColor"));
+    const QColor back = toQColor(themeColour(kPanelVerticalNotFocusedBackColor));
+    const QColor hover = toQColor(themeColour(kPanelVerticalFocusedBackColor));
+    const QColor border = toQColor(themeColour(kCorvaneNavBarBorderColor));
     QVERIFY(back != hover && back != border);
 
     std::unique_ptr<QMenu> menu(NavBarParts::overflowPanel(bar)->MenuButton()->createMenu());
@@ -400,7 +401,7 @@ void tst_NavBarLook::paneMenuWearsTheTheme()
     QAction *entry = menu->actions().at(4);
     const QRect r = menu->actionGeometry(entry);
     QCOMPARE(image.pixelColor(r.right() - 2, r.center().y()), back);
-    QCOMPARE(menu->palette().color(QPalette::WindowText), toQColor(themeColour("PanelVertical.FontColor")));
+    QCOMPARE(menu->palette().color(QPalette::WindowText), toQColor(themeColour(kPanelVerticalFontColor)));
 
     menu->setActiveAction(entry);
     image = menu->grab().toImage();

@@ -1,8 +1,11 @@
-// Theme member keys: every key the controls use reaches exactly its member, in any case, and a
-// lookup that finds nothing gives the harmless value of the key's kind, reported once.
+// Theme member keys: every key the controls use reaches exactly its member, in any case, through
+// the text and through its typed constant, and a lookup that finds nothing gives the harmless value
+// of the key's kind, reported once.
 
 #include "testsupport/ThemeFixture.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemeKeys.h"
+#include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
 
 #include <QSet>
@@ -21,7 +24,7 @@ struct Expected {
     char kind; // 'c' colour, 'x' pixels, 'p' picture
 };
 
-// Written out independently of theme/ThemeKeys.cpp, so the two lists check each other.
+// Written out independently of the table in theme/ThemeKeyIds_p.h, so the two lists check each other.
 const Expected kExpected[] = {
     {"Container.BorderColor", "CONTAINER_BORDERCOLOR", 'c'},
     {"Form.Background.Picture", "FORM_BACKGROUND", 'p'},
@@ -110,6 +113,7 @@ private slots:
     void keyGivesItsMember_data();
     void keyGivesItsMember();
     void noTwoKeysShareAMember();
+    void typedKeysFollowTheTheme();
     void caseDoesNotMatter_data();
     void caseDoesNotMatter();
     void leftAndPictureAreTwoMembers();
@@ -160,6 +164,15 @@ void TestThemeKeys::keyGivesItsMember()
         QCOMPARE(value.toString(), manager->TempFolder() + QStringLiteral("/Harbour_") + member + QStringLiteral(".png"));
     else
         QCOMPARE(value.toInt(), 1000 + index);
+
+    // The typed key of that text (each constant is one of these) finds the same value.
+    const QByteArray text = key.toLatin1();
+    QCOMPARE(kAllThemeKeyIndices[index], index);
+    switch (kExpected[index].kind) {
+    case 'c': QCOMPARE(themeColour(ColourKey(text.constData())), 1000 + index); break;
+    case 'x': QCOMPARE(themePixels(PixelsKey(text.constData())), 1000 + index); break;
+    default: QCOMPARE(themePicture(PictureKey(text.constData())), value.toString());
+    }
 }
 
 void TestThemeKeys::noTwoKeysShareAMember()
@@ -168,6 +181,42 @@ void TestThemeKeys::noTwoKeysShareAMember()
     for (int i = 0; i < themeKeyCount(); ++i)
         members.insert(normaliseThemeKey(QString::fromLatin1(themeKeys()[i].key)));
     QCOMPARE(members.size(), 51);
+}
+
+// Typed lookups keep each value until the active theme or the catalogue changes, and give the
+// harmless value without a manager or for a key made at run time from text outside the table.
+void TestThemeKeys::typedKeysFollowTheTheme()
+{
+    QList<ThemeSpec> themes;
+    for (int t = 1; t <= 2; ++t)
+        themes.append({QStringLiteral("T%1").arg(t),
+                       {{QStringLiteral("TITLE_BACKGROUND_LEFT"), 10 + t}, {QStringLiteral("SIGNS_MINUS"), ThemeFixture::png()}}});
+    m_fixture->writeThemes(themes);
+    QCOMPARE(themePixels(kTitleBackgroundLeft), 0);
+    QCOMPARE(themePicture(kSignsMinusPicture), QString());
+
+    ThemesManager *manager = m_fixture->manager();
+    manager->setThemeNumber(1);
+    QCOMPARE(themePixels(kTitleBackgroundLeft), 11);
+    QVERIFY(themePicture(kSignsMinusPicture).endsWith(QLatin1String("/T1_SIGNS_MINUS.png")));
+    manager->setThemeNumber(2);
+    QCOMPARE(themePixels(kTitleBackgroundLeft), 12);
+    QVERIFY(themePicture(kSignsMinusPicture).endsWith(QLatin1String("/T2_SIGNS_MINUS.png")));
+    manager->setActiveTheme(1);
+    QCOMPARE(themePixels(kTitleBackgroundLeft), 11);
+
+    themes[0].members[0].value = 31; // a new file, loaded again
+    m_fixture->writeThemes(themes);
+    manager->LoadThemes();
+    QCOMPARE(themePixels(kTitleBackgroundLeft), 31);
+    QCOMPARE(themeColour(kTitleFontColor), 0); // not in these themes
+
+    const ColourKey outside("Title.FontColour");
+    QCOMPARE(outside.index(), -1);
+    QCOMPARE(themeColour(outside), 0);
+    const PictureKey colourText("Title.FontColor"); // a colour key's text
+    QCOMPARE(colourText.index(), -1);
+    QCOMPARE(themePicture(colourText), QString());
 }
 
 void TestThemeKeys::caseDoesNotMatter_data()

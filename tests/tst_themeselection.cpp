@@ -9,6 +9,7 @@
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemedControl.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QDockWidget>
@@ -38,7 +39,7 @@ public:
     {
         ++changes;
         managerSeen = ThemesManager::current();
-        setBorderColor(themeColour("Container.BorderColor"));
+        setBorderColor(themeColour(kContainerBorderColor));
     }
     int changes = 0;
     QPointer<ThemesManager> managerSeen;
@@ -416,7 +417,9 @@ void TestThemeSelection::lookupsFollowTheMainWindowsManager()
     QCOMPARE(themeColour(key), 3);
     delete third.data(); // gone without the main window's help
     QCOMPARE(ThemesManager::current(), nullptr);
-    QCOMPARE(themePicture("Form.Background.Picture"), QString());
+    const char *pictureKey = "Form.Background.Picture";
+    QCOMPARE(themePicture(pictureKey), QString());
+    QCOMPARE(themePicture(kFormBackgroundPicture), QString());
 
     ThemesManager *fourth = m_fixture->manager();
     fourth->setActiveTheme(4);
@@ -492,8 +495,8 @@ void TestThemeSelection::switchKeepsPicturesWithinTheBudget()
         }
         void ChangeTheme() override
         {
-            setPicture(themePicture("Form.Background.Picture"));
-            image->setPicture(themePicture("Title.Background.Picture"));
+            setPicture(themePicture(kFormBackgroundPicture));
+            image->setPicture(themePicture(kTitleBackgroundPicture));
         }
         PictureWidget *image;
         PictureWidget *fixed;

@@ -7,6 +7,7 @@
 #include "testsupport/ThemeFixture.h"
 #include "platform/SafeFile_p.h"
 #include "theme/ThemedControl.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesIndex_p.h"
 #include "theme/ThemesManager.h"
 
@@ -222,12 +223,12 @@ void TestThemesIndex::warmLoadBuildsTheCatalogueFromTheIndex()
     m_manager->LoadThemes();
     QCOMPARE(describe(m_manager->Themes()), describe(m_full));
     m_manager->setThemeNumber(1);
-    QVERIFY(themeColour("Title.FontColor") != kMarker); // now held by the controls' lookup cache
+    QVERIFY(themeColour(kTitleFontColor) != kMarker); // now held by the controls' lookup cache
     // What the catalogue holds comes from the index, not the themes file: an index that says
     // otherwise (and is sound in every other way) is believed, by the cached lookups too.
     plantIndex(markerIndex());
     m_manager->LoadThemes();
-    QCOMPARE(themeColour("Title.FontColor"), kMarker);
+    QCOMPARE(themeColour(kTitleFontColor), kMarker);
     m_manager->setThemeNumber(1);
     QCOMPARE(m_manager->GetMember(QStringLiteral("Title.FontColor")), QVariant(kMarker));
     QCOMPARE(m_manager->GetMember(QStringLiteral("Title.Background.Picture")),

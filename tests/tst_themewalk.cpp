@@ -11,6 +11,7 @@
 #include "platform/Colour.h"
 #include "platform/PageFrame.h"
 #include "theme/ThemedControl.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QDockWidget>
@@ -134,7 +135,7 @@ public:
         setBorderWidth(0);
         setGeometry(10, 10, 40, 20);
     }
-    void ChangeTheme() override { setBackColor(themeColour("PanelVertical.NotFocused.BackColor")); }
+    void ChangeTheme() override { setBackColor(themeColour(kPanelVerticalNotFocusedBackColor)); }
 };
 
 // The themes' box colours, one per theme.

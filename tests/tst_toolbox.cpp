@@ -16,6 +16,7 @@
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QAccessible>
@@ -405,7 +406,7 @@ void TestToolBox::focusRectangleInTheThemesColour()
     ThemesManager::current()->setThemeNumber(theme);
     QCOMPARE(ThemesManager::current()->ActiveTheme(), theme);
 
-    const QColor expected = toQColor(themeColour("ToolTitle.FontColor"));
+    const QColor expected = toQColor(themeColour(kToolTitleFontColor));
     const QRect r(holder->mapTo(f.box, QPoint(0, 0)), holder->size());
     const QImage shot = f.box->grab().toImage();
     QCOMPARE(shot.pixelColor(r.left() + 1, r.center().y()), expected);
@@ -677,12 +678,12 @@ void TestToolBox::themeChange()
     auto *manager = ThemesManager::ensure();
     for (int theme : {2, 6}) {
         manager->setThemeNumber(theme);
-        QCOMPARE(f.box->BorderColor(), themeColour("Container.BorderColor"));
+        QCOMPARE(f.box->BorderColor(), themeColour(kContainerBorderColor));
         for (TBTitle *t : f.box->titles()) {
-            QCOMPARE(t->BorderColor(), themeColour("Title.BorderColor"));
-            QCOMPARE(t->imgBackground()->Picture(), themePicture("ToolTitle.Background.Picture"));
-            QCOMPARE(t->lblCaption()->palette().color(QPalette::WindowText), toQColor(themeColour("ToolTitle.FontColor")));
-            QCOMPARE(t->imgPicture()->Picture(), themePicture(t->isOpen() ? "Signs.Minus.Picture" : "Signs.Plus.Picture"));
+            QCOMPARE(t->BorderColor(), themeColour(kTitleBorderColor));
+            QCOMPARE(t->imgBackground()->Picture(), themePicture(kToolTitleBackgroundPicture));
+            QCOMPARE(t->lblCaption()->palette().color(QPalette::WindowText), toQColor(themeColour(kToolTitleFontColor)));
+            QCOMPARE(t->imgPicture()->Picture(), themePicture(t->isOpen() ? kSignsMinusPicture : kSignsPlusPicture));
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/HostWindow.h"
 #include "platform/PictureCache_p.h"
 #include "platform/Pointer_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QAccessible>
@@ -1023,7 +1024,7 @@ void TestZoomBar::backgroundBorderInside()
     QVERIFY(f.bar->rect().contains(r));
     if (stretch)
         QCOMPARE(r, QRect(0, r.y(), f.bar->width(), r.height()));
-    const QColor border = toQColor(themeColour("Container.BorderColor"));
+    const QColor border = toQColor(themeColour(kContainerBorderColor));
 
     QImage shot(f.bar->size() * scale, QImage::Format_ARGB32_Premultiplied);
     shot.setDevicePixelRatio(scale);

@@ -1,4 +1,5 @@
 #include "ThemeKeys.h"
+#include "ThemeKeyIds_p.h"
 
 #include <QHash>
 
@@ -6,67 +7,6 @@ namespace corvane {
 
 namespace {
 constexpr MemberKind C = MemberKind::Colour;
-constexpr MemberKind X = MemberKind::Pixels;
-constexpr MemberKind P = MemberKind::Picture;
-
-const ThemeKey kKeys[] = {
-    // Shared elements
-    {"Container.BorderColor", "CONTAINER_BORDERCOLOR", C},
-    {"Form.Background.Picture", "FORM_BACKGROUND", P},
-    {"Title.BorderColor", "TITLE_BORDERCOLOR", C},
-    {"Title.Background.Left", "TITLE_BACKGROUND_LEFT", X},
-    {"Title.Background.Picture", "TITLE_BACKGROUND", P},
-    {"Title.FontColor", "TITLE_FONTCOLOR", C},
-    // Toolbox
-    {"ToolTitle.Background.Picture", "TOOLTITLE_BACKGROUND", P},
-    {"ToolTitle.FontColor", "TOOLTITLE_FONTCOLOR", C},
-    {"Signs.Minus.Picture", "SIGNS_MINUS", P},
-    {"Signs.Plus.Picture", "SIGNS_PLUS", P},
-    // Zoom bar
-    {"ZoomNavBar.Bar.Picture", "ZOOMNAVBAR_BAR", P},
-    {"ZoomNavBar.StackButton.Picture", "ZOOMNAVBAR_STACKBUTTON", P},
-    {"ZoomNavBar.Separator.Picture", "ZOOMNAVBAR_SEPARATOR", P},
-    {"ZoomNavBar.ReflectedSeparator.Picture", "ZOOMNAVBAR_REFLECTEDSEPARATOR", P},
-    // Explorer bar
-    {"ExplorerBar.Background.Picture", "EXPLORERBAR_BACKGROUND", P},
-    {"ExplorerBar.Bordercolor", "EXPLORERBAR_BORDERCOLOR", C},
-    {"ExplorerBar.NormalGroupBackground.Picture", "EXPLORERBAR_NORMALGROUPBACKGROUND", P},
-    {"ExplorerBar.NormalGroupCollapseHighlight.Picture", "EXPLORERBAR_NORMALGROUPCOLLAPSEHIGHLIGHT", P},
-    {"ExplorerBar.NormalGroupCollapseNotHighlight.Picture", "EXPLORERBAR_NORMALGROUPCOLLAPSENOTHIGHLIGHT", P},
-    {"ExplorerBar.NormalGroupExpandHighlight.Picture", "EXPLORERBAR_NORMALGROUPEXPANDHIGHLIGHT", P},
-    {"ExplorerBar.NormalGroupExpandNotHighlight.Picture", "EXPLORERBAR_NORMALGROUPEXPANDNOTHIGHLIGHT", P},
-    {"ExplorerBar.NormalGroupHighlight.Forecolor", "EXPLORERBAR_NORMALGROUPHIGHLIGHT_FORECOLOR", C},
-    {"ExplorerBar.NormalGroupNotHighlight.Forecolor", "EXPLORERBAR_NORMALGROUPNOTHIGHLIGHT_FORECOLOR", C},
-    {"ExplorerBar.SpecialGroupBackground.Picture", "EXPLORERBAR_SPECIALGROUPBACKGROUND", P},
-    {"ExplorerBar.SpecialGroupCollapseHighlight.Picture", "EXPLORERBAR_SPECIALGROUPCOLLAPSEHIGHLIGHT", P},
-    {"ExplorerBar.SpecialGroupCollapseNotHighlight.Picture", "EXPLORERBAR_SPECIALGROUPCOLLAPSENOTHIGHLIGHT", P},
-    {"ExplorerBar.SpecialGroupExpandHighlight.Picture", "EXPLORERBAR_SPECIALGROUPEXPANDHIGHLIGHT", P},
-    {"ExplorerBar.SpecialGroupExpandNotHighlight.Picture", "EXPLORERBAR_SPECIALGROUPEXPANDNOTHIGHLIGHT", P},
-    {"ExplorerBar.SpecialGroupHighlight.Forecolor", "EXPLORERBAR_SPECIALGROUPHIGHLIGHT_FORECOLOR", C},
-    {"ExplorerBar.SpecialGroupNotHighlight.Forecolor", "EXPLORERBAR_SPECIALGROUPNOTHIGHLIGHT_FORECOLOR", C},
-    // Navigation bar
-    {"CorvaneNavBar.BorderColor", "CORVANENAVBAR_BORDERCOLOR", C},
-    {"Panel.Background.Picture", "PANEL_BACKGROUND", P},
-    {"PanelButton.FocusedSelected.Picture", "PANELBUTTON_FOCUSEDSELECTED", P},
-    {"PanelButton.FocusedNotSelected.Picture", "PANELBUTTON_FOCUSEDNOTSELECTED", P},
-    {"PanelButton.NotFocusedSelected.Picture", "PANELBUTTON_NOTFOCUSEDSELECTED", P},
-    {"PanelButton.Selected.FontColor", "PANELBUTTON_SELECTED_FONTCOLOR", C},
-    {"PanelButton.NotSelected.FontColor", "PANELBUTTON_NOTSELECTED_FONTCOLOR", C},
-    {"OverflowPanel.Background.Picture", "OVERFLOWPANEL_BACKGROUND", P},
-    {"OverflowPanel.MenuButton.Picture", "OVERFLOWPANEL_MENUBUTTON", P},
-    {"OverflowPanelButton.FocusedSelected.Picture", "OVERFLOWPANELBUTTON_FOCUSEDSELECTED", P},
-    {"OverflowPanelButton.FocusedNotSelected.Picture", "OVERFLOWPANELBUTTON_FOCUSEDNOTSELECTED", P},
-    {"OverflowPanelButton.NotFocusedSelected.Picture", "OVERFLOWPANELBUTTON_NOTFOCUSEDSELECTED", P},
-    {"Splitter.Background.Picture", "SPLITTER_BACKGROUND", P},
-    {"Splitter.Gripper.Picture", "SPLITTER_GRIPPER", P},
-    {"ShrinkButton.FocusedShrunk.Picture", "SHRINKBUTTON_FOCUSEDSHRUNK", P},
-    {"ShrinkButton.FocusedNotShrunk.Picture", "SHRINKBUTTON_FOCUSEDNOTSHRUNK", P},
-    {"ShrinkButton.NotFocusedShrunk.Picture", "SHRINKBUTTON_NOTFOCUSEDSHRUNK", P},
-    {"ShrinkButton.NotFocusedNotShrunk.Picture", "SHRINKBUTTON_NOTFOCUSEDNOTSHRUNK", P},
-    {"PanelVertical.Focused.BackColor", "PANELVERTICAL_FOCUSED_BACKCOLOR", C},
-    {"PanelVertical.NotFocused.BackColor", "PANELVERTICAL_NOTFOCUSED_BACKCOLOR", C},
-    {"PanelVertical.FontColor", "PANELVERTICAL_FONTCOLOR", C},
-};
 
 // The palette of ordinary widgets; each is worked out from the members above when absent.
 const ThemeKey kOptionalKeys[] = {
@@ -89,8 +29,10 @@ const ThemeKey kOptionalKeys[] = {
 };
 } // namespace
 
+using themekeytable::kKeys;
+
 const ThemeKey *themeKeys() { return kKeys; }
-int themeKeyCount() { return int(sizeof(kKeys) / sizeof(kKeys[0])); }
+int themeKeyCount() { return themekeytable::kCount; }
 const ThemeKey *optionalThemeKeys() { return kOptionalKeys; }
 int optionalThemeKeyCount() { return int(sizeof(kOptionalKeys) / sizeof(kOptionalKeys[0])); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The vocabulary of theme members: every key a control looks up, the member name under which the
 // themes file stores it and the kind of value it carries. One table serves lookups, the themes
-// tool and the tests.
+// tool and the tests. The table itself, and the controls' typed constants for its keys, live in
+// theme/ThemeKeyIds_p.h.
 
 #include "corvane_export.h"
 #include <QString>

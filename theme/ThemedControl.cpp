@@ -1,5 +1,6 @@
 #include "ThemedControl.h"
 
+#include "ThemeKeyIds_p.h"
 #include "ThemesManager.h"
 
 #include <QWidget>
@@ -34,6 +35,24 @@ QString themePicture(const char *key)
 {
     ThemesManager *manager = ThemesManager::current();
     return manager ? manager->memberPicture(key) : harmless(key).toString();
+}
+
+int themeColour(ColourKey key)
+{
+    ThemesManager *manager = ThemesManager::current();
+    return manager ? ThemeKeyLookup::number(*manager, key.index()) : 0;
+}
+
+int themePixels(PixelsKey key)
+{
+    ThemesManager *manager = ThemesManager::current();
+    return manager ? ThemeKeyLookup::number(*manager, key.index()) : 0;
+}
+
+QString themePicture(PictureKey key)
+{
+    ThemesManager *manager = ThemesManager::current();
+    return manager ? ThemeKeyLookup::picture(*manager, key.index()) : QString();
 }
 
 } // namespace corvane

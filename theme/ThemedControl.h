@@ -17,8 +17,9 @@ public:
     void InitThemedControl();
 };
 
-// Lookups through the main window's theme manager; the harmless value of the key's kind when
-// there is no manager or no such member.
+// Lookups by key text through the main window's theme manager, for an application's own themed
+// controls; the harmless value of the key's kind when there is no manager or no such member. The
+// library's controls look up by typed key instead (theme/ThemeKeyIds_p.h).
 CORVANE_EXPORT int themeColour(const char *key);
 CORVANE_EXPORT int themePixels(const char *key);
 CORVANE_EXPORT QString themePicture(const char *key);

@@ -1,5 +1,6 @@
 #include "ThemesManager.h"
 
+#include "ThemeKeyIds_p.h"
 #include "ThemePalette_p.h"
 #include "ThemedControl.h"
 #include "ThemesLoader_p.h"
@@ -40,6 +41,13 @@ struct ThemesManager::Private {
         QString picture;
     };
     CachedMember &cachedMember(const char *key);
+    // The value under a typed key, by its place in the table.
+    struct KeyedMember {
+        quint64 generation = 0;
+        int number = 0;
+        QString picture;
+    };
+    const KeyedMember &keyedMember(int index);
     QVariant member(const QString &name); // by normalised name
 
     // The pictures' folder, chosen on first need from the current folder at creation.
@@ -63,6 +71,7 @@ struct ThemesManager::Private {
     // compared at every use.
     QHash<const char *, qsizetype> byAddress;
     QList<CachedMember> cached;
+    KeyedMember keyed[themekeytable::kCount];
     // Top-level windows outside the main window that hold themed controls, in the order their
     // first themed control started up.
     QList<QPointer<QWidget>> windows;
@@ -293,6 +302,34 @@ ThemesManager::Private::CachedMember &ThemesManager::Private::cachedMember(const
         m.generation = generation;
     }
     return m;
+}
+
+const ThemesManager::Private::KeyedMember &ThemesManager::Private::keyedMember(int index)
+{
+    KeyedMember &m = keyed[index];
+    if (m.generation != generation) {
+        const QVariant value = member(QLatin1String(themekeytable::kKeys[index].member));
+        m.number = value.toInt();
+        m.picture = value.toString();
+        m.generation = generation;
+    }
+    return m;
+}
+
+int ThemeKeyLookup::number(ThemesManager &manager, int index)
+{
+    if (index < 0 || index >= themekeytable::kCount)
+        return 0;
+    manager.ensureLoaded();
+    return manager.d->keyedMember(index).number;
+}
+
+QString ThemeKeyLookup::picture(ThemesManager &manager, int index)
+{
+    if (index < 0 || index >= themekeytable::kCount)
+        return QString();
+    manager.ensureLoaded();
+    return manager.d->keyedMember(index).picture;
 }
 
 QVariant ThemesManager::Private::member(const QString &name)

@@ -2,8 +2,8 @@
 // The application-wide store of themes. It lives in the main window under the name
 // "ThemesManager"; controls reach it through current() and keep no reference to it. current()
 // remembers the answer until the main window's named objects change, and the controls' lookups
-// (memberNumber, memberPicture) remember each key's value until the active theme or the catalogue
-// changes, so that a lookup costs about what a hash lookup does.
+// (typed keys, and memberNumber, memberPicture for C strings) remember each key's value until the
+// active theme or the catalogue changes, so that a lookup costs no more than a hash lookup does.
 //
 // Setters with behaviour (ThemeNumber, IsThemeChangedBound) run their whole work on every
 // assignment, also of the value already held; the properties' signals (lower-camel name +
@@ -90,8 +90,8 @@ public:
     // The member of the active theme under a dotted key (number, or picture path). A missing
     // catalogue, theme or member gives the harmless value of the key's kind, reported once.
     Q_INVOKABLE QVariant GetMember(const QString &key);
-    // GetMember for the controls, whose keys are C strings (literals in practice): the value as a
-    // number (colours, pixels) or as text (pictures).
+    // GetMember for keys written as C strings (an application's own themed controls): the value as
+    // a number (colours, pixels) or as text (pictures), cached by the key's address.
     int memberNumber(const char *key);
     QString memberPicture(const char *key);
     Q_INVOKABLE void LoadThemes();
@@ -132,6 +132,9 @@ private:
     void callChangeTheme(QObject *object);
     // A top-level window holding a themed control that is not one of the main window's.
     friend class ThemedControl;
+    // The library's controls look up by typed key (theme/ThemeKeyIds_p.h), cached by the key's
+    // place in the table.
+    friend struct ThemeKeyLookup;
     void noteWindow(QWidget *window);
     QList<QWidget *> themedWindows() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 namespace corvane {
 
@@ -20,6 +21,6 @@ bool ThemedContainer::Init()
     return true;
 }
 
-void ThemedContainer::ChangeTheme() { setBorderColor(themeColour("Container.BorderColor")); }
+void ThemedContainer::ChangeTheme() { setBorderColor(themeColour(kContainerBorderColor)); }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "platform/StartUp_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QMdiSubWindow>
 
@@ -46,7 +47,7 @@ bool ThemedForm::Init()
 
 void ThemedForm::ChangeTheme()
 {
-    d->background->setPicture(themePicture("Form.Background.Picture"));
+    d->background->setPicture(themePicture(kFormBackgroundPicture));
 }
 
 QMdiSubWindow *ThemedForm::Show()

@@ -5,6 +5,7 @@
 #include "platform/Colour.h"
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QLabel>
 
@@ -17,13 +18,13 @@ namespace {
 // and the caption colour.
 void applyTitleTheme(Container *title, PictureWidget *background, QLabel *caption, int backgroundAnchoring)
 {
-    title->setBorderColor(themeColour("Title.BorderColor"));
-    const int left = themePixels("Title.Background.Left");
+    title->setBorderColor(themeColour(kTitleBorderColor));
+    const int left = themePixels(kTitleBackgroundLeft);
     Anchoring::suspend(background);
     setGeometryNow(background, left, background->y(), title->width() - left - 1, background->height());
-    background->setPicture(themePicture("Title.Background.Picture"));
+    background->setPicture(themePicture(kTitleBackgroundPicture));
     Anchoring::set(background, backgroundAnchoring);
-    setTextColour(caption, themeColour("Title.FontColor"));
+    setTextColour(caption, themeColour(kTitleFontColor));
 }
 
 QFont captionFont(const QString &family, int pixelSize)

@@ -7,6 +7,7 @@
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemePalette_p.h"
 
 #include <QApplication>
@@ -217,7 +218,7 @@ QWidget *ExplorerBar::pageWidget(int index) const
 
 void ExplorerBar::ChangeTheme()
 {
-    d->imgBackground->setPicture(themePicture("ExplorerBar.Background.Picture"));
+    d->imgBackground->setPicture(themePicture(kExplorerBarBackgroundPicture));
     // The style draws the scroll bar from its palette: the theme's, whether or not the
     // application's palette follows the theme.
     if (const std::optional<QPalette> p = ThemePalette::activePalette())

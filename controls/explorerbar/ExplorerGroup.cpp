@@ -9,6 +9,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -544,26 +545,26 @@ void ExplorerGroup::applyTheme()
 {
     d->themeOwed = false;
     const bool special = d->type != 0;
-    const int border = themeColour("ExplorerBar.Bordercolor");
+    const int border = themeColour(kExplorerBarBordercolor);
     d->linLeftBorder->setBorderColor(border);
     d->linRightBorder->setBorderColor(border);
     d->linBottomBorder->setBorderColor(border);
     if (special) {
-        setImgCollapseHighlighted(themePicture("ExplorerBar.SpecialGroupCollapseHighlight.Picture"));
-        setImgCollapseNotHighlighted(themePicture("ExplorerBar.SpecialGroupCollapseNotHighlight.Picture"));
-        setImgExpandHighlighted(themePicture("ExplorerBar.SpecialGroupExpandHighlight.Picture"));
-        setImgExpandNotHighlighted(themePicture("ExplorerBar.SpecialGroupExpandNotHighlight.Picture"));
-        setLblHighlight(themeColour("ExplorerBar.SpecialGroupHighlight.Forecolor"));
-        setLblNotHighlight(themeColour("ExplorerBar.SpecialGroupNotHighlight.Forecolor"));
-        d->imgBackground->setPicture(themePicture("ExplorerBar.SpecialGroupBackground.Picture"));
+        setImgCollapseHighlighted(themePicture(kExplorerBarSpecialGroupCollapseHighlightPicture));
+        setImgCollapseNotHighlighted(themePicture(kExplorerBarSpecialGroupCollapseNotHighlightPicture));
+        setImgExpandHighlighted(themePicture(kExplorerBarSpecialGroupExpandHighlightPicture));
+        setImgExpandNotHighlighted(themePicture(kExplorerBarSpecialGroupExpandNotHighlightPicture));
+        setLblHighlight(themeColour(kExplorerBarSpecialGroupHighlightForecolor));
+        setLblNotHighlight(themeColour(kExplorerBarSpecialGroupNotHighlightForecolor));
+        d->imgBackground->setPicture(themePicture(kExplorerBarSpecialGroupBackgroundPicture));
     } else {
-        setImgCollapseHighlighted(themePicture("ExplorerBar.NormalGroupCollapseHighlight.Picture"));
-        setImgCollapseNotHighlighted(themePicture("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
-        setImgExpandHighlighted(themePicture("ExplorerBar.NormalGroupExpandHighlight.Picture"));
-        setImgExpandNotHighlighted(themePicture("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
-        setLblHighlight(themeColour("ExplorerBar.NormalGroupHighlight.Forecolor"));
-        setLblNotHighlight(themeColour("ExplorerBar.NormalGroupNotHighlight.Forecolor"));
-        d->imgBackground->setPicture(themePicture("ExplorerBar.NormalGroupBackground.Picture"));
+        setImgCollapseHighlighted(themePicture(kExplorerBarNormalGroupCollapseHighlightPicture));
+        setImgCollapseNotHighlighted(themePicture(kExplorerBarNormalGroupCollapseNotHighlightPicture));
+        setImgExpandHighlighted(themePicture(kExplorerBarNormalGroupExpandHighlightPicture));
+        setImgExpandNotHighlighted(themePicture(kExplorerBarNormalGroupExpandNotHighlightPicture));
+        setLblHighlight(themeColour(kExplorerBarNormalGroupHighlightForecolor));
+        setLblNotHighlight(themeColour(kExplorerBarNormalGroupNotHighlightForecolor));
+        d->imgBackground->setPicture(themePicture(kExplorerBarNormalGroupBackgroundPicture));
     }
     // The focus rectangle in the caption's colour, as the navigation bar draws its own.
     d->cmdFocus->setFocusColour(d->notHighlightColour);

@@ -15,6 +15,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemePalette_p.h"
 
 #include <QDataStream>
@@ -668,7 +669,7 @@ void CorvaneNavBar::onShrinkButtonClicked(bool shrunk)
 
 void CorvaneNavBar::ChangeTheme()
 {
-    setBorderColor(themeColour("CorvaneNavBar.BorderColor"));
+    setBorderColor(themeColour(kCorvaneNavBarBorderColor));
     // The pane area lies under the application's controls, which wear the theme's palette.
     ThemePalette::followPage(d->panes, 0xFFFFFF);
     for (QWidget *pane : d->panes->pages())

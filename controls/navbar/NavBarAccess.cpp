@@ -6,6 +6,7 @@
 #include "ShrinkMode_p.h"
 #include "SplitterHorizontal_p.h"
 #include "controls/basics/TitleBars.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QKeyEvent>
 
@@ -16,7 +17,7 @@ namespace {
 // the buttons and the strip; on the title bar, the title's caption colour.
 int paneFocusColour(bool selected)
 {
-    return themeColour(selected ? "PanelButton.Selected.FontColor" : "PanelButton.NotSelected.FontColor");
+    return themeColour(selected ? kPanelButtonSelectedFontColor : kPanelButtonNotSelectedFontColor);
 }
 
 QRect placeIn(const QWidget *bar, const QWidget *w)
@@ -107,7 +108,7 @@ ControlItem NavBarAccess::item(int index) const
         it.state.checkable = true;
         it.state.checked = shrink->Shrunk();
         it.actions = {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()};
-        it.focusColour = themeColour("Title.FontColor");
+        it.focusColour = themeColour(kTitleFontColor);
         break;
     }
     case CaptionItem:

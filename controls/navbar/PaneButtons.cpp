@@ -10,6 +10,7 @@
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QChildEvent>
 #include <QCursor>
@@ -159,20 +160,20 @@ void PaneButtonPanel::noteState(PaneButtonBase *button, int state)
 PanelButtonTheme PanelButtonTheme::current()
 {
     PanelButtonTheme t;
-    t.focusedSelected = themePicture("PanelButton.FocusedSelected.Picture");
-    t.focusedNotSelected = themePicture("PanelButton.FocusedNotSelected.Picture");
-    t.notFocusedSelected = themePicture("PanelButton.NotFocusedSelected.Picture");
-    t.selectedColour = themeColour("PanelButton.Selected.FontColor");
-    t.notSelectedColour = themeColour("PanelButton.NotSelected.FontColor");
+    t.focusedSelected = themePicture(kPanelButtonFocusedSelectedPicture);
+    t.focusedNotSelected = themePicture(kPanelButtonFocusedNotSelectedPicture);
+    t.notFocusedSelected = themePicture(kPanelButtonNotFocusedSelectedPicture);
+    t.selectedColour = themeColour(kPanelButtonSelectedFontColor);
+    t.notSelectedColour = themeColour(kPanelButtonNotSelectedFontColor);
     return t;
 }
 
 OverflowPanelButtonTheme OverflowPanelButtonTheme::current()
 {
     OverflowPanelButtonTheme t;
-    t.focusedSelected = themePicture("OverflowPanelButton.FocusedSelected.Picture");
-    t.focusedNotSelected = themePicture("OverflowPanelButton.FocusedNotSelected.Picture");
-    t.notFocusedSelected = themePicture("OverflowPanelButton.NotFocusedSelected.Picture");
+    t.focusedSelected = themePicture(kOverflowPanelButtonFocusedSelectedPicture);
+    t.focusedNotSelected = themePicture(kOverflowPanelButtonFocusedNotSelectedPicture);
+    t.notFocusedSelected = themePicture(kOverflowPanelButtonNotFocusedSelectedPicture);
     return t;
 }
 
@@ -330,7 +331,7 @@ bool Panel::Init()
 
 void Panel::ChangeTheme()
 {
-    setPicture(themePicture("Panel.Background.Picture"));
+    setPicture(themePicture(kPanelBackgroundPicture));
     m_theme = PanelButtonTheme::current();
     nextThemeGeneration();
     for (const QPointer<PaneButtonBase> &b : notIdle())
@@ -597,10 +598,10 @@ bool OverflowPanel::Init()
 // styles draw menus from their own palette roles, some not at all.
 static QString paneMenuStyleSheet()
 {
-    const QColor back = toQColor(themeColour("PanelVertical.NotFocused.BackColor"));
-    const QColor hover = toQColor(themeColour("PanelVertical.Focused.BackColor"));
-    const QColor text = toQColor(themeColour("PanelVertical.FontColor"));
-    const QColor border = toQColor(themeColour("CorvaneNavBar.BorderColor"));
+    const QColor back = toQColor(themeColour(kPanelVerticalNotFocusedBackColor));
+    const QColor hover = toQColor(themeColour(kPanelVerticalFocusedBackColor));
+    const QColor text = toQColor(themeColour(kPanelVerticalFontColor));
+    const QColor border = toQColor(themeColour(kCorvaneNavBarBorderColor));
     QColor dim = text;
     dim.setRgbF((text.redF() + back.redF()) / 2, (text.greenF() + back.greenF()) / 2, (text.blueF() + back.blueF()) / 2);
     auto hex = [](const QColor &c) { return c.name(QColor::HexRgb); };
@@ -616,8 +617,8 @@ static QString paneMenuStyleSheet()
 void OverflowPanel::ChangeTheme()
 {
     m_menuStyle = paneMenuStyleSheet();
-    setPicture(themePicture("OverflowPanel.Background.Picture"));
-    m_menuButton->imgPicture()->setPicture(themePicture("OverflowPanel.MenuButton.Picture"));
+    setPicture(themePicture(kOverflowPanelBackgroundPicture));
+    m_menuButton->imgPicture()->setPicture(themePicture(kOverflowPanelMenuButtonPicture));
     m_theme = OverflowPanelButtonTheme::current();
     nextThemeGeneration();
     m_menuButton->syncTheme();

@@ -3,6 +3,7 @@
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/RotatedLabel_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QMouseEvent>
 
@@ -53,10 +54,10 @@ bool ShrinkButton::Init()
 
 void ShrinkButton::ChangeTheme()
 {
-    m_focusedShrunk = themePicture("ShrinkButton.FocusedShrunk.Picture");
-    m_focusedNotShrunk = themePicture("ShrinkButton.FocusedNotShrunk.Picture");
-    m_notFocusedShrunk = themePicture("ShrinkButton.NotFocusedShrunk.Picture");
-    m_notFocusedNotShrunk = themePicture("ShrinkButton.NotFocusedNotShrunk.Picture");
+    m_focusedShrunk = themePicture(kShrinkButtonFocusedShrunkPicture);
+    m_focusedNotShrunk = themePicture(kShrinkButtonFocusedNotShrunkPicture);
+    m_notFocusedShrunk = themePicture(kShrinkButtonNotFocusedShrunkPicture);
+    m_notFocusedNotShrunk = themePicture(kShrinkButtonNotFocusedNotShrunkPicture);
     ChangeBackground(false);
 }
 
@@ -108,9 +109,9 @@ bool PanelVertical::Init()
 
 void PanelVertical::ChangeTheme()
 {
-    m_focused = themeColour("PanelVertical.Focused.BackColor");
-    m_notFocused = themeColour("PanelVertical.NotFocused.BackColor");
-    m_label->setForeColor(themeColour("PanelVertical.FontColor"));
+    m_focused = themeColour(kPanelVerticalFocusedBackColor);
+    m_notFocused = themeColour(kPanelVerticalNotFocusedBackColor);
+    m_label->setForeColor(themeColour(kPanelVerticalFontColor));
     setBackColor(m_notFocused);
 }
 

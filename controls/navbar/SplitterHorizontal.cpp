@@ -5,6 +5,7 @@
 #include "platform/Logging_p.h"
 #include "platform/MessageBox_p.h"
 #include "platform/PictureWidget.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -83,8 +84,8 @@ bool SplitterHorizontal::Init()
 
 void SplitterHorizontal::ChangeTheme()
 {
-    m_background->setPicture(themePicture("Splitter.Background.Picture"));
-    m_gripper->setPicture(themePicture("Splitter.Gripper.Picture"));
+    m_background->setPicture(themePicture(kSplitterBackgroundPicture));
+    m_gripper->setPicture(themePicture(kSplitterGripperPicture));
     resizeEvent(nullptr); // the gripper's size comes from its picture
 }
 

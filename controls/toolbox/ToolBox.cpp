@@ -10,6 +10,7 @@
 #include "platform/RunTimeChildren_p.h"
 #include "platform/SavedState_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemePalette_p.h"
 
 #include <QCoreApplication>
@@ -376,14 +377,14 @@ bool Title::Init()
 
 void Title::ChangeTheme()
 {
-    setBorderColor(themeColour("Title.BorderColor"));
-    const int left = themePixels("Title.Background.Left");
+    setBorderColor(themeColour(kTitleBorderColor));
+    const int left = themePixels(kTitleBackgroundLeft);
     Anchoring::suspend(d->background);
     setGeometryNow(d->background, left, d->background->y(), width() - left - 1, d->background->height());
-    d->background->setPicture(themePicture("ToolTitle.Background.Picture"));
+    d->background->setPicture(themePicture(kToolTitleBackgroundPicture));
     Anchoring::set(d->background, AnchorAll);
-    setTextColour(d->caption, themeColour("ToolTitle.FontColor"));
-    d->focus->setFocusColour(themeColour("ToolTitle.FontColor"));
+    setTextColour(d->caption, themeColour(kToolTitleFontColor));
+    d->focus->setFocusColour(themeColour(kToolTitleFontColor));
 }
 
 void Title::setOpen(bool open, const QString &signPicture, bool force)
@@ -519,8 +520,8 @@ void ToolBox::ReArrangeTitles()
     const int H = height();
     const int a = d->panes->ActivePage();
     const QList<toolbox::Title *> all = titleList();
-    const QString minus = themePicture("Signs.Minus.Picture");
-    const QString plus = themePicture("Signs.Plus.Picture");
+    const QString minus = themePicture(kSignsMinusPicture);
+    const QString plus = themePicture(kSignsPlusPicture);
 
     // Only titles count: any other child the application put on the toolbox is left alone.
     int y = 0;
@@ -574,15 +575,15 @@ void ToolBox::ReArrangeTitles()
 void ToolBox::updateSigns()
 {
     const int a = ActivePage();
-    const QString minus = themePicture("Signs.Minus.Picture");
-    const QString plus = themePicture("Signs.Plus.Picture");
+    const QString minus = themePicture(kSignsMinusPicture);
+    const QString plus = themePicture(kSignsPlusPicture);
     for (toolbox::Title *t : titleList())
         t->setOpen(t->TitleID() == a, t->TitleID() == a ? minus : plus);
 }
 
 void ToolBox::ChangeTheme()
 {
-    setBorderColor(themeColour("Container.BorderColor"));
+    setBorderColor(themeColour(kContainerBorderColor));
     // The pages lie under the application's controls, which wear the theme's palette.
     for (QWidget *page : d->panes->pages())
         ThemePalette::followPage(qobject_cast<Container *>(page), 0xFFFFFF);

@@ -8,6 +8,7 @@
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
+#include "theme/ThemeKeyIds_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -135,7 +136,7 @@ PictureWidget *StackButton::imgPicture() const { return d->picture; }
 QString StackButton::Caption() const { return d->caption->text(); }
 QString StackButton::Picture() const { return d->picture->Picture(); }
 
-void StackButton::ChangeTheme() { d->background->setPicture(themePicture("ZoomNavBar.StackButton.Picture")); }
+void StackButton::ChangeTheme() { d->background->setPicture(themePicture(kZoomNavBarStackButtonPicture)); }
 
 // ---------------------------------------------------------------------------------------------
 // StackContainer

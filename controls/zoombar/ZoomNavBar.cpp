@@ -13,6 +13,7 @@
 #include "platform/SavedState_p.h"
 #include "platform/SearchPath_p.h"
 #include "platform/StartUp_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QCursor>
@@ -408,7 +409,7 @@ void SeparatorImage::ChangeTheme()
 {
     const bool reflected =
         parentWidget() && parentWidget()->objectName().compare(QLatin1String("cntReflected"), Qt::CaseInsensitive) == 0;
-    setPicture(themePicture(reflected ? "ZoomNavBar.ReflectedSeparator.Picture" : "ZoomNavBar.Separator.Picture"));
+    setPicture(themePicture(reflected ? kZoomNavBarReflectedSeparatorPicture : kZoomNavBarSeparatorPicture));
 }
 
 void SeparatorImage::paintEvent(QPaintEvent *)
@@ -580,8 +581,8 @@ bool ZoomNavBar::Init()
 
 void ZoomNavBar::ChangeTheme()
 {
-    d->background->setBorderColor(themeColour("Container.BorderColor"));
-    d->background->setPicture(themePicture("ZoomNavBar.Bar.Picture"));
+    d->background->setBorderColor(themeColour(kContainerBorderColor));
+    d->background->setPicture(themePicture(kZoomNavBarBarPicture));
     // Separators and stack entries theme themselves: the theme walk reaches each of them.
 }
 

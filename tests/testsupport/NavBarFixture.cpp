@@ -2,6 +2,7 @@
 
 #include "controls/basics/ThemedForm.h"
 #include "platform/HostWindow.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
@@ -53,6 +54,12 @@ CorvaneNavBar *NavBarFixture::open(int panes, CorvaneNavBar *bar, QSize formSize
     return m_bar;
 }
 
-QString NavBarFixture::picture(const char *key) { return themePicture(key); }
+QString NavBarFixture::picture(const char *key)
+{
+    const PictureKey typed(key);
+    if (typed.index() < 0)
+        qFatal("NavBarFixture::picture: %s is not a picture key of the table", key);
+    return themePicture(typed);
+}
 
 } // namespace corvane::test

@@ -31,7 +31,8 @@ public:
     ThemedForm *form() const { return m_form; }
     CorvaneNavBar *bar() const { return m_bar; }
 
-    // The picture path the active theme gives a member, as controls receive it.
+    // The picture path the active theme gives a picture key of the table (given as text), as
+    // controls receive it.
     static QString picture(const char *key);
 
 private:
