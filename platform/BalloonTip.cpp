@@ -123,6 +123,32 @@ void BalloonTip::Private::appear()
     present(control, control ? globalRectOf(control) : QRect(at, QSize(1, 1)), true);
 }
 
+namespace {
+// What the tip should leave uncovered where it can: the controls around the one that owns it (or
+// around the control it marks, when that is not inside its owner), at every level up to their
+// window: those beside it, those beside its container, and so on up to the window's own children
+// such as a status bar. The owner's own parts are not among them (its tip may stand on them),
+// nor is what shares the room of the control at that level (a background picture beneath it).
+QList<QRect> controlsAround(const QWidget *owner, const QWidget *control)
+{
+    QList<QRect> around;
+    const QWidget *from = owner && !owner->isWindow() && (owner == control || owner->isAncestorOf(control)) ? owner : control;
+    for (const QWidget *w = from; w && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QRect own = globalRectOf(w);
+        const QObjectList siblings = w->parentWidget()->children();
+        for (const QObject *o : siblings) {
+            const auto *sibling = qobject_cast<const QWidget *>(o);
+            if (!sibling || sibling == w || sibling->isWindow() || !sibling->isVisible() || sibling->size().isEmpty())
+                continue;
+            const QRect r = globalRectOf(sibling);
+            if (!r.intersects(own))
+                around.append(r);
+        }
+    }
+    return around;
+}
+} // namespace
+
 void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, bool fresh)
 {
     if (text.isEmpty() && title.isEmpty()) {
@@ -138,7 +164,8 @@ void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, boo
     const QSize size = w->setContent({title, text, iconPicture(screen), maxWidth, balloon});
     const QRect area = screen ? screen->availableGeometry()
                               : QRect(pointOf(anchorRect, position) - QPoint(10000, 10000), QSize(20000, 20000));
-    const TipPlacement g = placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area});
+    const TipPlacement g =
+        placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area, controlsAround(qobject_cast<QWidget *>(q->parent()), control)});
     tip = g.tip;
     markedRect = anchorRect;
     w->setPlacement(g);

@@ -2,6 +2,8 @@
 
 #include "BalloonTip_p.h"
 
+#include <algorithm>
+
 namespace corvane::balloontip {
 
 namespace {
@@ -82,25 +84,19 @@ QPoint pointOf(const QRect &r, int placement)
     }
 }
 
-TipPlacement placeTip(const PlacementRequest &request)
+namespace {
+
+bool coversAny(const QList<QRect> &avoid, const QRect &window)
+{
+    return std::any_of(avoid.cbegin(), avoid.cend(), [&window](const QRect &r) { return r.intersects(window); });
+}
+
+// The window on one side of the point, above or below it (sideways: left or right of it).
+TipPlacement placeOn(const PlacementRequest &request, QPoint marked, bool sideways, bool up, int along, int gap)
 {
     const QRect &screen = request.screen;
-    const QPoint marked = pointOf(request.anchor, request.position);
     // A point off the screen (a control partly outside it) is pointed at from the nearest edge.
     const QPoint p(qBound(screen.left(), marked.x(), screen.right()), qBound(screen.top(), marked.y(), screen.bottom()));
-    const int gap = qRound((1.0 - qBound(0.0, request.offsetFactor, 1.0)) * kStemLength);
-    bool sideways = false, up = true;
-    int along = 0;
-    switch (request.alignment) {
-    case BalloonTip::TopLeft: along = -1; break;
-    case BalloonTip::TopRight: along = 1; break;
-    case BalloonTip::BottomRight: up = false; along = 1; break;
-    case BalloonTip::BottomLeft: up = false; along = -1; break;
-    case BalloonTip::BottomCentre: up = false; break;
-    case BalloonTip::TopCentre: break;
-    case BalloonTip::LeftCentre: sideways = true; break;
-    case BalloonTip::RightCentre: sideways = true; up = false; break;
-    }
     TipPlacement g;
     if (!sideways) {
         g = placeAcross(request.size, up, along, p, gap, request.balloon, screen);
@@ -115,6 +111,43 @@ TipPlacement placeTip(const PlacementRequest &request)
     }
     g.marked = marked;
     return g;
+}
+
+} // namespace
+
+TipPlacement placeTip(const PlacementRequest &request)
+{
+    const QPoint marked = pointOf(request.anchor, request.position);
+    const int gap = qRound((1.0 - qBound(0.0, request.offsetFactor, 1.0)) * kStemLength);
+    bool sideways = false, up = true;
+    int along = 0;
+    switch (request.alignment) {
+    case BalloonTip::TopLeft: along = -1; break;
+    case BalloonTip::TopRight: along = 1; break;
+    case BalloonTip::BottomRight: up = false; along = 1; break;
+    case BalloonTip::BottomLeft: up = false; along = -1; break;
+    case BalloonTip::BottomCentre: up = false; break;
+    case BalloonTip::TopCentre: break;
+    case BalloonTip::LeftCentre: sideways = true; break;
+    case BalloonTip::RightCentre: sideways = true; up = false; break;
+    }
+    const TipPlacement g = placeOn(request, marked, sideways, up, along, gap);
+    if (!coversAny(request.avoid, g.window))
+        return g;
+    // It would cover a control: the other side of the anchor, pointing at the anchor's edge there,
+    // if that side has room on the screen and covers none; else as it stands.
+    const bool side = g.flipped ? !up : up;
+    const QRect &a = request.anchor;
+    QPoint other = marked;
+    if (sideways)
+        other.setX(side ? a.right() : a.left());
+    else
+        other.setY(side ? a.bottom() : a.top());
+    TipPlacement alternative = placeOn(request, other, sideways, !side, along, gap);
+    if (alternative.flipped || coversAny(request.avoid, alternative.window))
+        return g;
+    alternative.flipped = side == up;
+    return alternative;
 }
 
 } // namespace corvane::balloontip

@@ -3,8 +3,11 @@
 // screen's available area and the settings (Position, Alignment, VerticalOffsetFactor, Style).
 // The window stays on the screen: it flips to the other side of the marked point when only that
 // side has room, slides along the screen's edge with the stem following the point, and when
-// neither side has room it stays on the screen with the stem short of the point.
+// neither side has room it stays on the screen with the stem short of the point. A window that
+// would cover one of the rectangles to avoid (the controls around the anchor) stands on the anchor's
+// other side instead, marking the anchor's edge there, when only that side has room and covers none.
 
+#include <QList>
 #include <QPoint>
 #include <QPolygonF>
 #include <QRect>
@@ -27,6 +30,7 @@ struct PlacementRequest {
     bool balloon = true;      // false: a rectangle, no stem
     QSize size;               // the body, content and padding
     QRect screen;             // the available area of the anchor's screen, global
+    QList<QRect> avoid;       // global: controls the window covers only when the other side is no better
 };
 
 struct TipPlacement {
@@ -35,7 +39,7 @@ struct TipPlacement {
     QPolygonF stem;        // window coordinates, on pixel centres; empty for a rectangle
     QPoint tip;            // global: the stem's tip; for a rectangle the point of its edge that stands for it
     QPoint marked;         // global: the point of the anchor that is marked
-    bool flipped = false;  // on the other side of the point than asked: only that side had room
+    bool flipped = false;  // on the other side than asked: only that side had room, or covered no control
 };
 
 TipPlacement placeTip(const PlacementRequest &request);

@@ -1,18 +1,23 @@
 #include "CorvaneNavBarExample.h"
 
 #include "ExampleMain.h"
+#include "FormTitleStyle.h"
 #include "SampleSettings.h"
 #include "controls/basics/ThemedButton.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
+#include "platform/PictureCache_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace corvane::sample {
 
@@ -58,15 +63,29 @@ void DeclareSamplePanes(CorvaneNavBar *bar)
 
 CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
     : QWidget(parent),
-      m_bar(new ThemedCorvaneNavBar(this)),
-      m_title(new corvane::Title(this)),
-      m_changeTheme(new ThemedButton(tr("Change Theme"), this)),
-      m_close(new ThemedButton(tr("Close"), this))
+      m_scroll(new QScrollArea(this)),
+      m_content(new QWidget),
+      m_bar(new ThemedCorvaneNavBar(m_content)),
+      m_title(new corvane::Title(m_content)),
+      m_changeTheme(new ThemedButton(tr("Change Theme"), m_content)),
+      m_close(new ThemedButton(tr("Close"), m_content))
 {
     setObjectName(QStringLiteral("CorvaneNavBarExample"));
     setWindowTitle(tr("Test Entry Form"));
     const int sideLeft = kMargin + kBarWidth + kMargin;
     m_designSize = QSize(sideLeft + kSideWidth + kMargin, kMargin + kBarHeight + kMargin);
+
+    // The controls follow the form down to its design size; below it the area scrolls.
+    m_scroll->setObjectName(QStringLiteral("scrForm"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_content->setObjectName(QStringLiteral("cntForm"));
+    m_content->setMinimumSize(m_designSize);
+    m_content->resize(m_designSize);
+    m_scroll->setWidget(m_content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
     resize(m_designSize);
 
     m_bar->setObjectName(QStringLiteral("ctrThemedCorvaneNavBar"));
@@ -98,6 +117,29 @@ CorvaneNavBarExample::~CorvaneNavBarExample()
         rememberState(m_bar);
 }
 
+FormTitleStyle *CorvaneNavBarExample::titleStyle() const
+{
+    const QWidget *window = parentWidget();
+    return window ? qobject_cast<FormTitleStyle *>(window->style()) : nullptr;
+}
+
+void CorvaneNavBarExample::ChangeTheme()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub)
+        return;
+    FormTitleStyle *style = titleStyle();
+    if (!style) {
+        style = new FormTitleStyle(sub->style()->name());
+        style->setParent(sub); // goes with the window it draws
+        sub->setStyle(style);
+    }
+    const qreal ratio = sub->devicePixelRatioF();
+    style->setLook(PictureCache::pixmap(themePicture("Title.Background.Picture"), ratio),
+                   toQColor(themeColour("Title.FontColor")));
+    sub->update();
+}
+
 bool CorvaneNavBarExample::Init()
 {
     m_title->setCaption(tr("Sample Form"));
@@ -114,6 +156,12 @@ QMdiSubWindow *CorvaneNavBarExample::Show()
     if (!host->isVisible())
         host->show(); // lays the main window out, so the form can be centred in it
     QMdiSubWindow *sub = host->openForm(this);
+    if (!sub)
+        return nullptr;
+    // A main window smaller than the form scrolls to it rather than cutting it off.
+    host->mdiArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    host->mdiArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ChangeTheme(); // the window's title bar, now that there is one
     const QRect area = host->mdiArea()->viewport()->rect();
     QRect frame = sub->frameGeometry();
     frame.moveCenter(area.center());

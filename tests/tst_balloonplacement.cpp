@@ -1,7 +1,8 @@
 // Where the balloon tip's window stands, as a pure function: room on each side of the marked
 // point, flips to the other side, slides along the screen's edge with the stem following the
 // point, the stem short of the point by the offset factor, a rectangle without stem, a point off
-// the screen, and a screen too small for either side.
+// the screen, a screen too small for either side, and the other side of the anchor when the
+// window would cover a control there is none on that side.
 
 #include "platform/BalloonTipPlacement_p.h"
 #include "platform/BalloonTip_p.h"
@@ -18,6 +19,8 @@ class TestBalloonPlacement : public QObject
 private Q_SLOTS:
     void placement_data();
     void placement();
+    void avoidsControls_data();
+    void avoidsControls();
 };
 
 namespace {
@@ -123,6 +126,62 @@ void TestBalloonPlacement::placement()
     const int start = across ? g.body.left() : g.body.top();
     const int end = across ? g.body.right() : g.body.bottom();
     QVERIFY2(from >= start + kRadius && to <= end - kRadius + 1, qPrintable(QStringLiteral("%1..%2").arg(from).arg(to)));
+}
+
+void TestBalloonPlacement::avoidsControls_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<int>("alignment"); // the point marked: the same placement
+    QTest::addColumn<QList<QRect>>("avoid");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("tip");
+    QTest::addColumn<bool>("flipped");
+    // The body is 100 x 40; above kIcon the window is (448, 349, 100, 52).
+    using B = BalloonTip;
+    const QRect above(300, 330, 400, 40), below(300, 530, 400, 40);
+    QTest::newRow("no control: as asked") << kIcon << int(B::TopCentre) << QList<QRect>{} << QRect(448, 349, 100, 52)
+                                          << QPoint(498, 400) << false;
+    QTest::newRow("a control clear of it: as asked")
+        << kIcon << int(B::TopCentre) << QList<QRect>{QRect(300, 300, 400, 49), QRect(560, 340, 40, 60)}
+        << QRect(448, 349, 100, 52) << QPoint(498, 400) << false;
+    QTest::newRow("a control above: below the anchor, from its bottom edge")
+        << kIcon << int(B::TopCentre) << QList<QRect>{above} << QRect(448, 495, 100, 52) << QPoint(498, 495) << true;
+    QTest::newRow("a control below: above the anchor, from its top edge")
+        << kIcon << int(B::BottomCentre) << QList<QRect>{below} << QRect(448, 349, 100, 52) << QPoint(498, 400)
+        << true;
+    QTest::newRow("controls on both sides: as asked")
+        << kIcon << int(B::TopCentre) << QList<QRect>{above, below} << QRect(448, 349, 100, 52) << QPoint(498, 400)
+        << false;
+    QTest::newRow("a control above, no room below: as asked")
+        << QRect(450, 700, 96, 80) << int(B::TopCentre) << QList<QRect>{QRect(300, 640, 400, 20)}
+        << QRect(448, 649, 100, 52) << QPoint(498, 700) << false;
+    QTest::newRow("a control on the left: right of the anchor")
+        << kIcon << int(B::LeftCentre) << QList<QRect>{QRect(300, 420, 100, 60)} << QRect(545, 428, 112, 40)
+        << QPoint(545, 448) << true;
+    QTest::newRow("no room above, a control below: below as the screen asks")
+        << QRect(450, 20, 96, 96) << int(B::TopCentre) << QList<QRect>{QRect(300, 40, 400, 20)}
+        << QRect(448, 20, 100, 52) << QPoint(498, 20) << true;
+}
+
+void TestBalloonPlacement::avoidsControls()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(int, alignment);
+    QFETCH(QList<QRect>, avoid);
+    QFETCH(QRect, window);
+    QFETCH(QPoint, tip);
+    QFETCH(bool, flipped);
+
+    PlacementRequest request{anchor, alignment, alignment, 1.0, true, QSize(100, 40), kScreen};
+    request.avoid = avoid;
+    const TipPlacement g = placeTip(request);
+    QCOMPARE(g.window, window);
+    QCOMPARE(g.tip, tip);
+    QCOMPARE(g.flipped, flipped);
+    QCOMPARE(g.stem.at(1), QPointF(g.tip - g.window.topLeft()) + QPointF(0.5, 0.5));
+    // The marked point lies on the anchor's edge that the stem comes from.
+    QVERIFY(anchor.contains(g.marked));
+    QCOMPARE(g.marked, tip);
 }
 
 QTEST_APPLESS_MAIN(TestBalloonPlacement)

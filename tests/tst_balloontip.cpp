@@ -103,6 +103,8 @@ private Q_SLOTS:
     void stemTipOnTheMarkedPoint_data();
     void stemTipOnTheMarkedPoint();
     void controlUnderPointerIsTakenWhenTheTipAppears();
+    void leavesTheControlsAroundItsOwnerUncovered_data();
+    void leavesTheControlsAroundItsOwnerUncovered();
     void anchorUnderThePointerIsKept_data();
     void anchorUnderThePointerIsKept();
     void translucencyIsAskedOncePerScreen();
@@ -508,6 +510,63 @@ void TestBalloonTip::stemTipOnTheMarkedPoint()
         QVERIFY(window->mask().contains(inStem - frame.topLeft()));
         QVERIFY(!window->mask().contains(QPoint(0, 0)));
     }
+}
+
+void TestBalloonTip::leavesTheControlsAroundItsOwnerUncovered_data()
+{
+    QTest::addColumn<bool>("controlBelow");
+    QTest::addColumn<bool>("stemAbove"); // the balloon above its icon, as asked
+    QTest::newRow("a control above: below the icon") << false << false;
+    QTest::newRow("controls above and below: above, as asked") << true << true;
+}
+
+// A window as the gallery lays it out: a background picture under everything, a control above a
+// zoom bar whose icon the tip marks from its top; the bar's own parts lie under and beside the icon.
+void TestBalloonTip::leavesTheControlsAroundItsOwnerUncovered()
+{
+    QFETCH(bool, controlBelow);
+    QFETCH(bool, stemAbove);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(QRect(area.topLeft() + QPoint(100, 100), QSize(400, 420)));
+    auto *background = new QWidget(&window);
+    background->setGeometry(0, 0, 400, 420);
+    auto *above = new QWidget(&window);
+    above->setGeometry(20, 20, 360, 175);
+    auto *bar = new QWidget(&window);
+    bar->setGeometry(20, 200, 360, 110);
+    auto *shelf = new QWidget(bar); // the bar's own part, under the icon
+    shelf->setGeometry(0, 60, 360, 40);
+    auto *icon = new QWidget(bar);
+    icon->setGeometry(150, 0, 96, 96);
+    auto *below = new QWidget(&window);
+    below->setGeometry(20, 315, 360, 60);
+    below->setVisible(controlBelow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    BalloonTip tip(bar);
+    tip.setShowDelay(0);
+    tip.setText(QStringLiteral("Customers"));
+    tip.setVerticalOffsetFactor(1.0);
+    tip.setAnchor(icon);
+    tip.setPositionStyle(BalloonTip::AtAnchor);
+    tip.setAlignment(BalloonTip::TopCentre);
+    tip.setPosition(BalloonTip::TopCentre);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    const QRect frame = tip.tipWindow()->geometry();
+    const QRect marked = globalRect(icon);
+    const int middle = marked.x() + marked.width() / 2;
+    if (stemAbove) {
+        QCOMPARE(tip.stemTip(), QPoint(middle, marked.top()));
+        QVERIFY(frame.bottom() <= marked.top());
+    } else {
+        QCOMPARE(tip.stemTip(), QPoint(middle, marked.bottom()));
+        QVERIFY(frame.top() >= marked.bottom());
+        QVERIFY(!frame.intersects(globalRect(above)));
+    }
+    tip.setVisible(false);
 }
 
 void TestBalloonTip::controlUnderPointerIsTakenWhenTheTipAppears()

@@ -1,7 +1,7 @@
 // The gallery's window as a user meets it: at every size from its minimum up to a large screen
 // no control overlaps another and the controls take the window's room; it opens at a size its
 // content fits; Tab goes through the controls in the order they are seen; a picked stack entry
-// is named by its caption. Run at scale 1 and, as tst_gallerywindow_scale2, at scale 2.
+// is named by its caption; the pictures' overlapping shapes show as one. Run at scale 1 and, as tst_gallerywindow_scale2, at scale 2.
 
 #include "GalleryDatabase.h"
 #include "GalleryIcons.h"
@@ -39,6 +39,8 @@ private slots:
     void tabFollowsTheControlsAsSeen();
     void linksShowTheFocus();
     void stackEntryIsNamedByItsCaption();
+    void overlappingShapesShowNoSeam_data();
+    void overlappingShapesShowNoSeam();
 
 private:
     QTemporaryDir m_run;
@@ -200,6 +202,30 @@ void tst_GalleryWindow::stackEntryIsNamedByItsCaption()
     w.zoomBar()->StackButtonClicked(entry->objectName()); // as the stack reports a pick
     const QString message = w.statusBar()->currentMessage();
     QVERIFY2(message.contains(entry->Caption()) && !message.contains(QLatin1String("\"catalogue\"")), qPrintable(message));
+}
+
+void tst_GalleryWindow::overlappingShapesShowNoSeam_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"customers48.png", "customers48@2x.png", "customers96.png", "customers96@2x.png"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// The customers glyph is two people, the second body overlapping the first. Across a row through
+// both bodies the glyph is one even colour: the overlap is no lighter, and no edge of either shape
+// shows inside the other.
+void tst_GalleryWindow::overlappingShapesShowNoSeam()
+{
+    QFETCH(QString, file);
+    const QImage icon(QDir(m_run.filePath(QStringLiteral("icons"))).filePath(file));
+    QVERIFY(!icon.isNull());
+    const int y = qRound(0.62 * icon.height());
+    const QColor first = icon.pixelColor(qRound(0.2 * icon.width()), y);
+    for (int x = qRound(0.2 * icon.width()); x <= qRound(0.78 * icon.width()); ++x) {
+        const QColor c = icon.pixelColor(x, y);
+        const int off = qAbs(c.red() - first.red()) + qAbs(c.green() - first.green()) + qAbs(c.blue() - first.blue());
+        QVERIFY2(off <= 3, qPrintable(QStringLiteral("%1 at x %2, %3 at the body's left").arg(c.name()).arg(x).arg(first.name())));
+    }
 }
 
 QTEST_MAIN(tst_GalleryWindow)

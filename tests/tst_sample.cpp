@@ -5,6 +5,7 @@
 #include "testsupport/ThemeFixture.h"
 #include "CorvaneNavBarExample.h"
 #include "ExampleMain.h"
+#include "FormTitleStyle.h"
 #include "SampleProgram.h"
 #include "SampleSettings.h"
 #include "ToolbarLauncher.h"
@@ -29,6 +30,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -93,6 +96,8 @@ private slots:
     void panes_data();
     void panes();
     void barFollowsTheFormsHeight();
+    void windowTitleBarFollowsTheTheme();
+    void smallerWindowsScroll();
     void closeEndsTheLoopAndReleasesLater();
     void changeTheme_data();
     void changeTheme();
@@ -236,14 +241,17 @@ void TestSample::form()
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Test Entry Form"));
 
-    auto *bar = qobject_cast<ThemedCorvaneNavBar *>(childByName(form, QStringLiteral("ctrThemedCorvaneNavBar")));
+    // The controls stand on the form's scrolled content.
+    QWidget *content = form->scrollArea()->widget();
+    QVERIFY(content && content->isAncestorOf(form->ctrThemedCorvaneNavBar()));
+    auto *bar = qobject_cast<ThemedCorvaneNavBar *>(childByName(content, QStringLiteral("ctrThemedCorvaneNavBar")));
     QVERIFY(bar);
-    auto *title = qobject_cast<Title *>(childByName(form, QStringLiteral("ctlTitle")));
+    auto *title = qobject_cast<Title *>(childByName(content, QStringLiteral("ctlTitle")));
     QVERIFY(title);
     QCOMPARE(title->Caption(), QStringLiteral("Sample Form"));
     QCOMPARE(title->findChild<QLabel *>(QStringLiteral("lblCaption"))->text(), QStringLiteral("Sample Form"));
     for (const auto &[name, text] : {std::pair{"cmdChangeTheme", "Change Theme"}, std::pair{"cmdClose", "Close"}}) {
-        auto *button = qobject_cast<QPushButton *>(childByName(form, QString::fromLatin1(name)));
+        auto *button = qobject_cast<QPushButton *>(childByName(content, QString::fromLatin1(name)));
         QVERIFY2(button, name);
         QCOMPARE(button->text(), QString::fromLatin1(text));
     }
@@ -322,6 +330,64 @@ void TestSample::barFollowsTheFormsHeight()
     QTRY_COMPARE(bar->height(), before.height() + 100);
     QCOMPARE(bar->width(), before.width());
     QCOMPARE(bar->pos(), before.topLeft());
+}
+
+void TestSample::windowTitleBarFollowsTheTheme()
+{
+    // Two themes with title pictures of one colour each, one with dark and one with light text.
+    const QColor moss(150, 190, 90), plum(90, 40, 80);
+    const auto theme = [](const char *name, QColor picture, int text) {
+        return ThemeSpec{QString::fromLatin1(name), {{QStringLiteral("TITLE_BACKGROUND"), png(QSize(8, 8), picture)},
+                                                     {QStringLiteral("TITLE_FONTCOLOR"), text}}};
+    };
+    m_fixture->writeThemes({theme("Moss", moss, 0x203010), theme("Plum", plum, 0xffffff)});
+    ThemesManager *manager = m_fixture->manager();
+    manager->setThemeNumber(1);
+    CorvaneNavBarExample *form = openSampleForm();
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    QVERIFY(sub);
+    const int barHeight = form->geometry().top();
+    QVERIFY(barHeight > 10);
+    // A spot of the title bar between the window's icon and its caption.
+    const QPoint spot(sub->width() / 6, barHeight / 2);
+    for (const auto &[number, colour, text] : {std::tuple{1, moss, QColor(0x10, 0x30, 0x20)},
+                                               std::tuple{2, plum, QColor(Qt::white)}}) {
+        manager->setThemeNumber(number);
+        const QImage shot = sub->grab().toImage();
+        const QColor seen = shot.pixelColor(spot * shot.devicePixelRatio());
+        QVERIFY2(qAbs(seen.red() - colour.red()) + qAbs(seen.green() - colour.green()) +
+                         qAbs(seen.blue() - colour.blue()) <= 12,
+                 qPrintable(QStringLiteral("theme %1: %2 in the title bar").arg(number).arg(seen.name())));
+        QVERIFY(form->titleStyle());
+        QCOMPARE(form->titleStyle()->captionColour(), text);
+    }
+    // The style draws the window it was made for only: the form's controls keep theirs.
+    QVERIFY(form->cmdClose()->style() != form->titleStyle());
+}
+
+void TestSample::smallerWindowsScroll()
+{
+    CorvaneNavBarExample *form = openSampleForm();
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    QScrollArea *area = form->scrollArea();
+    // The form down to the bar's width: the controls beside the bar are scrolled to, not cut off.
+    sub->resize(sub->minimumSizeHint());
+    QTRY_COMPARE(form->width(), form->minimumWidth());
+    QVERIFY(form->width() < form->sizeHint().width());
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QCOMPARE(area->widget()->size().width(), form->sizeHint().width());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    const QRect close(form->cmdClose()->mapTo(area->viewport(), QPoint()), form->cmdClose()->size());
+    QVERIFY2(area->viewport()->rect().contains(close), "the Close button can be scrolled into view");
+    // A main window smaller than the form scrolls to it too.
+    HostWindow *host = HostWindow::instance();
+    const QSize hostSize = host->size();
+    host->resize(sub->width() / 2, sub->height() / 2);
+    const bool scrolls = QTest::qWaitFor([host] {
+        return host->mdiArea()->verticalScrollBar()->isVisible() && host->mdiArea()->horizontalScrollBar()->isVisible();
+    });
+    host->resize(hostSize); // the main window lives on into the next tests
+    QVERIFY2(scrolls, "the main window shows scroll bars");
 }
 
 void TestSample::closeEndsTheLoopAndReleasesLater()

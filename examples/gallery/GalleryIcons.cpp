@@ -184,9 +184,21 @@ QImage render(const Glyph &g, int pixels)
     p.setPen(QPen(tile.darker(150), 1.0 / pixels));
     p.setBrush(shade);
     p.drawRoundedRect(square, 0.2, 0.2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 240));
-    drawGlyph(p, QString::fromLatin1(g.name));
+    // The glyph's shapes overlap (two people, a note's head and stem): drawn one by one in a
+    // translucent white, each overlap would be lighter and each edge inside another shape would
+    // show as a seam. They are drawn opaque on a layer of their own, which goes on the tile once.
+    QImage glyph(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter g2(&glyph);
+    g2.setRenderHint(QPainter::Antialiasing);
+    g2.scale(pixels, pixels);
+    g2.setPen(Qt::NoPen);
+    g2.setBrush(Qt::white);
+    drawGlyph(g2, QString::fromLatin1(g.name));
+    g2.end();
+    p.resetTransform();
+    p.setOpacity(240.0 / 255.0);
+    p.drawImage(0, 0, glyph);
     p.end();
     return image;
 }
