@@ -12,6 +12,7 @@
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
 #include "platform/PictureCache_p.h"
+#include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
 #include <QMdiArea>
@@ -135,8 +136,8 @@ void CorvaneNavBarExample::ChangeTheme()
         sub->setStyle(style);
     }
     const qreal ratio = sub->devicePixelRatioF();
-    style->setLook(PictureCache::pixmap(themePicture("Title.Background.Picture"), ratio),
-                   toQColor(themeColour("Title.FontColor")));
+    style->setLook(PictureCache::pixmap(themePicture(kTitleBackgroundPicture), ratio),
+                   toQColor(themeColour(kTitleFontColor)));
     sub->update();
 }
 

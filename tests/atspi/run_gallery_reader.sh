@@ -17,7 +17,9 @@ if [ "${1:-}" = "--inside" ]; then
     sleep 0.5
     # Under AddressSanitizer the leak check stays with the in-process tests: Qt's AT-SPI bridge
     # keeps D-Bus allocations to the end of the process.
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb HOME="$WORK" XDG_DATA_HOME="$WORK/data" "$1" >"$WORK/app.log" 2>&1 &
+    # The gallery is stopped by a signal, so its temporary folders stay behind: they go with WORK.
+    mkdir -p "$WORK/tmp"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb HOME="$WORK" XDG_DATA_HOME="$WORK/data" TMPDIR="$WORK/tmp" "$1" >"$WORK/app.log" 2>&1 &
     app=$!
     /usr/bin/python3 "$2"
     status=$?
