@@ -772,18 +772,18 @@ Made derive(const Recipe &recipe)
              tint(95, 0.06), tint(93, 0.08)};
         const double bandL = qBound(28.0, accent.L, 42.0);
         sp = {lch(bandL - 6, C, h), lch(bandL + 6, C, h), lch(bandL - 8, C, h), QColor(), QColor(),
-              lch(bandL + 22, C, h), lch(bandL + 6, C, h), lch(bandL + 40, C * 0.5, h), Qt::white,
+              lch(bandL + 8, C, h), lch(bandL - 2, C, h), lch(bandL + 40, C * 0.5, h), Qt::white,
               lch(96, sC * 0.2, sh), lch(82, sC * 0.45, sh), lch(90, sC * 0.3, sh), darkInk,
               tint(98, 0.03), tint(96, 0.05)};
     } else {
         n = {tint(38, 0.12), tint(28, 0.12), tint(46, 0.1), QColor(), QColor(),
-             tint(46, 0.1), tint(32, 0.1), tint(56, 0.1), lightInk,
-             lch(selectedL + 10, sC, sh), lch(selectedL - 4, sC, sh), lch(selectedL + 6, sC, sh), darkInk,
+             tint(40, 0.1), tint(30, 0.1), tint(56, 0.1), lightInk,
+             lch(selectedL + 12, sC, sh), lch(selectedL, sC, sh), lch(selectedL + 6, sC, sh), darkInk,
              tint(26, 0.08), tint(24, 0.08)};
         const double bandL = qBound(20.0, accent.L, 30.0);
         sp = {lch(bandL - 4, C * 0.6, h), lch(bandL + 6, C * 0.6, h), lch(bandL + 18, C * 0.5, h), QColor(), QColor(),
-              lch(bandL + 26, C * 0.6, h), lch(bandL + 10, C * 0.6, h), lch(bandL + 40, C * 0.4, h), Qt::white,
-              lch(selectedL + 10, sC, sh), lch(selectedL - 4, sC, sh), lch(selectedL + 6, sC, sh), darkInk,
+              lch(bandL + 10, C * 0.6, h), lch(bandL, C * 0.6, h), lch(bandL + 40, C * 0.4, h), Qt::white,
+              lch(selectedL + 12, sC, sh), lch(selectedL, sC, sh), lch(selectedL + 6, sC, sh), darkInk,
               tint(24, 0.1), tint(22, 0.1)};
     }
 
