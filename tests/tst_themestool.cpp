@@ -154,6 +154,11 @@ private slots:
     void compareLooksAtPixels();
     void shippedThemes();
     void shippedThemesLoad();
+    void madeThemePasses_data();
+    void madeThemePasses();
+    void newAddsTheme();
+    void newRefuses_data();
+    void newRefuses();
 };
 
 // Folders -> file -> folders -> file: the same tables, the same bytes; a BMP stays a BMP.
@@ -599,6 +604,161 @@ void TestThemesTool::shippedThemesLoad()
         }
     }
     QCOMPARE(log.messages(QStringLiteral("corvane.theme")), QStringList());
+}
+
+// A theme made from any accent, light or dark, passes the whole check: sizes, decoding, the double
+// sizes, the states apart and every caption and palette text role readable.
+void TestThemesTool::madeThemePasses_data()
+{
+    QTest::addColumn<QColor>("accent");
+    QTest::addColumn<bool>("dark");
+    auto add = [](const QString &what, const QColor &accent) {
+        for (const bool dark : {false, true})
+            QTest::addRow("%s %s %s", qPrintable(what), qPrintable(accent.name()), dark ? "dark" : "light") << accent << dark;
+    };
+    for (int hue = 0; hue < 360; hue += 30) {
+        add(QStringLiteral("saturated"), QColor::fromHsv(hue, 255, 230));
+        add(QStringLiteral("muted"), QColor::fromHsv(hue, 80, 150));
+    }
+    for (const char *grey : {"#000000", "#0A0A0A", "#1C1C1C", "#808080", "#F2F2F2", "#FAFAFA", "#FFFFFF"})
+        add(QStringLiteral("grey"), QColor(grey));
+    add(QStringLiteral("near white"), QColor("#FFF8E0"));
+    add(QStringLiteral("near black"), QColor("#000A18"));
+}
+
+void TestThemesTool::madeThemePasses()
+{
+    QFETCH(QColor, accent);
+    QFETCH(bool, dark);
+    ThemeMaker::Recipe recipe;
+    recipe.name = QStringLiteral("Made");
+    recipe.accent = accent;
+    recipe.dark = dark;
+    ThemeSet set;
+    QString error;
+    QVERIFY2(addMadeTheme(&set, recipe, &error), qPrintable(error));
+    const CheckResult r = themestool::check(set);
+    QVERIFY2(r.ok(), qPrintable(r.errors.join('\n')));
+    // A set of one theme draws the note that selection addresses six; the theme itself has none.
+    const QStringList aboutTheTheme = r.warnings.filter(QStringLiteral("theme 1 \"Made\""));
+    QVERIFY2(aboutTheTheme.isEmpty(), qPrintable(aboutTheTheme.join('\n')));
+    // The ordinary widgets' palette is given, not left to be worked out.
+    for (int k = 0; k < optionalThemeKeyCount(); ++k)
+        QVERIFY(set.themes[0].member(QLatin1String(optionalThemeKeys()[k].member)));
+    const QStringList adjusted = ThemeMaker::derive(recipe).adjusted;
+    if (!adjusted.isEmpty())
+        qInfo("%s", qPrintable(adjusted.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+ToolRun runTool(const QStringList &args)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(CORVANE_THEMES_TOOL), args);
+    ToolRun run;
+    if (!tool.waitForFinished(60000))
+        return run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.out = QString::fromUtf8(tool.readAllStandardOutput());
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+// The command adds a seventh theme after the shipped six, which keep their numbers and members; the
+// library loads the file and wears the new theme.
+void TestThemesTool::newAddsTheme()
+{
+    ThemeSet shipped;
+    QString error;
+    QVERIFY2(readThemeFolders(QStringLiteral(CORVANE_THEMES_DIR), &shipped, &error), qPrintable(error));
+    ThemeFixture fixture;
+    const QString file = fixture.path("Themes.xml");
+    QVERIFY2(writeThemesFile(shipped, file, &error), qPrintable(error));
+
+    const ToolRun run = runTool({"new", "--name", "Brand", "--accent", "#1E88E5", "--dark", "--into", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("theme 7 \"Brand\" added"), qPrintable(run.out));
+
+    ThemeSet after;
+    QVERIFY2(readThemesFile(file, &after, &error), qPrintable(error));
+    QCOMPARE(after.themes.size(), 7);
+    QCOMPARE(after.themes.last().name, QStringLiteral("Brand"));
+    ThemeSet firstSix = after;
+    firstSix.themes.removeLast();
+    QCOMPARE(compareThemeSets(shipped, firstSix), QStringList());
+    const CheckResult r = themestool::check(after);
+    QVERIFY2(r.ok(), qPrintable(r.errors.join('\n')));
+
+    corvane::test::LogCapture log;
+    ThemesManager *manager = fixture.manager();
+    QCOMPARE(manager->Themes().names().size(), 7);
+    QCOMPARE(manager->Themes().names().last(), QStringLiteral("Brand"));
+    manager->setActiveTheme(7);
+    QCOMPARE(manager->ActiveTheme(), 7);
+    for (int k = 0; k < themeKeyCount(); ++k) {
+        const QVariant v = manager->GetMember(QString::fromLatin1(themeKeys()[k].key));
+        if (themeKeys()[k].kind == MemberKind::Picture)
+            QVERIFY(!QImage(v.toString()).isNull());
+    }
+    QCOMPARE(log.messages(QStringLiteral("corvane.theme")), QStringList());
+}
+
+// A taken name, a bad accent or no name: a clear message, exit 1, the file as it was (or none).
+void TestThemesTool::newRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accent");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("taken name") << "Moss" << "#1E88E5" << true << "theme 2 is already named \"Moss\"";
+    QTest::newRow("taken name, other case") << "nightFALL" << "#1E88E5" << true << "theme 4 is already named \"Nightfall\"";
+    QTest::newRow("empty name") << "" << "#1E88E5" << true << "the theme needs a name";
+    QTest::newRow("name with space at its end") << "Brand " << "#1E88E5" << true << "begins or ends with white space";
+    QTest::newRow("accent without #") << "Brand" << "1E88E5" << true << "the accent 1E88E5 is not a colour written #RRGGBB";
+    QTest::newRow("accent short") << "Brand" << "#1E88E" << true << "is not a colour written #RRGGBB";
+    QTest::newRow("accent long") << "Brand" << "#1E88E5F" << true << "is not a colour written #RRGGBB";
+    QTest::newRow("accent by name") << "Brand" << "red" << true << "is not a colour written #RRGGBB";
+    QTest::newRow("accent not hex") << "Brand" << "#1G88E5" << true << "is not a colour written #RRGGBB";
+    QTest::newRow("bad accent, no file") << "Brand" << "#12" << false << "is not a colour written #RRGGBB";
+}
+
+void TestThemesTool::newRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accent);
+    QFETCH(bool, fileThere);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Themes.xml");
+    QByteArray before;
+    if (fileThere) {
+        ThemeSet shipped;
+        QString error;
+        QVERIFY2(readThemeFolders(QStringLiteral(CORVANE_THEMES_DIR), &shipped, &error), qPrintable(error));
+        QVERIFY2(writeThemesFile(shipped, file, &error), qPrintable(error));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    const ToolRun run = runTool({"new", "--name", name, "--accent", accent, "--into", file});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(QFile::exists(file), fileThere);
+    if (fileThere) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == before);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), fileThere ? QStringList{"Themes.xml"} : QStringList());
 }
 
 QTEST_MAIN(TestThemesTool)

@@ -1456,4 +1456,55 @@ QImage contactSheet(const ThemeSet &set, const QString &title, int scale)
     return sheet;
 }
 
+// ---- made themes ----------------------------------------------------------------------------
+
+Theme themeFromDrawn(const ThemeMaker::Drawn &drawn)
+{
+    Theme t;
+    t.name = drawn.name;
+    for (const ThemeMaker::Member &m : drawn.members)
+        t.members.append(Member{m.name, QString::number(m.value), m.png});
+    return t;
+}
+
+bool parseAccent(const QString &text, QColor *colour)
+{
+    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!pattern.match(text).hasMatch())
+        return false;
+    *colour = QColor(text);
+    return colour->isValid();
+}
+
+bool addMadeTheme(ThemeSet *set, const ThemeMaker::Recipe &recipe, QString *error)
+{
+    if (recipe.name.trimmed().isEmpty()) {
+        *error = QStringLiteral("the theme needs a name");
+        return false;
+    }
+    if (const QString why = nameProblem(recipe.name); !why.isEmpty()) {
+        *error = QStringLiteral("the theme name %1 %2").arg(shown(recipe.name), why);
+        return false;
+    }
+    if (!recipe.accent.isValid()) {
+        *error = QStringLiteral("the accent is no colour");
+        return false;
+    }
+    if (set->unmatchedRows > 0) {
+        *error = QStringLiteral("the file holds %1 member rows of no theme, which writing it anew would drop")
+                     .arg(set->unmatchedRows);
+        return false;
+    }
+    for (int i = 0; i < set->themes.size(); ++i)
+        if (set->themes[i].name.trimmed().compare(recipe.name.trimmed(), Qt::CaseInsensitive) == 0) {
+            *error = QStringLiteral("theme %1 is already named %2; choose another name")
+                         .arg(i + 1).arg(shown(set->themes[i].name));
+            return false;
+        }
+    Theme t = themeFromDrawn(ThemeMaker::make(recipe));
+    t.id = QString::number(set->themes.size() + 1);
+    set->themes.append(t);
+    return true;
+}
+
 } // namespace corvane::themestool

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "theme/ThemeMaker_p.h"
+
 namespace corvane::themestool {
 
 struct Member {
@@ -140,6 +142,17 @@ struct CheckResult {
 };
 // verbose: every contrast ratio, not only the lowest of each theme.
 CheckResult check(const ThemeSet &set, bool verbose = false);
+
+// ---- made themes ----------------------------------------------------------------------------
+
+// A theme worked out of colours by the library's theme maker, as the tool holds it.
+Theme themeFromDrawn(const ThemeMaker::Drawn &drawn);
+// "#RRGGBB" (six hex digits, nothing else) as a colour; false for anything else.
+bool parseAccent(const QString &text, QColor *colour);
+// Makes a theme from the recipe and appends it to the set: a new theme number after the others,
+// which keep theirs and their members. Refuses a name a theme of the set has (ignoring case and the
+// white space at its ends) and a set holding rows of no theme (a rewrite would drop them).
+bool addMadeTheme(ThemeSet *set, const ThemeMaker::Recipe &recipe, QString *error);
 
 // ---- review ---------------------------------------------------------------------------------
 

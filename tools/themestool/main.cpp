@@ -22,7 +22,10 @@ const char kUsage[] =
     "                                      caption contrast, hover and selection apart in every button family\n"
     "  sheet [--2x] <themes.xml> <out.png> a contact sheet of every picture, for review (--2x: for\n"
     "                                      screens of twice the density, with the @2x pictures)\n"
-    "  compare <a> <b>                     whether two themes files or folders hold the same themes\n";
+    "  compare <a> <b>                     whether two themes files or folders hold the same themes\n"
+    "  new --name <name> --accent '#RRGGBB' [--dark] [--into <themes.xml>]\n"
+    "                                      makes a theme of that accent and adds it to the themes file\n"
+    "                                      (default Themes.xml; made when it does not exist yet)\n";
 
 int usage()
 {
@@ -40,6 +43,44 @@ int fail(const QString &message)
 bool readEither(const QString &path, ThemeSet *set, QString *error)
 {
     return QFileInfo(path).isDir() ? readThemeFolders(path, set, error) : readThemesFile(path, set, error);
+}
+
+// new --name N --accent '#RRGGBB' [--dark] [--into file]: the file is written through the safe
+// writer once the theme is made, or not at all.
+int makeNew(const QStringList &args)
+{
+    corvane::ThemeMaker::Recipe recipe;
+    QString accentText, into = QStringLiteral("Themes.xml");
+    bool named = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--dark")) {
+            recipe.dark = true;
+        } else if (a == QLatin1String("--name") && hasValue) {
+            recipe.name = args[++i];
+            named = true;
+        } else if (a == QLatin1String("--accent") && hasValue) {
+            accentText = args[++i];
+        } else if (a == QLatin1String("--into") && hasValue) {
+            into = args[++i];
+        } else {
+            return usage();
+        }
+    }
+    if (!named || accentText.isEmpty())
+        return usage();
+    if (!parseAccent(accentText, &recipe.accent))
+        return fail(QStringLiteral("the accent %1 is not a colour written #RRGGBB").arg(accentText));
+    ThemeSet set;
+    QString error;
+    if (QFileInfo::exists(into) && !readThemesFile(into, &set, &error))
+        return fail(error);
+    if (!addMadeTheme(&set, recipe, &error) || !writeThemesFile(set, into, &error))
+        return fail(QStringLiteral("%1: %2").arg(into, error));
+    std::printf("%s: theme %d \"%s\" added\n", qPrintable(QDir::cleanPath(into)), int(set.themes.size()),
+                qPrintable(recipe.name));
+    return 0;
 }
 
 } // namespace
@@ -112,5 +153,7 @@ int main(int argc, char **argv)
         std::printf("%s and %s hold the same %d themes\n", qPrintable(args[0]), qPrintable(args[1]), int(set.themes.size()));
         return 0;
     }
+    if (command == QLatin1String("new"))
+        return makeNew(args);
     return usage();
 }
