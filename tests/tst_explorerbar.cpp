@@ -159,6 +159,8 @@ private Q_SLOTS:
     void pagesAsWidgets();
     void groupStartingCollapsed();
     void captionTakesTheMissingIconsPlace();
+    void partsHandedOutLookTheSame_data();
+    void partsHandedOutLookTheSame();
     void focusEnteringFromOutsideScrolls();
     void focusRefreshLeavesTheFocus();
     void hoverOverFocusedHeaderDoesNotScroll();
@@ -441,6 +443,80 @@ void tst_ExplorerBar::captionTakesTheMissingIconsPlace()
     delete without;
 }
 
+// The group draws its header picture, background and border lines itself until an accessor hands
+// one out. A group whose parts were handed out part way looks, at every step, as one that never
+// handed them out, and the parts stack as designed.
+void tst_ExplorerBar::partsHandedOutLookTheSame_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    for (const char *part : {"imgBackground", "linBottomBorder", "linLeftBorder", "linRightBorder", "imgTitle", "imgPicture"})
+        QTest::newRow(part) << QStringList{QString::fromLatin1(part)};
+    QTest::newRow("every part") << QStringList{"imgTitle", "linRightBorder", "imgPicture", "imgBackground", "linBottomBorder"};
+}
+
+void tst_ExplorerBar::partsHandedOutLookTheSame()
+{
+    QFETCH(QStringList, parts);
+    Column c(400, {150, 150});
+    ExplorerGroup *given = c.groups[0], *kept = c.groups[1];
+    kept->lblTitle()->setText(given->lblTitle()->text());
+    const auto drawn = [](QWidget *w) {
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const auto both = [&](const std::function<void(ExplorerGroup *)> &step) {
+        step(given);
+        step(kept);
+        QCoreApplication::processEvents();
+    };
+    both([](ExplorerGroup *g) { g->resize(190, g->height()); });
+    c.themes.themes().manager()->setThemeNumber(3);
+    const QImage before = drawn(given);
+    QCOMPARE(before, drawn(kept));
+
+    const QHash<QString, std::function<QWidget *(ExplorerGroup *)>> accessors{
+        {"imgBackground", [](ExplorerGroup *g) -> QWidget * { return g->imgBackground(); }},
+        {"linBottomBorder", [](ExplorerGroup *g) { return g->linBottomBorder(); }},
+        {"linLeftBorder", [](ExplorerGroup *g) { return g->linLeftBorder(); }},
+        {"linRightBorder", [](ExplorerGroup *g) { return g->linRightBorder(); }},
+        {"imgTitle", [](ExplorerGroup *g) -> QWidget * { return g->imgTitle(); }},
+        {"imgPicture", [](ExplorerGroup *g) -> QWidget * { return g->imgPicture(); }},
+    };
+    for (const QString &part : parts) {
+        QWidget *w = accessors.value(part)(given);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), part);
+        QCOMPARE(w->parentWidget(), given);
+        QCOMPARE(accessors.value(part)(given), w); // made once
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn(given), before);
+
+    // The parts stand where they were designed, in this order, among the group's children.
+    const QStringList designed{"imgBackground", "linBottomBorder", "linLeftBorder", "linRightBorder", "cntUserControls",
+                               "imgTitle", "cmdFocus", "lblTitle", "imgPicture", "shpMouseHandler"};
+    int last = -1;
+    for (QObject *o : given->children()) {
+        const int at = designed.indexOf(o->objectName());
+        QVERIFY2(at > last, qPrintable(o->objectName()));
+        last = at;
+    }
+
+    // What reaches the group later reaches the parts handed out.
+    both([](ExplorerGroup *g) { g->HighlightHeader(true); });
+    QCOMPARE(drawn(given), drawn(kept));
+    both([](ExplorerGroup *g) { g->Collapse(); });
+    QCOMPARE(drawn(given), drawn(kept));
+    both([](ExplorerGroup *g) { g->Expand(); });
+    both([](ExplorerGroup *g) { g->resize(210, 170); });
+    QCOMPARE(drawn(given), drawn(kept));
+    c.themes.themes().manager()->setThemeNumber(2);
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn(given), drawn(kept));
+}
+
 void tst_ExplorerBar::focusEnteringFromOutsideScrolls()
 {
     Column c(150, {120, 120, 200}, {1});
@@ -674,14 +750,27 @@ void tst_ExplorerBar::groupsOutOfViewTakeTheTheme()
     QCOMPARE(read->ImgExpandNotHighlighted(), header("ExplorerBar.NormalGroupExpandNotHighlight.Picture"));
     QCOMPARE(read->lblNotHighlightQColor(), toQColor(themeColour(kExplorerBarNormalGroupNotHighlightForecolor)));
 
-    // The parts as the group paints them, not through the accessors.
-    const auto *title = far->findChild<PictureWidget *>(QStringLiteral("imgTitle"));
-    const auto *background = far->findChild<PictureWidget *>(QStringLiteral("imgBackground"));
+    // The parts as the group paints them (its own painting, not its children's), not through the
+    // accessors: the header and, inside its border lines, the background, as their pictures draw.
     auto *caption = far->findChild<QLabel *>(QStringLiteral("lblTitle"));
     c.bar->Scroll(far->y(), far->height());
     QCoreApplication::processEvents();
-    QCOMPARE(title->Picture(), header("ExplorerBar.NormalGroupCollapseNotHighlight.Picture"));
-    QCOMPARE(background->Picture(), header("ExplorerBar.NormalGroupBackground.Picture"));
+    const auto own = [](QWidget *w, const QRect &r) {
+        QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w->render(&image, {}, QRegion(r), {});
+        return image;
+    };
+    const auto picture = [&own](const char *key, const QSize &size) {
+        PictureWidget twin(nullptr, PictureWidget::Fill);
+        twin.setPicture(header(key));
+        twin.resize(size);
+        return own(&twin, twin.rect());
+    };
+    const int w = far->width(), band = far->height() - 37 - 8;
+    QCOMPARE(own(far, QRect(0, 0, w, 37)), picture("ExplorerBar.NormalGroupCollapseNotHighlight.Picture", {w, 37}));
+    QCOMPARE(own(far, QRect(1, 37, w - 2, band)),
+             picture("ExplorerBar.NormalGroupBackground.Picture", {w, band}).copy(1, 0, w - 2, band));
 
     const QColor colour = toQColor(themeColour(kExplorerBarNormalGroupNotHighlightForecolor));
     QLabel twin(caption->text());

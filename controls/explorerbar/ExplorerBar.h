@@ -134,6 +134,8 @@ public:
 
     // Children, by their names: the border lines, the header's focus holder (it takes the
     // keyboard focus for the header) and the hit area over the header come as plain widgets.
+    // The group draws the pictures and the lines itself until one is asked for: that one is
+    // made then, in its place, and draws itself from then on.
     PictureWidget *imgBackground() const;
     QWidget *linBottomBorder() const;
     QWidget *linLeftBorder() const;

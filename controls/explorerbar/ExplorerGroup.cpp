@@ -7,14 +7,17 @@
 #include "platform/Initialisation.h"
 #include "platform/LineWidget_p.h"
 #include "platform/PictureWidget.h"
+#include "platform/PictureCache_p.h"
 #include "platform/Pointer_p.h"
 #include "platform/StartUp_p.h"
+#include "platform/UpdateBatch_p.h"
 #include "theme/ThemeKeyIds_p.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -111,6 +114,11 @@ private:
 };
 } // namespace
 
+// The purely visual parts of a group, bottom to top as they stack. The group draws them itself,
+// from their place and look kept here, until an accessor hands one out: then the part becomes a
+// child widget, stacked where it stands, and draws itself from then on.
+enum Part { Background, BottomBorder, LeftBorder, RightBorder, Title, Icon, PartCount };
+
 struct ExplorerGroup::Private {
     int state = 0;
     int type = 0;
@@ -126,16 +134,32 @@ struct ExplorerGroup::Private {
     // into view, is painted, or one of its themed values or parts is read or set.
     bool themeOwed = false;
 
-    PictureWidget *imgBackground = nullptr;
-    LineWidget *linBottomBorder = nullptr;
-    LineWidget *linLeftBorder = nullptr;
-    LineWidget *linRightBorder = nullptr;
+    // Each visual part: its widget once handed out, else its place and visibility.
+    QWidget *part[PartCount] = {};
+    QRect partRect[PartCount];
+    bool partHidden[PartCount] = {};
+    // The look of the parts the group draws. The icon has no picture until it is handed out.
+    QString backgroundPicture, titlePicture;
+    int borderColour = 0;
+    QPixmap backgroundPixmap, titlePixmap; // fetched at a paint, at the device's pixel ratio
+    qreal backgroundRatio = 0, titleRatio = 0;
+
     Container *cntUserControls = nullptr;
-    PictureWidget *imgTitle = nullptr;
     FocusHolder *cmdFocus = nullptr;
     CaptionLabel *lblTitle = nullptr;
-    PictureWidget *imgPicture = nullptr;
     HitArea *shpMouseHandler = nullptr;
+
+    ExplorerGroup *q;
+
+    explicit Private(ExplorerGroup *group) : q(group) {}
+    QRect geometry(Part p) const { return part[p] ? part[p]->geometry() : partRect[p]; }
+    // The part's widget, made now if it has none yet.
+    QWidget *handOut(Part p);
+    // What the widget's setters would do; on a part the group draws, they repaint its place.
+    void setPartGeometry(Part p, const QRect &r);
+    void setPartVisible(Part p, bool visible);
+    void setPartPicture(Part p, const QString &fileName);
+    void updatePart(Part p);
 };
 
 namespace {
@@ -147,52 +171,41 @@ bool inView(const ExplorerGroup *g)
 }
 } // namespace
 
-ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private)
+ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private(this))
 {
     installExplorerBarAccessibility();
     setBorderWidth(0);
     setObjectName(QStringLiteral("ExplorerGroup"));
     resize(kDesignWidth, kDesignHeight);
 
-    // Creation order is the stacking order, bottom to top.
-    d->imgBackground = new PictureWidget(this, PictureWidget::Fill);
-    d->linBottomBorder = new LineWidget(this);
-    d->linLeftBorder = new LineWidget(this);
-    d->linRightBorder = new LineWidget(this);
+    // Creation order is the stacking order, bottom to top (the visual parts, drawn by the group
+    // until handed out, stand below cntUserControls and the icon below shpMouseHandler).
     d->cntUserControls = new Container(this);
-    d->imgTitle = new PictureWidget(this, PictureWidget::Fill);
     d->cmdFocus = new FocusHolder(this);
     d->lblTitle = new CaptionLabel(tr("Label1"), this);
-    d->imgPicture = new PictureWidget(this, PictureWidget::Fill);
     d->shpMouseHandler = new HitArea(this);
 
-    d->imgBackground->setObjectName(QStringLiteral("imgBackground"));
-    d->linBottomBorder->setObjectName(QStringLiteral("linBottomBorder"));
-    d->linLeftBorder->setObjectName(QStringLiteral("linLeftBorder"));
-    d->linRightBorder->setObjectName(QStringLiteral("linRightBorder"));
     d->cntUserControls->setObjectName(QStringLiteral("cntUserControls"));
-    d->imgTitle->setObjectName(QStringLiteral("imgTitle"));
     d->cmdFocus->setObjectName(QStringLiteral("cmdFocus"));
     d->cmdFocus->setAccessibleName(tr("Command1"));
     d->lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    d->imgPicture->setObjectName(QStringLiteral("imgPicture"));
     d->shpMouseHandler->setObjectName(QStringLiteral("shpMouseHandler"));
     markStartsUpOnShow(this);
 
     const int w = kDesignWidth;
-    d->imgTitle->setGeometry(0, 0, w, kHeader);
+    d->partRect[Title] = QRect(0, 0, w, kHeader);
     d->cmdFocus->setGeometry(2, 2, w - 4, kHeader - 4);
-    d->imgPicture->setGeometry(kIconLeft, (kHeader - kIcon) / 2, kIcon, kIcon);
+    d->partRect[Icon] = QRect(kIconLeft, (kHeader - kIcon) / 2, kIcon, kIcon);
     d->lblTitle->setGeometry(kCaptionLeft, 0, w - kCaptionLeft - kChevron, kHeader);
     d->lblTitle->setFont(captionFont());
     d->lblTitle->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     d->shpMouseHandler->setGeometry(0, 0, w, kHeader);
     d->shpMouseHandler->setCursor(Qt::PointingHandCursor);
-    d->imgBackground->setGeometry(0, kHeader, w, 0);
+    d->partRect[Background] = QRect(0, kHeader, w, 0);
     d->cntUserControls->setGeometry(1, kHeader, w - 2, 0);
-    d->linLeftBorder->setGeometry(0, kHeader, 1, 0);
-    d->linRightBorder->setGeometry(w - 1, kHeader, 1, 0);
-    d->linBottomBorder->setGeometry(0, kHeader, w, 1);
+    d->partRect[LeftBorder] = QRect(0, kHeader, 1, 0);
+    d->partRect[RightBorder] = QRect(w - 1, kHeader, 1, 0);
+    d->partRect[BottomBorder] = QRect(0, kHeader, w, 1);
     layoutContent();
 
     connect(d->shpMouseHandler, &HitArea::entered, this, [this] { HighlightHeader(true); });
@@ -356,28 +369,28 @@ bool ExplorerGroup::isHighlighted() const
 PictureWidget *ExplorerGroup::imgBackground() const
 {
     settleTheme();
-    return d->imgBackground;
+    return static_cast<PictureWidget *>(d->handOut(Background));
 }
 QWidget *ExplorerGroup::linBottomBorder() const
 {
     settleTheme();
-    return d->linBottomBorder;
+    return d->handOut(BottomBorder);
 }
 QWidget *ExplorerGroup::linLeftBorder() const
 {
     settleTheme();
-    return d->linLeftBorder;
+    return d->handOut(LeftBorder);
 }
 QWidget *ExplorerGroup::linRightBorder() const
 {
     settleTheme();
-    return d->linRightBorder;
+    return d->handOut(RightBorder);
 }
 Container *ExplorerGroup::cntUserControls() const { return d->cntUserControls; }
 PictureWidget *ExplorerGroup::imgTitle() const
 {
     settleTheme();
-    return d->imgTitle;
+    return static_cast<PictureWidget *>(d->handOut(Title));
 }
 QWidget *ExplorerGroup::cmdFocus() const
 {
@@ -390,17 +403,123 @@ QLabel *ExplorerGroup::lblTitle() const
     d->lblTitle->settle();
     return d->lblTitle;
 }
-PictureWidget *ExplorerGroup::imgPicture() const { return d->imgPicture; }
+PictureWidget *ExplorerGroup::imgPicture() const { return static_cast<PictureWidget *>(d->handOut(Icon)); }
 QWidget *ExplorerGroup::shpMouseHandler() const { return d->shpMouseHandler; }
+
+// ---- the visual parts ----
+
+QWidget *ExplorerGroup::Private::handOut(Part p)
+{
+    if (part[p])
+        return part[p];
+    // The lines lie on the background's edges: they become widgets with it, to stay above it.
+    if (p == Background)
+        for (Part line : {BottomBorder, LeftBorder, RightBorder})
+            handOut(line);
+    QWidget *w = nullptr;
+    QWidget *under = nullptr; // what the part stands under
+    switch (p) {
+    case Background:
+    case Title:
+    case Icon: {
+        auto *picture = new PictureWidget(q, PictureWidget::Fill);
+        if (p == Background)
+            picture->setPicture(backgroundPicture);
+        else if (p == Title)
+            picture->setPicture(titlePicture);
+        w = picture;
+        under = p == Background ? part[BottomBorder] : p == Title ? static_cast<QWidget *>(cmdFocus)
+                                                                     : static_cast<QWidget *>(shpMouseHandler);
+        break;
+    }
+    default: {
+        auto *line = new LineWidget(q);
+        line->setBorderColor(borderColour);
+        w = line;
+        for (int above = p + 1; above <= RightBorder && !under; ++above)
+            under = part[above];
+        if (!under)
+            under = cntUserControls;
+        break;
+    }
+    }
+    static const char *const names[] = {"imgBackground", "linBottomBorder", "linLeftBorder", "linRightBorder", "imgTitle", "imgPicture"};
+    w->setObjectName(QLatin1String(names[p]));
+    w->setGeometry(partRect[p]);
+    w->stackUnder(under);
+    w->setVisible(!partHidden[p]);
+    part[p] = w;
+    // The group no longer draws the part (the widget draws the same) and lets go of its picture.
+    if (p == Background)
+        backgroundPixmap = QPixmap();
+    else if (p == Title)
+        titlePixmap = QPixmap();
+    return w;
+}
+
+void ExplorerGroup::Private::updatePart(Part p)
+{
+    const QRect r = geometry(p);
+    if (UpdateBatch::isOpen())
+        UpdateBatch::update(q);
+    else if (!r.isEmpty())
+        q->update(r);
+}
+
+void ExplorerGroup::Private::setPartGeometry(Part p, const QRect &r)
+{
+    if (part[p]) {
+        part[p]->setGeometry(r);
+        return;
+    }
+    if (r == partRect[p])
+        return;
+    if (!partHidden[p]) {
+        updatePart(p); // where it was
+        partRect[p] = r;
+        updatePart(p);
+    } else {
+        partRect[p] = r;
+    }
+}
+
+void ExplorerGroup::Private::setPartVisible(Part p, bool visible)
+{
+    if (part[p]) {
+        part[p]->setVisible(visible);
+        return;
+    }
+    if (partHidden[p] == !visible)
+        return;
+    partHidden[p] = !visible;
+    updatePart(p);
+}
+
+void ExplorerGroup::Private::setPartPicture(Part p, const QString &fileName)
+{
+    if (part[p]) {
+        static_cast<PictureWidget *>(part[p])->setPicture(fileName);
+        return;
+    }
+    // As a picture widget does: a new name lets go of the old picture, and the picture is
+    // fetched again at the next paint.
+    QString &name = p == Background ? backgroundPicture : titlePicture;
+    if (name != fileName)
+        (p == Background ? backgroundPixmap : titlePixmap) = QPixmap();
+    name = fileName;
+    (p == Background ? backgroundRatio : titleRatio) = 0;
+    if (!partHidden[p])
+        updatePart(p);
+}
 
 ExplorerGroupHost *ExplorerGroup::host() const { return dynamic_cast<ExplorerGroupHost *>(parentWidget()); }
 
 bool ExplorerGroup::Init()
 {
     setInitialHeight(height());
-    if (d->imgPicture->Picture().isEmpty()) {
-        const int w = d->imgPicture->width();
-        d->imgPicture->hide();
+    if (!d->part[Icon] || static_cast<PictureWidget *>(d->part[Icon])->Picture().isEmpty()) {
+        const int w = d->geometry(Icon).width();
+        d->setPartVisible(Icon, false);
         const QRect r = d->lblTitle->geometry();
         d->lblTitle->setGeometry(r.x() - w, r.y(), r.width() + w, r.height());
     }
@@ -496,6 +615,38 @@ void ExplorerGroup::paintEvent(QPaintEvent *event)
     // Whatever brought the group into view (its parent grew, say), it is painted in the theme.
     settleTheme();
     Container::paintEvent(event);
+    // The visual parts not handed out, bottom to top, as their widgets would draw them.
+    const QRect dirty = event->rect();
+    const auto shows = [&](Part p) {
+        return !d->part[p] && !d->partHidden[p] && !d->partRect[p].isEmpty() && d->partRect[p].intersects(dirty);
+    };
+    const auto picture = [this](QPixmap &pm, qreal &ratio, const QString &name) -> const QPixmap & {
+        const qreal now = devicePixelRatioF();
+        if (ratio != now) {
+            pm = PictureCache::pixmap(name, now);
+            ratio = now;
+        }
+        return pm;
+    };
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (shows(Background)) {
+        const QPixmap &pm = picture(d->backgroundPixmap, d->backgroundRatio, d->backgroundPicture);
+        if (!pm.isNull())
+            p.drawPixmap(QRectF(d->partRect[Background]), pm, QRectF(pm.rect()));
+    }
+    for (Part line : {BottomBorder, LeftBorder, RightBorder}) {
+        if (!shows(line))
+            continue;
+        const QRect &r = d->partRect[line];
+        p.fillRect(r.width() >= r.height() ? QRect(r.topLeft(), QSize(r.width(), 1)) : QRect(r.topLeft(), QSize(1, r.height())),
+                   toQColor(d->borderColour));
+    }
+    if (shows(Title)) {
+        const QPixmap &pm = picture(d->titlePixmap, d->titleRatio, d->titlePicture);
+        if (!pm.isNull())
+            p.drawPixmap(QRectF(d->partRect[Title]), pm, QRectF(pm.rect()));
+    }
 }
 
 bool ExplorerGroup::pointerOverHeader() const
@@ -512,9 +663,9 @@ void ExplorerGroup::HighlightHeader(bool highlight)
     d->highlighted = highlight;
     d->lblTitle->setColour(highlight ? d->highlightColour : d->notHighlightColour);
     if (d->state == 0)
-        d->imgTitle->setPicture(highlight ? d->collapseHighlighted : d->collapseNotHighlighted);
+        d->setPartPicture(Title, highlight ? d->collapseHighlighted : d->collapseNotHighlighted);
     else
-        d->imgTitle->setPicture(highlight ? d->expandHighlighted : d->expandNotHighlighted);
+        d->setPartPicture(Title, highlight ? d->expandHighlighted : d->expandNotHighlighted);
     d->cmdFocus->refresh();
     if (changed)
         Q_EMIT highlightedChanged(highlight);
@@ -546,9 +697,13 @@ void ExplorerGroup::applyTheme()
     d->themeOwed = false;
     const bool special = d->type != 0;
     const int border = themeColour(kExplorerBarBordercolor);
-    d->linLeftBorder->setBorderColor(border);
-    d->linRightBorder->setBorderColor(border);
-    d->linBottomBorder->setBorderColor(border);
+    d->borderColour = border;
+    for (Part line : {LeftBorder, RightBorder, BottomBorder}) {
+        if (d->part[line])
+            static_cast<LineWidget *>(d->part[line])->setBorderColor(border);
+        else if (!d->partHidden[line])
+            d->updatePart(line);
+    }
     if (special) {
         setImgCollapseHighlighted(themePicture(kExplorerBarSpecialGroupCollapseHighlightPicture));
         setImgCollapseNotHighlighted(themePicture(kExplorerBarSpecialGroupCollapseNotHighlightPicture));
@@ -556,7 +711,7 @@ void ExplorerGroup::applyTheme()
         setImgExpandNotHighlighted(themePicture(kExplorerBarSpecialGroupExpandNotHighlightPicture));
         setLblHighlight(themeColour(kExplorerBarSpecialGroupHighlightForecolor));
         setLblNotHighlight(themeColour(kExplorerBarSpecialGroupNotHighlightForecolor));
-        d->imgBackground->setPicture(themePicture(kExplorerBarSpecialGroupBackgroundPicture));
+        d->setPartPicture(Background, themePicture(kExplorerBarSpecialGroupBackgroundPicture));
     } else {
         setImgCollapseHighlighted(themePicture(kExplorerBarNormalGroupCollapseHighlightPicture));
         setImgCollapseNotHighlighted(themePicture(kExplorerBarNormalGroupCollapseNotHighlightPicture));
@@ -564,7 +719,7 @@ void ExplorerGroup::applyTheme()
         setImgExpandNotHighlighted(themePicture(kExplorerBarNormalGroupExpandNotHighlightPicture));
         setLblHighlight(themeColour(kExplorerBarNormalGroupHighlightForecolor));
         setLblNotHighlight(themeColour(kExplorerBarNormalGroupNotHighlightForecolor));
-        d->imgBackground->setPicture(themePicture(kExplorerBarNormalGroupBackgroundPicture));
+        d->setPartPicture(Background, themePicture(kExplorerBarNormalGroupBackgroundPicture));
     }
     // The focus rectangle in the caption's colour, as the navigation bar draws its own.
     d->cmdFocus->setFocusColour(d->notHighlightColour);
@@ -576,20 +731,25 @@ void ExplorerGroup::layoutContent()
     // The children that span the group follow its width; their places stay as designed.
     const int dx = width() - d->layoutWidth;
     if (dx != 0) {
-        for (QWidget *w : {static_cast<QWidget *>(d->imgTitle), static_cast<QWidget *>(d->cmdFocus),
-                           static_cast<QWidget *>(d->lblTitle), static_cast<QWidget *>(d->shpMouseHandler),
-                           static_cast<QWidget *>(d->imgBackground), static_cast<QWidget *>(d->cntUserControls),
-                           static_cast<QWidget *>(d->linBottomBorder)})
+        for (QWidget *w : {static_cast<QWidget *>(d->cmdFocus), static_cast<QWidget *>(d->lblTitle),
+                           static_cast<QWidget *>(d->shpMouseHandler), static_cast<QWidget *>(d->cntUserControls)})
             w->resize(qMax(0, w->width() + dx), w->height());
-        d->linRightBorder->move(d->linRightBorder->x() + dx, d->linRightBorder->y());
+        for (Part p : {Title, Background, BottomBorder}) {
+            const QRect r = d->geometry(p);
+            d->setPartGeometry(p, QRect(r.topLeft(), QSize(qMax(0, r.width() + dx), r.height())));
+        }
+        d->setPartGeometry(RightBorder, d->geometry(RightBorder).translated(dx, 0));
         d->layoutWidth = width();
     }
     const int h = qMax(0, height() - d->shpMouseHandler->height() - kGap);
-    for (QWidget *w : {static_cast<QWidget *>(d->linLeftBorder), static_cast<QWidget *>(d->linRightBorder),
-                       static_cast<QWidget *>(d->imgBackground), static_cast<QWidget *>(d->cntUserControls)})
-        w->resize(w->width(), h);
-    d->linBottomBorder->move(d->linBottomBorder->x(), d->imgBackground->y() + h);
-    d->linBottomBorder->setVisible(d->state == 0);
+    for (Part p : {LeftBorder, RightBorder, Background}) {
+        const QRect r = d->geometry(p);
+        d->setPartGeometry(p, QRect(r.topLeft(), QSize(r.width(), h)));
+    }
+    d->cntUserControls->resize(d->cntUserControls->width(), h);
+    const QRect bottom = d->geometry(BottomBorder);
+    d->setPartGeometry(BottomBorder, QRect(QPoint(bottom.x(), d->geometry(Background).y() + h), bottom.size()));
+    d->setPartVisible(BottomBorder, d->state == 0);
 }
 
 void ExplorerGroup::resizeEvent(QResizeEvent *event)
