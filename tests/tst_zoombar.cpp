@@ -4,8 +4,8 @@
 // the keyboard, accessibility and the hot path's scaling.
 
 #include "testsupport/Keys.h"
-#include "testsupport/NavBarFixture.h"
 #include "testsupport/PipeWatchdog.h"
+#include "testsupport/ZoomBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/ThemedZoomNavBarTbr.h"
@@ -38,54 +38,14 @@
 #include <sys/stat.h>
 
 using namespace corvane;
+using corvane::test::iconFile;
+using corvane::test::LeaveOnHide;
 using corvane::test::LogCapture;
-using corvane::test::NavBarFixture;
 using corvane::test::PipeWatchdog;
 using corvane::test::ThemeFixture;
+using corvane::test::ZoomBarFixture;
 
 namespace {
-
-const QStringList kIconNames{"Mail", "Calendar", "Contacts", "Notes", "Tasks", "Files",
-                             "Search", "Settings", "Music", "Photos", "Chat", "Trash"};
-
-QString iconFile(int i) { return QStringLiteral(CORVANE_TEST_ICONS "/%1.png").arg(kIconNames.at((i - 1) % 12)); }
-
-// A shown form with a zoom bar of the given width at (10, 10), over six complete test themes.
-class BarFixture
-{
-public:
-    explicit BarFixture(int width = 600)
-    {
-        form = new ThemedForm;
-        form->resize(width + 40, 300);
-        bar = new ThemedZoomNavBar(form);
-        bar->setGeometry(10, 10, width, bar->height());
-        HostWindow::instance()->show();
-        form->Show();
-        QCursor::setPos(HostWindow::instance()->mapToGlobal(QPoint(790, 590))); // the real pointer off the bar
-    }
-
-    // "IISI": icons "Icon<k>" with description "Tip <k>" and separators, in that order.
-    bool fill(const QString &kinds)
-    {
-        int k = 0;
-        for (const QChar c : kinds) {
-            ++k;
-            const bool ok = c == QLatin1Char('S') ? bar->AddButton(QStringLiteral("Separator"), {}, {})
-                                                 : bar->AddButton(QStringLiteral("Icon%1").arg(k),
-                                                                  QStringLiteral("Tip %1").arg(k), iconFile(k));
-            if (!ok)
-                return false;
-        }
-        return true;
-    }
-    ZoomImage *icon(int k) const { return qobject_cast<ZoomImage *>(bar->item(k)); }
-    QString temp() const { return ThemesManager::current()->TempFolder(); }
-
-    NavBarFixture themes; // before the form: the fixture's teardown takes the windows along
-    ThemedForm *form = nullptr;
-    ZoomNavBar *bar = nullptr;
-};
 
 QList<int> lefts(const ZoomNavBar *bar)
 {
@@ -141,25 +101,6 @@ bool giveFocus(QWidget *w)
     w->setFocus(Qt::TabFocusReason);
     return w->hasFocus();
 }
-
-// Sends the pointer's leave of the hit area whenever the widget is hidden, as the windowing
-// system does at once for a widget under the pointer.
-class LeaveOnHide : public QObject
-{
-public:
-    LeaveOnHide(QWidget *watched, QWidget *hitArea) : m_hitArea(hitArea) { watched->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Hide)
-            Pointer::leave(m_hitArea);
-        return false;
-    }
-
-private:
-    QWidget *m_hitArea;
-};
 
 } // namespace
 
@@ -264,7 +205,7 @@ void TestZoomBar::layout()
     QFETCH(int, backgroundLeft);
     QFETCH(int, backgroundWidth);
 
-    BarFixture f(width);
+    ZoomBarFixture f(width);
     QVERIFY(f.fill(kinds));
     f.bar->setMagnify(magnify);
     f.bar->setStretch(stretch);
@@ -301,7 +242,7 @@ void TestZoomBar::toolbarWidth()
 {
     QFETCH(QString, kinds);
     QFETCH(int, expected);
-    NavBarFixture themes;
+    ThemeFixture themes(ThemeFixture::WithCompleteThemes);
     auto *host = new ThemedZoomNavBarTbr;
     host->Show(Qt::TopDockWidgetArea);
     ZoomNavBar *bar = host->control();
@@ -326,7 +267,7 @@ void TestZoomBar::toolbarWidth()
 
 void TestZoomBar::separatorNamesAndPositions()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.bar->AddButton("Mail", "Mail", iconFile(1)));
     QVERIFY(f.bar->AddButton("SEPARATOR", "ignored", "ignored"));
     QVERIFY(f.bar->AddButton("separator", {}, {}));
@@ -372,7 +313,7 @@ void TestZoomBar::restRoutedToHitArea_data()
 void TestZoomBar::restRoutedToHitArea()
 {
     QFETCH(QString, where);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     Pointer::enter(f.icon(3)); // an icon stays active when its leave never comes (an open stack)
     QCOMPARE(f.bar->ActiveButtonNumber(), 3);
@@ -405,7 +346,7 @@ void TestZoomBar::leaveFromHiddenStackDuringLayout()
 {
     QFETCH(int, entered);
     QFETCH(QList<int>, expectedLefts);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     // Icon 3 with an open stack under the pointer: hiding it delivers its leave at once, which
     // runs icon 3's leave handling from inside the layout.
@@ -428,7 +369,7 @@ void TestZoomBar::leaveFromHiddenStackDuringLayout()
 
 void TestZoomBar::iconNamedNone()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.bar->AddButton("Mail", {}, iconFile(1)));
     QVERIFY(f.bar->AddButton("None", "an icon like any other", iconFile(2)));
     QVERIFY(f.bar->AddButton("Notes", {}, iconFile(3)));
@@ -443,7 +384,7 @@ void TestZoomBar::iconNamedNone()
 
 void TestZoomBar::lateLeaveOfPreviousIcon()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     // The offscreen platform, among others, may deliver the next icon's enter first.
     Pointer::enter(f.icon(2));
@@ -471,7 +412,7 @@ void TestZoomBar::restingPointerFollowsTheRow()
     QFETCH(int, active);
     QFETCH(int, x);
     QFETCH(int, expected);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIISIII"));
     // The platform's own pointer (the offscreen platform moves it with QCursor::setPos), since
     // what is at stake is Qt's record of the widget under it: onto the icon, then straight on to
@@ -520,7 +461,7 @@ void TestZoomBar::balloonTip()
 {
     QFETCH(QByteArray, setting);
     QFETCH(QVariant, expected);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     BalloonTip *tip = ZoomBarParts::balloonTip(f.bar);
     QCOMPARE(tip->objectName(), QStringLiteral("BalloonTip"));
@@ -531,7 +472,7 @@ void TestZoomBar::balloonTip()
 
 void TestZoomBar::tipCancelledWithinDelay()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     BalloonTip *tip = ZoomBarParts::balloonTip(f.bar);
     Pointer::enter(f.icon(1));
@@ -562,7 +503,7 @@ void TestZoomBar::click()
 {
     QFETCH(int, hovered);
     QFETCH(int, clicked);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     QSignalSpy spy(f.bar, &ZoomNavBar::buttonClicked);
     if (hovered)
@@ -583,7 +524,7 @@ void TestZoomBar::stackOpensWhereTheTipStands_data()
 void TestZoomBar::stackOpensWhereTheTipStands()
 {
     QFETCH(bool, shown);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     auto *stack = new StackContainer(f.form);
     f.icon(3)->setStack(stack);
@@ -614,17 +555,17 @@ void TestZoomBar::reflectionPixels()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, format);
     QFETCH(QString, reflectionName);
-    BarFixture f;
+    ZoomBarFixture f;
     const QImage source = markedPicture();
-    QVERIFY(source.save(f.themes.themes().path(fileName), format.constData()));
-    const QImage saved(f.themes.themes().path(fileName), format.constData());
+    QVERIFY(source.save(f.themes.path(fileName), format.constData()));
+    const QImage saved(f.themes.path(fileName), format.constData());
     QVERIFY(f.bar->AddButton("Mark", {}, fileName)); // relative: against the current folder
 
     const QString expectedPath = QDir(f.temp()).filePath(reflectionName);
     auto *twin = qobject_cast<ReflectedImage *>(f.bar->twin(1));
     QCOMPARE(twin->Picture(), expectedPath);
     QVERIFY(twin->DeleteReflectedImage());
-    QCOMPARE(f.icon(1)->Picture(), QDir::cleanPath(f.themes.themes().path(fileName)));
+    QCOMPARE(f.icon(1)->Picture(), QDir::cleanPath(f.themes.path(fileName)));
     QImageReader reader(expectedPath);
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), QByteArray("png"));
@@ -655,9 +596,9 @@ void TestZoomBar::reflectionPerSource()
 {
     QFETCH(QString, leftover);
     QFETCH(bool, firstGetsDefault);
-    BarFixture f;
-    const QString red = f.themes.themes().path("a/Mail.png");
-    const QString blue = f.themes.themes().path("b/Mail.png");
+    ZoomBarFixture f;
+    const QString red = f.themes.path("a/Mail.png");
+    const QString blue = f.themes.path("b/Mail.png");
     QDir().mkpath(QFileInfo(red).path());
     QDir().mkpath(QFileInfo(blue).path());
     QImage img(8, 8, QImage::Format_ARGB32);
@@ -692,7 +633,7 @@ void TestZoomBar::reflectionPerSource()
 
 void TestZoomBar::sharedReflectionGoesWithLastTwin()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.bar->AddButton("One", {}, iconFile(1)));
     QVERIFY(f.bar->AddButton("Two", {}, iconFile(1)));
     QVERIFY(f.bar->AddButton("Other", {}, iconFile(2)));
@@ -725,8 +666,8 @@ void TestZoomBar::reflectionNamedByCaller()
 {
     QFETCH(QString, where);
     QFETCH(bool, exists);
-    BarFixture f;
-    const QString path = where.startsWith("<temp>") ? QDir(f.temp()).filePath(where.mid(7)) : f.themes.themes().path(where);
+    ZoomBarFixture f;
+    const QString path = where.startsWith("<temp>") ? QDir(f.temp()).filePath(where.mid(7)) : f.themes.path(where);
     QDir().mkpath(QFileInfo(path).path());
     if (exists) {
         QImage yellow(8, 8, QImage::Format_ARGB32);
@@ -756,9 +697,9 @@ void TestZoomBar::plantedNamesAreNotWrittenThrough_data()
 void TestZoomBar::plantedNamesAreNotWrittenThrough()
 {
     QFETCH(QString, planted);
-    BarFixture f;
+    ZoomBarFixture f;
     const QString defaultPath = QDir(f.temp()).filePath("Mail_Reflected.png");
-    const QString victim = f.themes.themes().path("victim.txt");
+    const QString victim = f.themes.path("victim.txt");
     if (planted == "link") {
         QFile v(victim);
         QVERIFY(v.open(QIODevice::WriteOnly));
@@ -816,9 +757,9 @@ void TestZoomBar::picturesThatArePipes_data()
 void TestZoomBar::picturesThatArePipes()
 {
     QFETCH(bool, large);
-    BarFixture f;
-    const QString icon = f.themes.themes().path("Pipe.png");
-    const QString pipe = large ? f.themes.themes().path("Pipe@2x.png") : icon;
+    ZoomBarFixture f;
+    const QString icon = f.themes.path("Pipe.png");
+    const QString pipe = large ? f.themes.path("Pipe@2x.png") : icon;
     if (large)
         QVERIFY(QFile::copy(iconFile(1), icon));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -853,12 +794,12 @@ void TestZoomBar::reflectionNameSwappedBeforeItIsRead_data()
 void TestZoomBar::reflectionNameSwappedBeforeItIsRead()
 {
     QFETCH(QString, swappedFor);
-    BarFixture f;
+    ZoomBarFixture f;
     const QString defaultPath = QDir(f.temp()).filePath("Mail_Reflected.png");
     QImage yellow(8, 8, QImage::Format_ARGB32);
     yellow.fill(Qt::yellow);
     QVERIFY(yellow.save(defaultPath)); // notes no source: it would be shown as it is
-    const QString target = f.themes.themes().path(swappedFor == "pipe" ? "elsewhere.fifo" : "elsewhere.png");
+    const QString target = f.themes.path(swappedFor == "pipe" ? "elsewhere.fifo" : "elsewhere.png");
     if (swappedFor == "pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     else
@@ -899,7 +840,7 @@ void TestZoomBar::noTemporaryFolder()
     const QString privateFolder = ThemeFixture::privateTempFolder();
     QVERIFY(QDir().mkpath(QFileInfo(privateFolder).path()));
     QVERIFY(QFile(privateFolder).open(QIODevice::WriteOnly));
-    fixture.writeThemes(NavBarFixture::completeThemes());
+    fixture.writeThemes(ThemeFixture::completeThemes());
     LogCapture log;
     QCOMPARE(fixture.manager()->TempFolder(), QString());
 
@@ -937,9 +878,9 @@ void TestZoomBar::addButtonFailure()
 {
     QFETCH(QString, picture);
     QFETCH(QString, reflected);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("I"));
-    QFile broken(f.themes.themes().path("broken.png"));
+    QFile broken(f.themes.path("broken.png"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture at all");
     broken.close();
@@ -959,7 +900,7 @@ void TestZoomBar::addButtonFailure()
 
 void TestZoomBar::teardownThroughCloseBox()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IISI"));
     QStringList files;
     for (int k : {1, 2, 4}) {
@@ -983,17 +924,17 @@ void TestZoomBar::teardownThroughCloseBox()
 
 void TestZoomBar::separatorsThemed()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("ISI"));
-    QCOMPARE(f.bar->item(2)->property("Picture").toString(), NavBarFixture::picture("ZoomNavBar.Separator.Picture"));
+    QCOMPARE(f.bar->item(2)->property("Picture").toString(), ThemeFixture::picture("ZoomNavBar.Separator.Picture"));
     QCOMPARE(f.bar->twin(2)->property("Picture").toString(),
-             NavBarFixture::picture("ZoomNavBar.ReflectedSeparator.Picture"));
-    QCOMPARE(f.bar->imgBackground()->Picture(), NavBarFixture::picture("ZoomNavBar.Bar.Picture"));
+             ThemeFixture::picture("ZoomNavBar.ReflectedSeparator.Picture"));
+    QCOMPARE(f.bar->imgBackground()->Picture(), ThemeFixture::picture("ZoomNavBar.Bar.Picture"));
     ThemesManager::current()->setThemeNumber(2);
-    QCOMPARE(f.bar->item(2)->property("Picture").toString(), NavBarFixture::picture("ZoomNavBar.Separator.Picture"));
+    QCOMPARE(f.bar->item(2)->property("Picture").toString(), ThemeFixture::picture("ZoomNavBar.Separator.Picture"));
     QCOMPARE(f.bar->twin(2)->property("Picture").toString(),
-             NavBarFixture::picture("ZoomNavBar.ReflectedSeparator.Picture"));
-    QCOMPARE(f.bar->imgBackground()->Picture(), NavBarFixture::picture("ZoomNavBar.Bar.Picture"));
+             ThemeFixture::picture("ZoomNavBar.ReflectedSeparator.Picture"));
+    QCOMPARE(f.bar->imgBackground()->Picture(), ThemeFixture::picture("ZoomNavBar.Bar.Picture"));
     // The separator's art keeps its proportions: drawn at its own size, not smeared over 48 x 48.
     const QImage shot = paintedAlone(f.bar->item(2));
     QCOMPARE(shot.pixelColor(0, 47).alpha(), 0);
@@ -1016,7 +957,7 @@ void TestZoomBar::backgroundBorderInside()
     // last column and row too, at every scale, so none of it falls outside and is cut off.
     QFETCH(bool, stretch);
     QFETCH(qreal, scale);
-    BarFixture f;
+    ZoomBarFixture f;
     f.bar->setStretch(stretch);
     QVERIFY(f.fill("IIIII"));
     f.bar->resize(f.bar->width(), f.bar->height()); // a stretched background takes the width at a resize
@@ -1046,7 +987,7 @@ void TestZoomBar::backgroundBorderInside()
 
 void TestZoomBar::keyboard()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IISII"));
     QSignalSpy clicked(f.bar, &ZoomNavBar::buttonClicked);
     QVERIFY(giveFocus(f.bar));
@@ -1098,7 +1039,7 @@ void TestZoomBar::keys()
     QFETCH(QString, keys);
     QFETCH(int, active);
     QFETCH(int, clicks);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IISII"));
     QSignalSpy clicked(f.bar, &ZoomNavBar::buttonClicked);
     QVERIFY(giveFocus(f.bar));
@@ -1114,7 +1055,7 @@ void TestZoomBar::keys()
 
 void TestZoomBar::accessibility()
 {
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("ISI"));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.bar);
     QVERIFY(iface);
@@ -1138,7 +1079,7 @@ void TestZoomBar::accessibility()
 
 void TestZoomBar::hoverScalesOnce()
 {
-    BarFixture f(800);
+    ZoomBarFixture f(800);
     QVERIFY(f.fill("IIIIIISIIIIII"));
     const auto pass = [&] {
         for (int k = 1; k <= f.bar->itemCount(); ++k)
@@ -1179,7 +1120,7 @@ void TestZoomBar::savedState()
 {
     QFETCH(QByteArray, blob);
     QFETCH(bool, restored);
-    BarFixture f;
+    ZoomBarFixture f;
     QVERIFY(f.fill("IIIII"));
     if (blob.isEmpty()) {
         f.bar->setMagnify(false);

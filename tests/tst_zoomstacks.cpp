@@ -5,7 +5,7 @@
 // place above the icon wherever the bar sits, and stacks of equally named icons of two bars.
 // The pick under a real pointer is checked by tests/xdotool.
 
-#include "testsupport/NavBarFixture.h"
+#include "testsupport/ZoomBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/zoombar/StackContainer.h"
@@ -30,7 +30,10 @@
 #include <optional>
 
 using namespace corvane;
-using corvane::test::NavBarFixture;
+using corvane::test::iconFile;
+using corvane::test::LeaveOnHide;
+using corvane::test::ThemeFixture;
+using corvane::test::ZoomBarFixture;
 
 namespace {
 
@@ -56,7 +59,7 @@ public:
         stack->setObjectName(QStringLiteral("Stack_Mail"));
         HostWindow::instance()->show();
         form->Show();
-        picture = themes.themes().writeRaw(corvane::test::png(QSize(32, 32), Qt::darkGreen), QStringLiteral("Entry.png"));
+        picture = themes.writeRaw(corvane::test::png(QSize(32, 32), Qt::darkGreen), QStringLiteral("Entry.png"));
     }
 
     // Entries "E1", "E2", ... with the given captions.
@@ -85,52 +88,23 @@ public:
         return e->geometry().center();
     }
 
-    NavBarFixture themes;
+    ThemeFixture themes{ThemeFixture::WithCompleteThemes};
     ThemedForm *form = nullptr;
     QLineEdit *edit = nullptr;
     StackContainer *stack = nullptr;
     QString picture;
 };
 
-QString iconFile(const char *name) { return QStringLiteral(CORVANE_TEST_ICONS "/") + QLatin1String(name) + QStringLiteral(".png"); }
-
-// Under a window system, hiding a widget under the pointer tells it at once that the pointer
-// left. The offscreen platform does not; this plays it: when the watched entry hides (entries
-// hide with their stack), the stack's hit area hears a leave.
-class LeaveOnHide : public QObject
-{
-public:
-    LeaveOnHide(StackContainer *stack) : m_hit(ZoomBarParts::shpMouseHandler(stack)) { stack->entries().at(0)->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide) {
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(m_hit, &leave);
-        }
-        return false;
-    }
-
-private:
-    HitArea *m_hit;
-};
-
 // A shown form of 700 x 460 with a bar 600 wide of five icons I1..I5; I2 has a stack of three
 // entries A1..A3 ("Mail", "Contacts", "Calendar"), I4 one of B1. The bar sits at barPos, on the
 // form or, with a holder, in a container at holderPos.
-class BarFixture
+class StackBarFixture : public ZoomBarFixture
 {
 public:
-    explicit BarFixture(QPoint barPos = QPoint(20, 300), std::optional<QPoint> holderPos = std::nullopt)
+    explicit StackBarFixture(QPoint barPos = QPoint(20, 300), std::optional<QPoint> holderPos = std::nullopt)
+        : ZoomBarFixture(QSize(700, 460), QRect(barPos, QSize(600, 150)),
+                         holderPos ? std::optional<QRect>(QRect(*holderPos, QSize(660, 400))) : std::nullopt)
     {
-        form = new ThemedForm;
-        form->resize(700, 460);
-        QWidget *parent = form;
-        if (holderPos) {
-            parent = new QWidget(form);
-            parent->setGeometry(QRect(*holderPos, QSize(660, 400)));
-        }
-        bar = new ThemedZoomNavBar(parent);
-        bar->setGeometry(QRect(barPos, QSize(600, 150)));
         const char *pictures[] = {"Mail", "Contacts", "Calendar", "Photos", "Music"};
         for (int k = 1; k <= 5; ++k)
             bar->AddButton(QStringLiteral("I%1").arg(k), QStringLiteral("Icon %1").arg(k), iconFile(pictures[k - 1]));
@@ -138,8 +112,7 @@ public:
         bar->AddStackButton(QStringLiteral("I2"), QStringLiteral("A2"), QStringLiteral("Contacts"), iconFile("Contacts"));
         bar->AddStackButton(QStringLiteral("I2"), QStringLiteral("A3"), QStringLiteral("Calendar"), iconFile("Calendar"));
         bar->AddStackButton(QStringLiteral("I4"), QStringLiteral("B1"), QStringLiteral("Notes"), iconFile("Notes"));
-        HostWindow::instance()->show();
-        form->Show();
+        show();
         QObject::connect(bar, &ZoomNavBar::buttonClicked, bar, [this](const QString &n) { clicked.append(n); });
         QObject::connect(bar, &ZoomNavBar::stackButtonClicked, bar, [this](const QString &n) {
             stackClicked.append(n);
@@ -147,6 +120,7 @@ public:
         });
     }
 
+    // Icon "I<k>".
     ZoomImage *icon(int k) const { return bar->icon(QStringLiteral("I%1").arg(k)); }
     StackContainer *stack(int k = 2) const { return icon(k)->Stack(); }
     // The bar's top and the icon's right edge as the form sees them.
@@ -183,9 +157,6 @@ public:
         }
     }
 
-    NavBarFixture themes;
-    ThemedForm *form = nullptr;
-    ZoomNavBar *bar = nullptr;
     QStringList clicked;
     QStringList stackClicked;
     QString activeDuringPick;
@@ -393,19 +364,7 @@ void TestZoomStacks::hidingTheStackIsNotThePointerLeaving()
     f.add({QStringLiteral("Mail"), QStringLiteral("Contacts")});
     QVERIFY(f.open());
     HitArea *hit = ZoomBarParts::shpMouseHandler(f.stack);
-    struct LeaveOnHide : QObject {
-        HitArea *hit;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Hide) {
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(hit, &leave);
-            }
-            return false;
-        }
-    } player;
-    player.hit = hit;
-    f.stack->entries().at(0)->installEventFilter(&player);
+    LeaveOnHide player(f.stack->entries().at(0), hit);
 
     QSignalSpy left(hit, &HitArea::left);
     QSignalSpy clicked(f.stack, &StackContainer::buttonClicked);
@@ -502,14 +461,14 @@ void TestZoomStacks::entriesFollowTheTheme()
     for (int theme : {2, 5}) {
         ThemesManager::ensure()->setActiveTheme(theme);
         ThemesManager::ensure()->ChangeTheme();
-        const QString expected = NavBarFixture::picture("ZoomNavBar.StackButton.Picture");
+        const QString expected = ThemeFixture::picture("ZoomNavBar.StackButton.Picture");
         QVERIFY(!expected.isEmpty());
         for (StackButton *e : f.stack->entries())
             QCOMPARE(e->imgBackground()->Picture(), expected);
     }
     // A new entry takes the current theme as it is made.
     StackButton *e = f.stack->addEntry(QStringLiteral("E3"), QStringLiteral("Calendar"), f.picture);
-    QCOMPARE(e->imgBackground()->Picture(), NavBarFixture::picture("ZoomNavBar.StackButton.Picture"));
+    QCOMPARE(e->imgBackground()->Picture(), ThemeFixture::picture("ZoomNavBar.StackButton.Picture"));
 }
 
 // Entries of one stack have different widths; their backgrounds' rounded ends must look alike,
@@ -525,7 +484,7 @@ void TestZoomStacks::entryEndsKeepTheirShape()
     QByteArray png;
     QBuffer buffer(&png);
     art.save(&buffer, "PNG");
-    const QString background = f.themes.themes().writeRaw(png, QStringLiteral("EntryBackground.png"));
+    const QString background = f.themes.writeRaw(png, QStringLiteral("EntryBackground.png"));
     StackButton *shortOne = f.stack->addEntry(QStringLiteral("E1"), QStringLiteral("Mail"), f.picture);
     StackButton *longOne = f.stack->addEntry(QStringLiteral("E2"), QStringLiteral("A much longer caption"), f.picture);
     for (StackButton *e : {shortOne, longOne})
@@ -599,7 +558,7 @@ void TestZoomStacks::states()
     QFETCH(int, joined);
     QFETCH(QStringList, clicked);
     QFETCH(QStringList, stackClicked);
-    BarFixture f;
+    StackBarFixture f;
     for (const QString &s : steps)
         f.step(s);
     QCOMPARE(f.bar->ActiveButtonNumber(), active);
@@ -631,8 +590,8 @@ void TestZoomStacks::pickSurvivesTheLeaveOfHiding()
     QFETCH(int, active);
     QFETCH(int, joined);
     QFETCH(QStringList, stackClicked);
-    BarFixture f;
-    LeaveOnHide player(f.stack());
+    StackBarFixture f;
+    LeaveOnHide player(f.stack()->entries().at(0), f.stack()->shpMouseHandler());
     for (const QString &s : steps)
         f.step(s);
     QCOMPARE(f.stackClicked, stackClicked);
@@ -656,7 +615,7 @@ void TestZoomStacks::opensAboveItsIcon()
     QFETCH(QPoint, barPos);
     QFETCH(bool, inHolder);
     QFETCH(bool, clamped);
-    BarFixture f(barPos, inHolder ? std::optional<QPoint>(QPoint(40, 120)) : std::nullopt);
+    StackBarFixture f(barPos, inHolder ? std::optional<QPoint>(QPoint(40, 120)) : std::nullopt);
     f.step(QStringLiteral("enter I2"));
     f.step(QStringLiteral("click I2"));
     StackContainer *stack = f.stack();
@@ -683,7 +642,7 @@ void TestZoomStacks::opensAboveItsIcon()
 
 void TestZoomStacks::stacksOfEquallyNamedIcons()
 {
-    BarFixture f;
+    StackBarFixture f;
     auto *second = new ThemedZoomNavBar(f.form);
     second->setGeometry(20, 140, 600, 150);
     second->AddButton(QStringLiteral("I1"), QStringLiteral("Other 1"), iconFile("Files"));
@@ -716,7 +675,7 @@ void TestZoomStacks::stacksOfEquallyNamedIcons()
 
 void TestZoomStacks::noStacksInAToolbarWindow()
 {
-    NavBarFixture themes;
+    ThemeFixture themes(ThemeFixture::WithCompleteThemes);
     HostWindow::instance()->show();
     auto *host = new ThemedZoomNavBarTbr;
     ZoomNavBar *bar = host->control();
@@ -744,7 +703,7 @@ void TestZoomStacks::entriesNeedAnIconOfTheRow()
 {
     QFETCH(QString, owner);
     QFETCH(bool, beforeItsItem);
-    BarFixture f;
+    StackBarFixture f;
     const int before = int(f.form->findChildren<StackContainer *>().size());
     if (beforeItsItem)
         f.bar->AddStackButton(owner, QStringLiteral("X1"), QStringLiteral("Lost"), iconFile("Files"));
@@ -763,7 +722,7 @@ void TestZoomStacks::entriesNeedAnIconOfTheRow()
 
 void TestZoomStacks::stackOutlivesItsBar()
 {
-    BarFixture f;
+    StackBarFixture f;
     f.step(QStringLiteral("enter I2"));
     f.step(QStringLiteral("click I2"));
     QPointer<StackContainer> stack = f.stack();
@@ -784,7 +743,7 @@ void TestZoomStacks::stackOutlivesItsBar()
 
 void TestZoomStacks::formGoesWithAStackOpen()
 {
-    BarFixture f;
+    StackBarFixture f;
     f.step(QStringLiteral("enter I2"));
     f.step(QStringLiteral("click I2"));
     f.step(QStringLiteral("leave I2"));
@@ -796,7 +755,7 @@ void TestZoomStacks::formGoesWithAStackOpen()
 
 void TestZoomStacks::keysFromTheBar()
 {
-    BarFixture f;
+    StackBarFixture f;
     f.form->activateWindow();
     f.bar->setFocus(Qt::TabFocusReason);
     QVERIFY(QTest::qWaitFor([&] { return f.bar->hasFocus(); }));

@@ -55,13 +55,13 @@ public:
     void pointerEnter() override
     {
         if (PaneButtonBase *b = owner())
-            b->hitHovered(true);
+            b->ChangeBackground(true);
         HitArea::pointerEnter();
     }
     void pointerLeave() override
     {
         if (PaneButtonBase *b = owner())
-            b->hitHovered(false);
+            b->ChangeBackground(false);
         HitArea::pointerLeave();
     }
 
@@ -145,6 +145,19 @@ QWidget *PaneButtonPanel::buttonAt(int i) const
     return i < widgets.size() ? widgets.at(i) : nullptr;
 }
 
+void PaneButtonPanel::setButtonTheme(const PaneButtonTheme &theme)
+{
+    m_buttonTheme = theme;
+    ++m_generation;
+}
+
+void PaneButtonPanel::refreshNotIdle()
+{
+    for (const QPointer<PaneButtonBase> &b : QList<QPointer<PaneButtonBase>>(m_notIdle))
+        if (b && b->parentWidget() == this)
+            b->refreshLook();
+}
+
 void PaneButtonPanel::noteState(PaneButtonBase *button, int state)
 {
     m_notIdle.removeAll(QPointer<PaneButtonBase>());
@@ -177,6 +190,20 @@ OverflowPanelButtonTheme OverflowPanelButtonTheme::current()
     return t;
 }
 
+PaneButtonLook lookFor(const PaneButtonTheme &theme, int state)
+{
+    PaneButtonLook look;
+    switch (state) {
+    case buttonState(true, true): look.picture = theme.focusedSelected; break;
+    case buttonState(true, false): look.picture = theme.focusedNotSelected; break;
+    case buttonState(false, true): look.picture = theme.notFocusedSelected; break;
+    default: break; // idle and unselected: the panel shows through
+    }
+    const bool selected = state == buttonState(true, true) || state == buttonState(false, true);
+    look.captionColour = selected ? theme.selectedColour : theme.notSelectedColour;
+    return look;
+}
+
 // ---- PaneButtonBase -------------------------------------------------------------------------
 
 PaneButtonBase::PaneButtonBase(QWidget *parent) : Container(parent)
@@ -200,49 +227,93 @@ void PaneButtonBase::syncTheme() const
     if (!p || m_themeSeen == p->themeGeneration())
         return;
     m_themeSeen = p->themeGeneration();
-    const_cast<PaneButtonBase *>(this)->pullTheme();
+    m_theme = p->buttonTheme();
+    // A theme switch shows the button as not hovered.
+    setState(stateFor(false));
 }
 
-void PaneButtonBase::themeTaken()
+void PaneButtonBase::refreshLook()
+{
+    syncTheme();
+    pushLook();
+}
+
+void PaneButtonBase::takeTheme(const PaneButtonTheme &theme)
 {
     if (const PaneButtonPanel *p = panel())
         m_themeSeen = p->themeGeneration();
+    m_theme = theme;
+    showState(stateFor(false));
+}
+
+void PaneButtonBase::setState(int state) const
+{
+    m_state = state;
+    m_lookOwed = true;
+    if (PaneButtonPanel *p = panel())
+        p->noteState(const_cast<PaneButtonBase *>(this), state);
+}
+
+void PaneButtonBase::showState(int state)
+{
+    setState(state);
+    pushLook();
+}
+
+void PaneButtonBase::ChangeBackground(bool hovered)
+{
+    syncTheme();
+    showState(stateFor(hovered));
+}
+
+void PaneButtonBase::pushLook()
+{
+    if (!m_lookOwed)
+        return;
+    m_lookOwed = false;
+    const PaneButtonLook l = look();
+    // Idle it was and idle it stays: nothing to repaint.
+    if (!l.picture.isEmpty() || !Transparent() || !Picture().isEmpty()) {
+        setTransparent(l.picture.isEmpty());
+        setPicture(l.picture);
+    }
+    showLook(l);
 }
 
 QString PaneButtonBase::ImgFocusedSelected() const
 {
     syncTheme();
-    return m_focusedSelected;
+    return m_theme.focusedSelected;
 }
 
 void PaneButtonBase::setImgFocusedSelected(const QString &f)
 {
     syncTheme();
-    m_focusedSelected = f;
+    m_theme.focusedSelected = f;
 }
 
 QString PaneButtonBase::ImgFocusedNotSelected() const
 {
     syncTheme();
-    return m_focusedNotSelected;
+    return m_theme.focusedNotSelected;
 }
 
 void PaneButtonBase::setImgFocusedNotSelected(const QString &f)
 {
     syncTheme();
-    m_focusedNotSelected = f;
+    m_theme.focusedNotSelected = f;
 }
 
 QString PaneButtonBase::ImgNotFocusedSelected() const
 {
     syncTheme();
-    return m_notFocusedSelected;
+    return m_theme.notFocusedSelected;
 }
 
 void PaneButtonBase::setImgNotFocusedSelected(const QString &f)
 {
     syncTheme();
-    m_notFocusedSelected = f;
+    m_theme.notFocusedSelected = f;
 }
 
 int PaneButtonBase::State() const
@@ -279,33 +350,6 @@ void PaneButtonBase::hideEvent(QHideEvent *event)
     setPressed(false);
 }
 
-void PaneButtonBase::setThemePictures(const QString &focusedSelected, const QString &focusedNotSelected,
-                                      const QString &notFocusedSelected)
-{
-    m_focusedSelected = focusedSelected;
-    m_focusedNotSelected = focusedNotSelected;
-    m_notFocusedSelected = notFocusedSelected;
-}
-
-void PaneButtonBase::paintState(bool hovered, bool selected)
-{
-    m_state = buttonState(hovered, selected);
-    if (PaneButtonPanel *p = panel())
-        p->noteState(this, m_state);
-    QString picture;
-    switch (m_state) {
-    case 40: picture = m_focusedSelected; break;
-    case 72: picture = m_focusedNotSelected; break;
-    case 48: picture = m_notFocusedSelected; break;
-    default: break; // idle and unselected: the panel shows through
-    }
-    // Idle it was and idle it stays: nothing to repaint.
-    if (picture.isEmpty() && Transparent() && Picture().isEmpty())
-        return;
-    setTransparent(picture.isEmpty());
-    setPicture(picture);
-}
-
 // ---- Panel ----------------------------------------------------------------------------------
 
 Panel::Panel(QWidget *parent) : PaneButtonPanel(parent)
@@ -332,11 +376,8 @@ bool Panel::Init()
 void Panel::ChangeTheme()
 {
     setPicture(themePicture(kPanelBackgroundPicture));
-    m_theme = PanelButtonTheme::current();
-    nextThemeGeneration();
-    for (const QPointer<PaneButtonBase> &b : notIdle())
-        if (b && b->parentWidget() == this)
-            b->syncTheme();
+    setButtonTheme(PanelButtonTheme::current());
+    refreshNotIdle();
     showRowsInView();
 }
 
@@ -389,25 +430,25 @@ PanelButton::PanelButton(QWidget *parent)
 int PanelButton::LblSelectedColor() const
 {
     syncTheme();
-    return m_selectedColour;
+    return theme().selectedColour;
 }
 
 void PanelButton::setLblSelectedColor(int c)
 {
     syncTheme();
-    m_selectedColour = c;
+    theme().selectedColour = c;
 }
 
 int PanelButton::LblNotSelectedColor() const
 {
     syncTheme();
-    return m_notSelectedColour;
+    return theme().notSelectedColour;
 }
 
 void PanelButton::setLblNotSelectedColor(int c)
 {
     syncTheme();
-    m_notSelectedColour = c;
+    theme().notSelectedColour = c;
 }
 
 void PanelButton::setUp(const QString &caption, const QString &picture, int number)
@@ -458,17 +499,24 @@ bool PanelButton::inView() const
     return !p || geometry().intersects(p->rect());
 }
 
-void PanelButton::applyCaptionColour() const
+void PanelButton::applyCaptionColour(int colour) const
 {
     m_captionColourOwed = false;
-    setTextColour(m_caption, m_captionColour);
+    setTextColour(m_caption, colour);
+}
+
+void PanelButton::showLook(const PaneButtonLook &look)
+{
+    m_captionColourOwed = true;
+    if (inView())
+        applyCaptionColour(look.captionColour);
 }
 
 QLabel *PanelButton::lblCaption() const
 {
     syncTheme();
-    if (m_captionColourOwed)
-        applyCaptionColour();
+    if (m_captionColourOwed || lookOwed())
+        applyCaptionColour(look().captionColour);
     return m_caption;
 }
 
@@ -479,9 +527,9 @@ void PanelButton::showIfInView()
 {
     if (!inView())
         return;
-    syncTheme();
+    refreshLook();
     if (m_captionColourOwed)
-        applyCaptionColour();
+        applyCaptionColour(look().captionColour);
 }
 
 void PanelButton::renumber(int number)
@@ -503,15 +551,10 @@ int PanelButton::number() const
     return m_number;
 }
 
-void PanelButton::ChangeBackground(bool hovered)
+int PanelButton::stateFor(bool hovered) const
 {
-    syncTheme();
     const CorvaneNavBar *b = bar();
-    const bool selected = b && b->SelectedButton() == number();
-    paintState(hovered, selected);
-    m_captionColour = selected ? m_selectedColour : m_notSelectedColour;
-    m_captionColourOwed = true;
-    showIfInView();
+    return buttonState(hovered, b && b->SelectedButton() == number());
 }
 
 void PanelButton::ChangeSelectedButton()
@@ -536,25 +579,7 @@ bool PanelButton::Init()
     return true;
 }
 
-void PanelButton::ChangeTheme()
-{
-    themeTaken();
-    applyTheme(PanelButtonTheme::current());
-}
-
-void PanelButton::pullTheme()
-{
-    if (auto *p = qobject_cast<Panel *>(parentWidget()))
-        applyTheme(p->buttonTheme());
-}
-
-void PanelButton::applyTheme(const PanelButtonTheme &theme)
-{
-    setThemePictures(theme.focusedSelected, theme.focusedNotSelected, theme.notFocusedSelected);
-    m_selectedColour = theme.selectedColour;
-    m_notSelectedColour = theme.notSelectedColour;
-    ChangeBackground(false);
-}
+void PanelButton::ChangeTheme() { takeTheme(PanelButtonTheme::current()); }
 
 // ---- OverflowPanel --------------------------------------------------------------------------
 
@@ -619,15 +644,12 @@ void OverflowPanel::ChangeTheme()
     m_menuStyle = paneMenuStyleSheet();
     setPicture(themePicture(kOverflowPanelBackgroundPicture));
     m_menuButton->imgPicture()->setPicture(themePicture(kOverflowPanelMenuButtonPicture));
-    m_theme = OverflowPanelButtonTheme::current();
-    nextThemeGeneration();
-    m_menuButton->syncTheme();
+    setButtonTheme(OverflowPanelButtonTheme::current());
+    m_menuButton->refreshLook();
     for (const QPointer<OverflowPanelButton> &b : std::as_const(m_shown))
         if (b && b->parentWidget() == this)
-            b->syncTheme();
-    for (const QPointer<PaneButtonBase> &b : notIdle())
-        if (b && b->parentWidget() == this)
-            b->syncTheme();
+            b->refreshLook();
+    refreshNotIdle();
 }
 
 // ---- OverflowPanelButton --------------------------------------------------------------------
@@ -659,7 +681,7 @@ void OverflowPanelButton::placeParts()
 void OverflowPanelButton::showEvent(QShowEvent *event)
 {
     PaneButtonBase::showEvent(event);
-    syncTheme();
+    refreshLook();
     if (auto *p = qobject_cast<OverflowPanel *>(parentWidget()))
         p->noteShown(this, true);
 }
@@ -706,31 +728,14 @@ bool OverflowPanelButton::Init()
     return true;
 }
 
-void OverflowPanelButton::ChangeBackground(bool hovered)
+int OverflowPanelButton::stateFor(bool hovered) const
 {
-    syncTheme();
     const CorvaneNavBar *b = bar();
     // The pointer leaves for the open menu: the button keeps its hover look until it closes.
-    paintState(hovered || m_menuOpen, m_order > 0 && b && m_order == b->SelectedButton());
+    return buttonState(hovered || m_menuOpen, m_order > 0 && b && m_order == b->SelectedButton());
 }
 
-void OverflowPanelButton::ChangeTheme()
-{
-    themeTaken();
-    applyTheme(OverflowPanelButtonTheme::current());
-}
-
-void OverflowPanelButton::pullTheme()
-{
-    if (auto *p = qobject_cast<OverflowPanel *>(parentWidget()))
-        applyTheme(p->buttonTheme());
-}
-
-void OverflowPanelButton::applyTheme(const OverflowPanelButtonTheme &theme)
-{
-    setThemePictures(theme.focusedSelected, theme.focusedNotSelected, theme.notFocusedSelected);
-    ChangeBackground(false);
-}
+void OverflowPanelButton::ChangeTheme() { takeTheme(OverflowPanelButtonTheme::current()); }
 
 QMenu *OverflowPanelButton::createMenu()
 {

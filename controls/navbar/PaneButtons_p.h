@@ -14,9 +14,12 @@
 // - the two panels theme their buttons themselves (the theme walk does not enter them) with one
 //   set of theme values. A theme switch repaints at once only the buttons that can show it (the
 //   rows in view, the small buttons shown, and those not idle); every other button takes the new
-//   values the moment anything asks for them, comes into view or is shown. An idle button looks
-//   the same in every theme apart from its caption colour, which its label likewise receives when
-//   its row comes into view or the label is asked for (lblCaption());
+//   values the moment anything asks for them (values only: a getter repaints nothing) and shows
+//   them when it comes into view or is shown. An idle button looks the same in every theme apart
+//   from its caption colour, which its label likewise receives when its row comes into view or
+//   the label is asked for (lblCaption());
+// - a button's look is decided in one place, lookFor(theme values, state), for a theme switch
+//   and a change of state alike, and pushed once (PaneButtonBase::pushLook);
 // - a button's pointer input and its parts' geometry go through no connection and no anchoring.
 
 #include "platform/Container.h"
@@ -37,11 +40,28 @@ class HitArea;
 class PaneButtonBase;
 class PictureWidget;
 
+// What a pane button shows in each state, as the theme or the button's own properties give it
+// (the small buttons have no caption: their colours stay 0).
+struct PaneButtonTheme {
+    QString focusedSelected, focusedNotSelected, notFocusedSelected;
+    int selectedColour = 0, notSelectedColour = 0;
+};
+
+// What a pane button shows in one state: its background picture (none: transparent, the panel
+// shows through) and its caption colour.
+struct PaneButtonLook {
+    QString picture;
+    int captionColour = 0;
+};
+
 // The four-state value of a pane button or the shrink button.
 constexpr int buttonState(bool hovered, bool selected)
 {
     return (hovered ? 8 : 16) + (selected ? 32 : 64);
 }
+
+// The look of a pane button, large or small, in a state: the one place where it is decided.
+PaneButtonLook lookFor(const PaneButtonTheme &theme, int state);
 
 // The left edge that centres a width within another; an odd pixel goes to the left gap (the
 // pictures drawn on these buttons sit a little left of their own centres).
@@ -62,6 +82,8 @@ public:
     int buttonCount() const;
     // Counts the theme switches the panel has passed on; a button compares it with the one it saw.
     quint64 themeGeneration() const { return m_generation; }
+    // The theme values of the last theme switch, for every button of the panel.
+    const PaneButtonTheme &buttonTheme() const { return m_buttonTheme; }
     // Buttons in another state than the idle one are repainted at once by a theme switch.
     void noteState(PaneButtonBase *button, int state);
 
@@ -69,17 +91,20 @@ protected:
     // The widget child at index i (from 0), or nullptr.
     QWidget *buttonAt(int i) const;
     void childEvent(QChildEvent *event) override;
-    void nextThemeGeneration() { ++m_generation; }
-    QList<QPointer<PaneButtonBase>> notIdle() const { return m_notIdle; }
+    // A theme switch: the values the buttons take from now on.
+    void setButtonTheme(const PaneButtonTheme &theme);
+    // Repaints at once, with the values of the last switch, the buttons that are not idle.
+    void refreshNotIdle();
 
 private:
     QObjectList m_others; // children that are not widgets: positions are then searched
+    PaneButtonTheme m_buttonTheme;
     QList<QPointer<PaneButtonBase>> m_notIdle;
     quint64 m_generation = 0;
 };
 
 // What the large and the small pane buttons share: the three state pictures (the idle unselected
-// state has none) and the repaint for a pointer state and selection.
+// state has none), the state, and the repaint for a pointer state and selection.
 class PaneButtonBase : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
@@ -105,11 +130,15 @@ public:
 
     Q_INVOKABLE void InitThemedControl() { ThemedControl::InitThemedControl(); }
 
-    // Takes the theme values of the last theme switch of its panel, if it has not yet.
+    // Takes the theme values of the last theme switch of its panel, if it has not yet, and with
+    // them the state as not hovered: values only, the look is owed until pushLook().
     void syncTheme() const;
+    // Brings the button up to date with its panel's last theme switch and shows it.
+    void refreshLook();
 
-    // The pointer entering or leaving the hit area; a click on it.
-    virtual void hitHovered(bool hovered) = 0;
+    // Repaints for a pointer state and the current selection (the hit area's enter and leave).
+    Q_INVOKABLE void ChangeBackground(bool hovered = false);
+    // A click on the hit area.
     virtual void hitClicked() = 0;
 
     // While the left button is down on the button and the pointer over it, the button looks
@@ -122,15 +151,22 @@ protected:
     // The bar: a pane button's parent is the panel or the strip, whose parent is the bar.
     CorvaneNavBar *bar() const;
     PaneButtonPanel *panel() const;
-    // Applies the theme values its panel holds (and repaints as not hovered).
-    virtual void pullTheme() = 0;
-    // The theme values have come from elsewhere (the button's own ChangeTheme): the panel's
-    // current ones must not replace them.
-    void themeTaken();
-    // Paints the state: the chosen picture, transparent when there is none.
-    void paintState(bool hovered, bool selected);
-    void setThemePictures(const QString &focusedSelected, const QString &focusedNotSelected,
-                          const QString &notFocusedSelected);
+    // The state for the pointer over the button or not, with the bar's selection of now.
+    virtual int stateFor(bool hovered) const = 0;
+    // The button's own ChangeTheme: these values stand until its panel's next theme switch, and
+    // the button shows them as not hovered.
+    void takeTheme(const PaneButtonTheme &theme);
+    const PaneButtonTheme &theme() const { return m_theme; }
+    PaneButtonTheme &theme() { return m_theme; }
+    // The look for the theme values and the state the button holds now.
+    PaneButtonLook look() const { return lookFor(m_theme, m_state); }
+    // Takes a state and shows it: the path of every change of state and of theme.
+    void showState(int state);
+    // Pushes the look, if it is owed: the picture (transparent when there is none), then
+    // showLook() for what a subclass adds.
+    void pushLook();
+    bool lookOwed() const { return m_lookOwed; }
+    virtual void showLook(const PaneButtonLook &) {}
     // shpTransparent: covers the button and takes its pointer input.
     HitArea *makeHitArea();
     // Puts the picture (and caption) in place for the button's size and pressed look.
@@ -141,22 +177,23 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QString m_focusedSelected, m_focusedNotSelected, m_notFocusedSelected;
-    int m_state = 0;
+    // A getter may bring the values up to date (syncTheme()); the look waits for pushLook().
+    void setState(int state) const;
+
+    mutable PaneButtonTheme m_theme;
+    mutable int m_state = 0;
+    mutable bool m_lookOwed = false;
     bool m_pressed = false;
     mutable quint64 m_themeSeen = 0;
 };
 
 // What a large button shows for each state, as the theme gives it.
-struct PanelButtonTheme {
-    QString focusedSelected, focusedNotSelected, notFocusedSelected;
-    int selectedColour = 0, notSelectedColour = 0;
+struct PanelButtonTheme : PaneButtonTheme {
     static PanelButtonTheme current();
 };
 
 // What a small button shows for each state, as the theme gives it.
-struct OverflowPanelButtonTheme {
-    QString focusedSelected, focusedNotSelected, notFocusedSelected;
+struct OverflowPanelButtonTheme : PaneButtonTheme {
     static OverflowPanelButtonTheme current();
 };
 
@@ -171,8 +208,6 @@ public:
     Q_INVOKABLE QWidget *AddButton(const QString &caption, const QString &picture);
     // Large button n (from 1), or nullptr.
     class PanelButton *button(int n) const;
-    // The theme values of the last theme switch.
-    const PanelButtonTheme &buttonTheme() const { return m_theme; }
 
     bool Init() override;
     Q_INVOKABLE void ChangeTheme() override;
@@ -184,8 +219,6 @@ protected:
 private:
     // The buttons whose rows the panel's height shows.
     void showRowsInView();
-
-    PanelButtonTheme m_theme;
 };
 
 class PanelButton : public PaneButtonBase
@@ -212,8 +245,6 @@ public:
     // A pane before this button's has left: the button moves up one row and takes its number.
     void renumber(int number);
 
-    // Repaints for a pointer state and the current selection.
-    Q_INVOKABLE void ChangeBackground(bool hovered = false);
     // Selects the button's pane.
     Q_INVOKABLE void ChangeSelectedButton();
     bool Init() override;
@@ -229,28 +260,25 @@ public:
     // Brings the button up to date for being seen, if its row can be seen.
     void showIfInView();
 
-    void hitHovered(bool hovered) override { ChangeBackground(hovered); }
     void hitClicked() override { ChangeSelectedButton(); }
 
     // Whether the caption has room beside the picture (not so in the shrunk bar).
     bool captionHasRoom() const;
 
 protected:
-    void pullTheme() override;
+    int stateFor(bool hovered) const override;
+    // The caption colour, given to the label when its row is in view.
+    void showLook(const PaneButtonLook &look) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void placeParts() override;
     bool event(QEvent *event) override;
 
 private:
-    void applyTheme(const PanelButtonTheme &theme);
     bool inView() const;
-    void applyCaptionColour() const;
+    void applyCaptionColour(int colour) const;
 
-    int m_selectedColour = 0;
-    int m_notSelectedColour = 0;
     mutable int m_number = 0;
-    int m_captionColour = 0;
     mutable bool m_captionColourOwed = false;
     QLabel *m_caption;
     PictureWidget *m_picture;
@@ -268,7 +296,6 @@ public:
     Q_INVOKABLE QWidget *AddButton(const QString &caption, const QString &picture);
     // Small button n (from 1; child n + 1), or nullptr. 0 gives the first child, the menu button.
     class OverflowPanelButton *button(int n) const;
-    const OverflowPanelButtonTheme &buttonTheme() const { return m_theme; }
     // A button was shown or hidden: the shown ones take a theme switch at once.
     void noteShown(OverflowPanelButton *button, bool shown);
 
@@ -281,7 +308,6 @@ public:
     const QString &menuStyleSheet() const { return m_menuStyle; }
 
 private:
-    OverflowPanelButtonTheme m_theme;
     QString m_menuStyle;
     QList<QPointer<OverflowPanelButton>> m_shown;
     class OverflowPanelButton *m_menuButton;
@@ -306,8 +332,6 @@ public:
     // A pane before this button's has left: the button takes the next lower number.
     void renumber(int order);
 
-    // Repaints for a pointer state and the current selection (the menu button is never selected).
-    Q_INVOKABLE void ChangeBackground(bool hovered = false);
     // The click: the pane menu for the menu button, the selection for a pane button.
     Q_INVOKABLE void ChangeSelectedButton();
     // The pane menu as the menu button shows it (entries and states evaluated now); the caller owns it.
@@ -321,19 +345,17 @@ public:
     // The menu button while its pane menu is open: it looks hovered and pressed meanwhile.
     bool isMenuOpen() const { return m_menuOpen; }
 
-    void hitHovered(bool hovered) override { ChangeBackground(hovered); }
     void hitClicked() override { ChangeSelectedButton(); }
 
 protected:
-    void pullTheme() override;
+    // The menu button is never selected, and looks hovered while its menu is open.
+    int stateFor(bool hovered) const override;
     void resizeEvent(QResizeEvent *event) override;
     void placeParts() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void applyTheme(const OverflowPanelButtonTheme &theme);
-
     int m_order = 0;
     int m_pendingOrder = 0;
     bool m_menuOpen = false;

@@ -1,6 +1,6 @@
 #pragma once
-// A shown form holding a navigation bar, over six complete test themes whose every picture is a
-// distinct one-colour PNG, so a test can tell which member a control shows.
+// A shown form holding a navigation bar, over the six complete test themes
+// (ThemeFixture::completeThemes()).
 
 #include "ThemeFixture.h"
 
@@ -20,8 +20,7 @@ public:
     NavBarFixture();
     ~NavBarFixture();
 
-    // Six themes, "Alpha" to "Zeta", each with all 51 members.
-    static QList<ThemeSpec> completeThemes();
+    static QList<ThemeSpec> completeThemes() { return ThemeFixture::completeThemes(); }
 
     // A form of the given size with a bar (declared with the given panes) at (10, 10), shown.
     // bar may be a subclass made by the caller; it must not be initialised yet.
@@ -31,9 +30,7 @@ public:
     ThemedForm *form() const { return m_form; }
     CorvaneNavBar *bar() const { return m_bar; }
 
-    // The picture path the active theme gives a picture key of the table (given as text), as
-    // controls receive it.
-    static QString picture(const char *key);
+    static QString picture(const char *key) { return ThemeFixture::picture(key); }
 
 private:
     std::unique_ptr<ThemeFixture> m_themes;

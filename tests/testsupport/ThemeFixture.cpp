@@ -2,6 +2,9 @@
 
 #include "platform/HostWindow.h"
 #include "platform/LibraryState_p.h"
+#include "theme/ThemeKeyIds_p.h"
+#include "theme/ThemeKeys.h"
+#include "theme/ThemedControl.h"
 #include "theme/ThemesManager.h"
 
 #include <QBuffer>
@@ -15,7 +18,7 @@
 
 namespace corvane::test {
 
-ThemeFixture::ThemeFixture()
+ThemeFixture::ThemeFixture(Start start)
     : m_previousCwd(QDir::currentPath()), m_previousCache(qgetenv("XDG_CACHE_HOME")),
       m_hadCache(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
 {
@@ -24,6 +27,40 @@ ThemeFixture::ThemeFixture()
     if (m_cache.isValid())
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
     SystemServices::setInstance(&m_services);
+    if (start == WithCompleteThemes) {
+        writeThemes(completeThemes());
+        manager();
+    }
+}
+
+QList<ThemeSpec> ThemeFixture::completeThemes()
+{
+    QList<ThemeSpec> themes;
+    const QStringList names{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma"),
+                            QStringLiteral("Delta"), QStringLiteral("Epsilon"), QStringLiteral("Zeta")};
+    for (int t = 0; t < names.size(); ++t) {
+        ThemeSpec theme{names[t], {}};
+        for (int i = 0; i < themeKeyCount(); ++i) {
+            const ThemeKey &k = themeKeys()[i];
+            const QString member = QString::fromLatin1(k.member);
+            if (k.kind == MemberKind::Picture)
+                theme.members.append({member, png(QSize(8, 8), QColor::fromHsv((i * 7 + 50 * t) % 360, 200, 220))});
+            else if (k.kind == MemberKind::Pixels)
+                theme.members.append({member, 0});
+            else
+                theme.members.append({member, 1000 * (t + 1) + i});
+        }
+        themes.append(theme);
+    }
+    return themes;
+}
+
+QString ThemeFixture::picture(const char *key)
+{
+    const PictureKey typed(key);
+    if (typed.index() < 0)
+        qFatal("ThemeFixture::picture: %s is not a picture key of the table", key);
+    return themePicture(typed);
 }
 
 QString ThemeFixture::privateTempFolder()

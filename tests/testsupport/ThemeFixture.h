@@ -36,7 +36,11 @@ struct ThemeSpec {
 class ThemeFixture
 {
 public:
-    ThemeFixture();
+    enum Start {
+        Empty,             // no themes file
+        WithCompleteThemes // completeThemes() written and the theme manager made
+    };
+    explicit ThemeFixture(Start start = Empty);
     ~ThemeFixture();
     ThemeFixture(const ThemeFixture &) = delete;
     ThemeFixture &operator=(const ThemeFixture &) = delete;
@@ -56,6 +60,12 @@ public:
     // The main window's theme manager, created on demand (it reads the current folder's Themes.xml).
     ThemesManager *manager();
     void removeManager();
+
+    // Six themes, "Alpha" to "Zeta", each with every member of the key table; every picture is a
+    // distinct one-colour PNG, so a test can tell which member a control shows.
+    static QList<ThemeSpec> completeThemes();
+    // The picture path the active theme gives a member, as controls receive it.
+    static QString picture(const char *key);
 
     // Pieces of a themes file, for files the compact description cannot express.
     static QByteArray document(const QByteArray &rows, const QByteArray &root = "ThemesData");
