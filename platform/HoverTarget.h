@@ -7,11 +7,16 @@
 
 namespace corvane {
 
+/// A widget that reacts to the pointer entering and leaving it. The windowing system's enter and
+/// leave events reach it through one place in the library, which tests call directly too.
 class CORVANE_EXPORT HoverTarget
 {
 public:
+    /// Destroys the target.
     virtual ~HoverTarget();
+    /// The pointer has entered the widget.
     virtual void pointerEnter() = 0;
+    /// The pointer has left the widget.
     virtual void pointerLeave() = 0;
 };
 

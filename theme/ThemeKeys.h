@@ -10,43 +10,48 @@
 
 namespace corvane {
 
+/// The kind of value a theme member carries: a whole-number colour, a length in pixels or a picture.
 enum class MemberKind { Colour, Pixels, Picture };
 
+/// One entry of the table of theme keys.
 struct CORVANE_EXPORT ThemeKey {
-    const char *key;     // as controls write it, e.g. "Title.Background.Picture"
-    const char *member;  // normalised member name, e.g. "TITLE_BACKGROUND"
+    const char *key;     ///< as controls write it, e.g. "Title.Background.Picture"
+    const char *member;  ///< normalised member name, e.g. "TITLE_BACKGROUND"
+    /// The kind of value the member carries.
     MemberKind kind;
 };
 
-// All 51 keys, grouped by control.
+/// All 51 keys, grouped by control.
 CORVANE_EXPORT const ThemeKey *themeKeys();
+/// The number of entries themeKeys() points to.
 CORVANE_EXPORT int themeKeyCount();
 
-// Members a theme may carry and need not: the palette of the application's ordinary widgets
-// ("Palette.Window" ... "Palette.Disabled.Text"), colours all. A theme without them has them
-// worked out from its other members; the themes tool neither asks for them nor warns about them.
+/// Members a theme may carry and need not: the palette of the application's ordinary widgets
+/// ("Palette.Window" ... "Palette.Disabled.Text"), colours all. A theme without them has them
+/// worked out from its other members; the themes tool neither asks for them nor warns about them.
 CORVANE_EXPORT const ThemeKey *optionalThemeKeys();
 CORVANE_EXPORT int optionalThemeKeyCount();
 
-// Upper case, "." -> "_", every "_PICTURE" removed.
+/// Upper case, "." -> "_", every "_PICTURE" removed.
 CORVANE_EXPORT QString normaliseThemeKey(const QString &key);
 
-// Kind of a normalised member name; keys outside the table are guessed from their shape
-// (a colour word at the end, "_LEFT" for pixels, otherwise a picture).
+/// Kind of a normalised member name; keys outside the table are guessed from their shape
+/// (a colour word at the end, "_LEFT" for pixels, otherwise a picture).
 CORVANE_EXPORT MemberKind memberKind(const QString &memberName);
 
-// The harmless value of a kind: black, 0 pixels, no picture.
+/// The harmless value of a kind: black, 0 pixels, no picture.
 CORVANE_EXPORT QVariant harmlessValue(MemberKind kind);
 
+/// The name of a kind: "colour", "pixels" or "picture".
 CORVANE_EXPORT const char *memberKindName(MemberKind kind);
 
-// A picture may come twice: the member itself, drawn for one device pixel per pixel, and the same
-// picture at twice the width and height under the member name with this suffix. Lookups never see
-// the larger one; it is written out beside the plain picture file as "<file>@2x.<ext>", where the
-// picture cache picks it on high-density screens.
+/// A picture may come twice: the member itself, drawn for one device pixel per pixel, and the same
+/// picture at twice the width and height under the member name with this suffix. Lookups never see
+/// the larger one; it is written out beside the plain picture file as "<file>@2x.<ext>", where the
+/// picture cache picks it on high-density screens.
 constexpr char kDoubleSizeSuffix[] = "@2x";
-// The member a double-size row stands for ("PANEL_BACKGROUND@2x" gives "PANEL_BACKGROUND", in the
-// case written), or empty when the name has no suffix or what precedes it is not an identifier.
+/// The member a double-size row stands for ("PANEL_BACKGROUND@2x" gives "PANEL_BACKGROUND", in the
+/// case written), or empty when the name has no suffix or what precedes it is not an identifier.
 CORVANE_EXPORT QString doubleSizeBase(const QString &memberName);
 
 } // namespace corvane

@@ -9,6 +9,8 @@ if [[ "${CORVANE_WITH_CLANG:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-d
 if [[ "${CORVANE_WITH_CLAZY:-0}" == 1 ]]; then packages+=(clazy); fi
 # tools/check-abi.sh: abidw and abidiff.
 if [[ "${CORVANE_WITH_ABI:-0}" == 1 ]]; then packages+=(abigail-tools); fi
+# tools/build-docs.sh: the API reference.
+if [[ "${CORVANE_WITH_DOCS:-0}" == 1 ]]; then packages+=(doxygen); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

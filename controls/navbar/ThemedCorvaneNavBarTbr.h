@@ -1,7 +1,8 @@
 #pragma once
-// The navigation bar's toolbar host: the dockable toolbar window "Toolbar1" whose one child is a
-// ThemedCorvaneNavBar named so. The bar finds out that its window is a toolbar window and grows
-// its panel for its panes at start-up instead of at pane creation.
+/// \class corvane::ThemedCorvaneNavBarTbr
+/// The navigation bar's toolbar host: the dockable toolbar window "Toolbar1" whose one child is a
+/// ThemedCorvaneNavBar named so. The bar finds out that its window is a toolbar window and grows
+/// its panel for its panes at start-up instead of at pane creation.
 
 #include "corvane_export.h"
 #include "CorvaneNavBar.h"
@@ -13,6 +14,7 @@ class CORVANE_EXPORT ThemedCorvaneNavBarTbr : public ToolbarHost<ThemedCorvaneNa
 {
     Q_OBJECT
 public:
+    /// Makes the window and its navigation bar.
     explicit ThemedCorvaneNavBarTbr(QWidget *parent = nullptr);
 };
 
