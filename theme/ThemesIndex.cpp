@@ -510,10 +510,10 @@ std::optional<QByteArray> readIndexFile(const SafeFile::Folder &folder, const QB
 bool picturesInPlace(const SafeFile::Folder &folder, const QVector<PictureName> &pictures, const QString &path)
 {
     for (const PictureName &p : pictures) {
-        const QByteArray file(p.data, p.size);
-        const SafeFile::Folder::Entry entry = folder.inspect(file);
+        const SafeFile::Folder::Entry entry = folder.inspect(QByteArrayView(p.data, p.size));
         if (entry != SafeFile::Folder::Entry::OwnFile) {
-            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path), file.constData(),
+            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path),
+                    QByteArray(p.data, p.size).constData(),
                     entry == SafeFile::Folder::Entry::Missing    ? "missing"
                         : entry == SafeFile::Folder::Entry::UnusableFile ? "another user's or writable by others"
                                                                           : "not a plain file");
