@@ -1,15 +1,19 @@
 // Loading the themes file as an application's start does it, each figure a ratio against the
 // first read of the same file's bytes (QFile::readAll) in that same start. Every start is a child
 // process of this program (this program again, as "child"), run in a fresh folder beside a
-// freshly written themes file: the first start extracts the pictures (cold), the second finds
-// the file and the folder untouched (warm), as a user's second start does. Nothing is faked:
-// neither the file's times nor the wait between the starts.
+// themes file written for it. The file is left to settle first, as an installed one has: an index
+// is recorded only for a file that had not changed for ThemesIndex::kSettleNs. The first start
+// extracts the pictures and records the index (cold); the second, right after it, builds the
+// catalogue from the index and looks at every picture (warm); once the folder has been quiet as
+// long, a third start records the folder's state and the fourth, measured, looks only at the
+// folder (quiet), as every later start does. Nothing is faked: neither the file's times nor the
+// waits.
 //
 // Files: 6 and 48 themes with pictures of the sizes the controls show, and the shipped themes
 // file as it is (every picture also at double size) against the same file without the
 // double-size rows (the file as it was before they came).
 //
-//   bench_load [starts=9] [shipped Themes.xml]      medians of that many pairs of starts
+//   bench_load [sets=9] [shipped Themes.xml]        medians of that many sets of starts
 //   bench_load child                                 one start in the current folder, for the above
 
 #include "BenchSupport.h"
@@ -22,12 +26,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace corvane;
@@ -88,8 +95,8 @@ Start runStart(const QString &folder)
 
 struct Figures {
     double readKiB = 0;
-    double cold = 0, warm = 0;         // seconds, medians
-    double coldRatio = 0, warmRatio = 0; // medians of load / read of the same start
+    double cold = 0, warm = 0, quiet = 0;                // seconds, medians
+    double coldRatio = 0, warmRatio = 0, quietRatio = 0; // medians of load / read of the same start
     int files = 0;
 };
 
@@ -99,34 +106,56 @@ double medianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Pairs of starts, each pair in a fresh folder with the file written anew.
-Figures measure(const QByteArray &xml, int pairs)
+// Longer than a themes file or a folder must stay unchanged before the index records it.
+void waitToSettle() { QThread::msleep(ThemesIndex::kSettleNs / 1'000'000 + 250); }
+
+// Sets of starts, each in a fresh folder with the file written anew.
+Figures measure(const QByteArray &xml, int sets)
 {
-    std::vector<double> cold, warm, coldRatio, warmRatio;
+    std::vector<double> cold, warm, quiet, coldRatio, warmRatio, quietRatio;
     Figures f;
     f.readKiB = xml.size() / 1024.0;
-    for (int i = 0; i < pairs; ++i) {
-        QTemporaryDir dir;
-        bench::writeFile(dir.filePath(QStringLiteral("Themes.xml")), xml);
-        const Start first = runStart(dir.path());
-        const Start second = runStart(dir.path());
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (int i = 0; i < sets; ++i) {
+        dirs.push_back(std::make_unique<QTemporaryDir>());
+        bench::writeFile(dirs.back()->filePath(QStringLiteral("Themes.xml")), xml);
+    }
+    waitToSettle();
+    for (const auto &dir : dirs) {
+        const Start first = runStart(dir->path());
+        if (!QFileInfo::exists(dir->filePath(QStringLiteral("Temp/") + ThemesIndex::fileName()))) {
+            std::fprintf(stderr, "the first start recorded no index: the warm start would read the file\n");
+            std::exit(1);
+        }
+        const Start second = runStart(dir->path());
         cold.push_back(first.load);
         warm.push_back(second.load);
         coldRatio.push_back(first.load / first.read);
         warmRatio.push_back(second.load / second.read);
         f.files = second.files;
     }
+    waitToSettle();
+    for (const auto &dir : dirs) {
+        runStart(dir->path()); // records the folder's state
+        const Start fourth = runStart(dir->path());
+        quiet.push_back(fourth.load);
+        quietRatio.push_back(fourth.load / fourth.read);
+    }
     f.cold = medianOf(cold);
     f.warm = medianOf(warm);
+    f.quiet = medianOf(quiet);
     f.coldRatio = medianOf(coldRatio);
     f.warmRatio = medianOf(warmRatio);
+    f.quietRatio = medianOf(quietRatio);
     return f;
 }
 
 void print(const char *what, const Figures &f)
 {
-    std::printf("  %-34s %8.1f KiB %5d pictures | cold %8.2f ms, %6.2f x read | warm %8.2f ms, %6.2f x read\n", what,
-                f.readKiB, f.files, f.cold * 1e3, f.coldRatio, f.warm * 1e3, f.warmRatio);
+    std::printf("  %-30s %7.1f KiB %5d pictures | cold %7.2f ms, %6.2f x read | warm %6.2f ms, %5.2f x read"
+                " | quiet %6.2f ms, %5.2f x read\n",
+                what, f.readKiB, f.files, f.cold * 1e3, f.coldRatio, f.warm * 1e3, f.warmRatio, f.quiet * 1e3,
+                f.quietRatio);
 }
 
 // The themes file without its double-size rows.
@@ -166,12 +195,12 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false\nqt.qpa.*=false"));
     if (argc > 1 && qstrcmp(argv[1], "child") == 0)
         return child();
-    const int pairs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
+    const int sets = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
 
-    std::printf("Starts loading the themes file (medians of %d pairs of starts; ratios against the first read of the "
-                "file in the same start)\n", pairs);
-    print("6 themes", measure(bench::artThemesFile(6), pairs));
-    print("48 themes", measure(bench::artThemesFile(48), pairs));
+    std::printf("Starts loading the themes file (medians of %d sets of starts; ratios against the first read of the "
+                "file in the same start)\n", sets);
+    print("6 themes", measure(bench::artThemesFile(6), sets));
+    print("48 themes", measure(bench::artThemesFile(48), sets));
     const QString shipped = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(CORVANE_SHIPPED_THEMES);
     QFile shippedFile(shipped);
     if (!shippedFile.open(QIODevice::ReadOnly)) {
@@ -179,11 +208,11 @@ int main(int argc, char **argv)
         return 0;
     }
     const QByteArray withDoubles = shippedFile.readAll();
-    const Figures before = measure(withoutDoubleSize(withDoubles), pairs);
-    const Figures after = measure(withDoubles, pairs);
+    const Figures before = measure(withoutDoubleSize(withDoubles), sets);
+    const Figures after = measure(withDoubles, sets);
     print("shipped, without double size", before);
     print("shipped, as it is", after);
-    std::printf("  %-34s cold %6.2f x, warm %6.2f x\n", "shipped, as it is / without", after.cold / before.cold,
-                after.warm / before.warm);
+    std::printf("  %-30s cold %6.2f x, warm %6.2f x, quiet %6.2f x\n", "shipped, as it is / without",
+                after.cold / before.cold, after.warm / before.warm, after.quiet / before.quiet);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -94,7 +95,7 @@ void beforeWrite()
 }
 
 // One file name: not empty, not "." or "..", no separator.
-bool isFileName(const QByteArray &name)
+bool isFileName(QByteArrayView name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
 }
@@ -288,10 +289,16 @@ bool Folder::isStillAtItsPath() const
         && S_ISDIR(there.st_mode) && here.st_dev == there.st_dev && here.st_ino == there.st_ino;
 }
 
-Folder::Entry Folder::inspect(const QByteArray &encodedName) const
+Folder::Entry Folder::inspect(QByteArrayView encodedName) const
 {
+    // One name is at most NAME_MAX bytes; it is ended with a zero in place, not copied to the heap.
+    char name[NAME_MAX + 1];
+    if (m_fd < 0 || !isFileName(encodedName) || encodedName.size() > NAME_MAX)
+        return Entry::Missing;
+    std::memcpy(name, encodedName.data(), size_t(encodedName.size()));
+    name[encodedName.size()] = '\0';
     struct stat st;
-    if (m_fd < 0 || !isFileName(encodedName) || ::fstatat(m_fd, encodedName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(m_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return Entry::Missing;
     if (S_ISLNK(st.st_mode))
         return Entry::SymbolicLink;

@@ -73,7 +73,8 @@ public:
         Other,
     };
     // What is at name in the folder, without following a link.
-    Entry inspect(const QByteArray &encodedName) const;
+    Entry inspect(QByteArrayView encodedName) const;
+    Entry inspect(const QByteArray &encodedName) const { return inspect(QByteArrayView(encodedName)); }
     Entry inspect(const QString &name) const;
 
     // As the free writeNew, relative to the folder.

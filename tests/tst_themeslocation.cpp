@@ -35,7 +35,7 @@ private Q_SLOTS:
         touch(m_cwd.filePath(QStringLiteral("Mine.xml")));
         QStringList tried;
         QCOMPARE(locateThemesFile(QStringLiteral("Mine.xml"), &tried), m_cwd.filePath(QStringLiteral("Mine.xml")));
-        QCOMPARE(tried.first(), m_cwd.filePath(QStringLiteral("Mine.xml")));
+        QCOMPARE(tried, QStringList{m_cwd.filePath(QStringLiteral("Mine.xml"))}); // nothing after it looked at
     }
 
     void relativeNameBesideTheProgram()

@@ -43,21 +43,31 @@ QStringList installedDataFolders()
 
 QString locateThemesFile(const QString &name, QStringList *tried)
 {
+    // The places are looked at in order, each only while none before it had the file: the
+    // installed folders are worked out only when the current folder and the program's lack it.
     QStringList places;
-    places.append(QDir::current().absoluteFilePath(name));
+    auto has = [&places](const QString &place) {
+        if (places.contains(place))
+            return false;
+        places.append(place);
+        return QFileInfo(place).isFile();
+    };
+    auto found = [&](const QString &place) {
+        if (tried)
+            *tried = places;
+        return place;
+    };
+    if (const QString here = QDir::current().absoluteFilePath(name); has(here))
+        return found(here);
     if (QDir::isRelativePath(name)) {
         if (QCoreApplication::instance())
-            places.append(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name));
+            if (const QString beside = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name); has(beside))
+                return found(beside);
         for (const QString &folder : installedDataFolders())
-            places.append(QDir(folder).absoluteFilePath(name));
+            if (const QString installed = QDir(folder).absoluteFilePath(name); has(installed))
+                return found(installed);
     }
-    places.removeDuplicates();
-    if (tried)
-        *tried = places;
-    for (const QString &place : places)
-        if (QFileInfo(place).isFile())
-            return place;
-    return {};
+    return found(QString());
 }
 
 } // namespace corvane

@@ -12,7 +12,7 @@ namespace corvane {
 QStringList installedDataFolders();
 
 // The first existing file among the places; empty when there is none. *tried receives every
-// place looked at, in order.
+// place looked at, in order (the places after the one that has the file are not looked at).
 QString locateThemesFile(const QString &name, QStringList *tried = nullptr);
 
 } // namespace corvane

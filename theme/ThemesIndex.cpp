@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QStringBuilder>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -266,13 +267,16 @@ private:
             return fail(QStringLiteral("it ends inside theme %1").arg(t));
         // Themes mostly share their members, written in key order: a key equal to the one at the
         // same place in the theme before shares its string (and was checked already).
-        const QLatin1StringView keyView(keyBytes, keySize);
-        if (m >= quint32(m_keys.size()))
+        const QByteArrayView keyView(keyBytes, keySize);
+        if (m >= quint32(m_keys.size())) {
             m_keys.resize(m + 1);
-        if (keySize == 0 || m_keys[m] != keyView) {
+            m_keyBytes.resize(m + 1);
+        }
+        if (keySize == 0 || m_keyBytes[m] != keyView) {
             if (!isKey(keyBytes, keySize))
                 return fail(QStringLiteral("theme %1: member %2 has no upper-case identifier").arg(t).arg(m + 1));
-            m_keys[m] = QString(keyView);
+            m_keys[m] = QString::fromLatin1(keyView);
+            m_keyBytes[m] = keyView;
         }
         const QString &memberKey = m_keys[m];
         QVariant value;
@@ -287,7 +291,7 @@ private:
             return fail(QStringLiteral("theme %1: member %2 of kind %3").arg(t).arg(memberKey).arg(kind));
         }
         const qsizetype before = record->members.size();
-        record->members.insert(memberKey, std::move(value));
+        record->members.emplace(memberKey, std::move(value));
         if (record->members.size() == before)
             return fail(QStringLiteral("theme %1: member %2 twice").arg(t).arg(memberKey));
         return true;
@@ -314,15 +318,8 @@ private:
             return fail(QStringLiteral("theme %1: member %2 names a picture \"%3\" that a full load would not use")
                             .arg(t).arg(memberKey, QString::fromUtf8(file, fileSize).left(80)));
         out->pictures.append({file, fileSize});
-        // The path: the folder, the prefix, and the rest, which is ASCII.
-        const qsizetype tail = keySize + 4;
-        QString path(m_pathPrefix.size() + tail, Qt::Uninitialized);
-        QChar *to = path.data();
-        std::memcpy(to, m_pathPrefix.constData(), size_t(m_pathPrefix.size()) * sizeof(QChar));
-        to += m_pathPrefix.size();
-        for (qsizetype i = 0; i < tail; ++i)
-            to[i] = QLatin1Char(written[i]);
-        *value = QVariant(std::move(path));
+        // The path: the folder, the prefix, and the rest, which is ASCII (one allocation).
+        *value = QVariant(QString(m_pathPrefix % QLatin1StringView(written, keySize + 4)));
         return true;
     }
 
@@ -331,6 +328,7 @@ private:
     QString *m_why;
     QSet<QString> m_names;
     QVector<QString> m_keys;   // the keys of the theme before, by place
+    QVector<QByteArrayView> m_keyBytes; // and where they lie in the index's bytes
     QByteArray m_prefixBytes;  // the current theme's picture prefix
     QString m_pathPrefix;      // and the folder before it
 };
@@ -510,10 +508,10 @@ std::optional<QByteArray> readIndexFile(const SafeFile::Folder &folder, const QB
 bool picturesInPlace(const SafeFile::Folder &folder, const QVector<PictureName> &pictures, const QString &path)
 {
     for (const PictureName &p : pictures) {
-        const QByteArray file(p.data, p.size);
-        const SafeFile::Folder::Entry entry = folder.inspect(file);
+        const SafeFile::Folder::Entry entry = folder.inspect(QByteArrayView(p.data, p.size));
         if (entry != SafeFile::Folder::Entry::OwnFile) {
-            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path), file.constData(),
+            qCDebug(lcTheme, "themes index %s not used: the picture %s is %s", qPrintable(path),
+                    QByteArray(p.data, p.size).constData(),
                     entry == SafeFile::Folder::Entry::Missing    ? "missing"
                         : entry == SafeFile::Folder::Entry::UnusableFile ? "another user's or writable by others"
                                                                           : "not a plain file");
