@@ -53,6 +53,7 @@ ThemesPanel::ThemesPanel(QWidget *parent)
     setSizeGripEnabled(false);
 
     d->list->setObjectName(QStringLiteral("lstThemes"));
+    d->list->setAccessibleName(tr("Themes"));
     d->list->setSelectionMode(QAbstractItemView::SingleSelection);
     d->list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
