@@ -150,12 +150,23 @@
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
+    <message>
+        <source>Themes</source>
+        <translation>Designs</translation>
+    </message>
 </context>
 <context>
     <name>corvane::Title</name>
     <message>
         <source>Navigation Pane</source>
         <translation>Navigationsbereich</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ToolBox</name>
+    <message>
+        <source>Toolbox</source>
+        <translation>Werkzeugkasten</translation>
     </message>
 </context>
 <context>

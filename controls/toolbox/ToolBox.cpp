@@ -606,12 +606,17 @@ void ToolBox::ReArrangeTitles()
     // Too short for its titles: the page gets no room rather than a negative height.
     setGeometryNow(d->panes, 1, paneTop, qMax(0, W - 2), qMax(0, paneHeight));
 
-    if (!d->marked || !all.contains(d->marked.data())) {
-        d->marked = all.value(0);
-        for (toolbox::Title *t : all)
-            if (t->TitleID() == a)
-                d->marked = t;
+    // The title with the focus keeps the mark; else it goes to the open page's title, where Tab
+    // into the toolbox comes, as a tab bar's current tab.
+    toolbox::Title *focused = nullptr;
+    toolbox::Title *open = nullptr;
+    for (toolbox::Title *t : all) {
+        if (t->cmdFocus()->hasFocus())
+            focused = t;
+        if (t->TitleID() == a)
+            open = t;
     }
+    d->marked = focused ? focused : open ? open : all.contains(d->marked.data()) ? d->marked.data() : all.value(0);
     chainTitles(all, d->marked, d->panes->page(a));
 }
 

@@ -136,6 +136,19 @@ public:
     }
 };
 
+// A page: a pane named by its caption, as its title is.
+class PageAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageAccessible(Pane *page) : QAccessibleWidget(page, QAccessible::Pane) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<Pane *>(widget())->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 Title *titleOfHolder(QObject *object)
 {
     auto *holder = qobject_cast<TitleFocusHolder *>(object);
@@ -154,6 +167,11 @@ QAccessibleInterface *toolBoxAccessibleFactory(const QString &className, QObject
         return new TitleAccessible(static_cast<QWidget *>(object), title);
     if (auto *box = qobject_cast<ToolBox *>(object))
         return new ToolBoxAccessibleImpl(box);
+    // The page frame and its pages hold the application's controls: panes, not fillers.
+    if (auto *page = qobject_cast<Pane *>(object))
+        return new PageAccessible(page);
+    if (qobject_cast<Panes *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     return nullptr;
 }
 
