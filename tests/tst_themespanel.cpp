@@ -2,12 +2,14 @@
 // way of putting it away does to the theme, and ShowPanel's modal showing through the main
 // window's slot.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/SampleFixture.h"
 #include "testsupport/ThemeFixture.h"
 #include "platform/HostWindow.h"
 #include "theme/ThemesManager.h"
 #include "theme/ThemesPanel.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -133,6 +135,11 @@ void TestThemesPanel::window()
     }
     QVERIFY(panel->HasAvailableThemes());
     QCOMPARE(panel->AvailableThemes().names(), themeNames(6));
+    // A reader names the list, and every part of the dialog.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel->findChild<QListWidget *>());
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Themes"));
+    const QStringList faults = accessibleTreeFaults(QAccessible::queryAccessibleInterface(panel));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestThemesPanel::list_data()
