@@ -4,6 +4,7 @@
 // toggle, the resize step's focus check, hosts other than the bar, a scroll that deletes the bar
 // or what holds it, saved state, the wheel and accessibility.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/NavBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
@@ -22,6 +23,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,7 +171,10 @@ private Q_SLOTS:
     void keysOnTheHeader();
     void heldKeyTogglesOnce_data();
     void heldKeyTogglesOnce();
-    void tabOrderOfHeaders();
+    void headerKeys_data();
+    void headerKeys();
+    void headersAreOneTabStop();
+    void accessibleTree();
     void headerAfterToggle_data();
     void headerAfterToggle();
     void themeChangeResetsHighlight();
@@ -663,18 +669,107 @@ void tst_ExplorerBar::heldKeyTogglesOnce()
     QCOMPARE(g->State(), 0);
 }
 
-void tst_ExplorerBar::tabOrderOfHeaders()
+void tst_ExplorerBar::headerKeys_data()
 {
-    Column c(400, {120, 120});
-    c.groups[0]->cmdFocus()->setFocus();
+    QTest::addColumn<int>("start");    // the group whose header has the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<int>("expected"); // the group whose header has the focus after
+    // Group 3 (index 2) is hidden: the arrows pass it.
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 0 << false << 1;
+    QTest::newRow("Down, keypad") << 0 << int(Qt::Key_Down) << int(Qt::KeypadModifier) << false << 1;
+    QTest::newRow("Down, held") << 0 << int(Qt::Key_Down) << 0 << true << 1;
+    QTest::newRow("Down over a hidden group") << 1 << int(Qt::Key_Down) << 0 << false << 3;
+    QTest::newRow("Down on the last") << 3 << int(Qt::Key_Down) << 0 << false << 3;
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 0 << false << 1;
+    QTest::newRow("Up, keypad") << 1 << int(Qt::Key_Up) << int(Qt::KeypadModifier) << false << 0;
+    QTest::newRow("Up on the first") << 0 << int(Qt::Key_Up) << 0 << false << 0;
+    QTest::newRow("End") << 0 << int(Qt::Key_End) << 0 << false << 3;
+    QTest::newRow("End, keypad") << 1 << int(Qt::Key_End) << int(Qt::KeypadModifier) << false << 3;
+    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0 << false << 0;
+    QTest::newRow("Home, keypad") << 3 << int(Qt::Key_Home) << int(Qt::KeypadModifier) << false << 0;
+    QTest::newRow("Ctrl+Down is not the header's") << 0 << int(Qt::Key_Down) << int(Qt::ControlModifier) << false << 0;
+}
+
+void tst_ExplorerBar::headerKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, repeat);
+    QFETCH(int, expected);
+    Column c(600, {60, 60, 60, 60});
+    c.groups[2]->hide();
+    c.groups[start]->cmdFocus()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.groups[start]->cmdFocus()->hasFocus());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
+    QApplication::sendEvent(c.groups[start]->cmdFocus(), &press);
+    QVERIFY(c.groups[expected]->cmdFocus()->hasFocus());
+    // Moving the mark toggles nothing.
+    for (ExplorerGroup *g : c.groups)
+        QCOMPARE(g->State(), 0);
+    // The header's keys come before application shortcuts of the same keys.
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(c.groups[expected]->cmdFocus(), &override);
+    QCOMPARE(override.isAccepted(), modifiers != int(Qt::ControlModifier));
+}
+
+void tst_ExplorerBar::headersAreOneTabStop()
+{
+    Column c(600, {60, 60, 120});
+    auto *edit = new QLineEdit(c.groups[1]->cntUserControls());
+    edit->setGeometry(10, 10, 100, 24);
+    edit->show();
+    QCoreApplication::processEvents();
+    const auto tabStops = [&c] {
+        QList<int> result;
+        for (int i = 0; i < c.groups.size(); ++i)
+            if (c.groups[i]->cmdFocus()->focusPolicy() & Qt::TabFocus)
+                result.append(i);
+        return result;
+    };
+    QCOMPARE(tabStops(), QList<int>{0});
+    // A click, an arrow or assistive technology still gives any header the focus.
+    for (ExplorerGroup *g : std::as_const(c.groups))
+        QVERIFY(g->cmdFocus()->focusPolicy() & Qt::ClickFocus);
+
+    c.groups[0]->cmdFocus()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(c.groups[0]->cmdFocus()->hasFocus());
     QTest::keyClick(c.groups[0]->cmdFocus(), Qt::Key_Tab);
+    // Tab goes on to the application's controls in the groups, past the other headers.
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(tabStops(), QList<int>{1});
+    // Shift+Tab from a group's first control comes back to its header.
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(c.groups[1]->cmdFocus()->hasFocus());
-    QCOMPARE(c.groups[0]->State(), 0);
-    // The focus rectangle is painted by the holder that has the focus.
-    const QImage drawn = c.groups[1]->cmdFocus()->grab().toImage();
-    const QImage blank = c.groups[0]->cmdFocus()->grab().toImage();
-    QVERIFY(drawn != blank);
+    QTest::keyClick(c.groups[1]->cmdFocus(), Qt::Key_Down);
+    QVERIFY(c.groups[2]->cmdFocus()->hasFocus());
+    QCOMPARE(tabStops(), QList<int>{2});
+    // The marked group gone, the first one takes the stop.
+    delete c.groups.takeLast();
+    QCoreApplication::processEvents();
+    QCOMPARE(tabStops(), QList<int>{0});
+}
+
+void tst_ExplorerBar::accessibleTree()
+{
+    Column c(150, {120, 120, 200}, {1});
+    auto *edit = new QLineEdit(c.groups[0]->cntUserControls());
+    edit->setAccessibleName(QStringLiteral("Find"));
+    edit->show();
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(c.bar);
+    QCOMPARE(accessibleTreeFaults(bar), QStringList());
+    // A group is a section named by its caption that holds its header and its content area: its
+    // pictures, lines, caption label and hit area are no nodes.
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(c.groups[0]);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Group 1"));
+    QCOMPARE(group->childCount(), 2);
+    QCOMPARE(group->child(0)->object(), c.groups[0]->cmdFocus());
+    QCOMPARE(group->child(1)->object(), c.groups[0]->cntUserControls());
+    QCOMPARE(group->child(1)->child(0)->object(), edit);
+    QCOMPARE(bar->indexOfChild(group), 0);
 }
 
 void tst_ExplorerBar::headerAfterToggle_data()
@@ -851,10 +946,10 @@ void tst_ExplorerBar::scrollThatDeletes_data()
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QString>("from");
-    for (const char *trigger : {"header click", "Return", "Tab into a group"}) {
+    for (const char *trigger : {"header click", "Return", "Down into a group"}) {
         for (const char *deleted : {"bar", "group", "bar's parent", "form"}) {
             for (const char *from : {"Scroll", "value change", "clamp"}) {
-                if (qstrcmp(from, "clamp") == 0 && qstrcmp(trigger, "Tab into a group") == 0)
+                if (qstrcmp(from, "clamp") == 0 && qstrcmp(trigger, "Down into a group") == 0)
                     continue; // only a toggle shortens the column
                 QTest::addRow("%s, %s, %s", trigger, deleted, from)
                     << QString::fromLatin1(trigger) << QString::fromLatin1(deleted) << QString::fromLatin1(from);
@@ -882,7 +977,7 @@ void tst_ExplorerBar::scrollThatDeletes()
     ExplorerGroup *g = c.groups[2];
     if (trigger == QLatin1String("Return"))
         g->cmdFocus()->setFocus();
-    else if (trigger == QLatin1String("Tab into a group"))
+    else if (trigger == QLatin1String("Down into a group"))
         c.groups[1]->cmdFocus()->setFocus();
     else
         c.outside->setFocus();
@@ -905,7 +1000,7 @@ void tst_ExplorerBar::scrollThatDeletes()
     else if (trigger == QLatin1String("Return"))
         QTest::keyClick(g->cmdFocus(), Qt::Key_Return);
     else
-        QTest::keyClick(c.groups[1]->cmdFocus(), Qt::Key_Tab);
+        QTest::keyClick(c.groups[1]->cmdFocus(), Qt::Key_Down);
     // The group still asks to be scrolled (which the deletion shows), and nothing touches what
     // the application deleted.
     QTRY_VERIFY(!victim);

@@ -2,6 +2,7 @@
 // way of putting it away does to the theme, and ShowPanel's modal showing through the main
 // window's slot.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/SampleFixture.h"
 #include "testsupport/ThemeFixture.h"
 #include "platform/HostWindow.h"
@@ -9,6 +10,7 @@
 #include "theme/ThemePalette_p.h"
 #include "theme/ThemesPanel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -139,6 +141,11 @@ void TestThemesPanel::window()
     }
     QVERIFY(panel->HasAvailableThemes());
     QCOMPARE(panel->AvailableThemes().names(), themeNames(6));
+    // A reader names the list, and every part of the dialog.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel->findChild<QListWidget *>());
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Themes"));
+    const QStringList faults = accessibleTreeFaults(QAccessible::queryAccessibleInterface(panel));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestThemesPanel::list_data()

@@ -2,6 +2,7 @@
 // open page, clicks and keys with and without Wrap, the page-count rule, notifications, the focus
 // after a click, teardown, keyboard, saved state, accessibility and the registry's names.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/Keys.h"
 #include "testsupport/NavBarFixture.h"
 
@@ -20,6 +21,8 @@
 #include "theme/ThemesManager.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QLabel>
@@ -138,6 +141,9 @@ private Q_SLOTS:
     void themeChange();
 
     void tabOrderFollowsArrangement();
+    void titleKeys_data();
+    void titleKeys();
+    void accessibleTree();
 
     void releaseWalkSurvivesASiblingDeletedByDestroy();
     void teardown_data();
@@ -706,15 +712,13 @@ void TestToolBox::tabOrderFollowsArrangement()
             result.append(w->objectName() == QLatin1String("cmdFocus") ? w->parentWidget()->objectName() : w->objectName());
         return result;
     };
+    // The titles are one Tab stop: the open page's title, then the page's controls.
     const auto expected = [](int open) {
-        QStringList result;
-        for (int k = 1; k <= 3; ++k) {
-            result.append(QStringLiteral("Title%1").arg(k));
-            if (k == open)
-                result << QStringLiteral("edit%1").arg(k) << QStringLiteral("check%1").arg(k);
-        }
-        return result;
+        return QStringList{QStringLiteral("Title%1").arg(open), QStringLiteral("edit%1").arg(open),
+                           QStringLiteral("check%1").arg(open)};
     };
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
     for (int open : {1, 2, 3, 2}) {
         f.box->setActivePage(open);
         const QStringList chain = names();
@@ -727,6 +731,81 @@ void TestToolBox::tabOrderFollowsArrangement()
                 reachable.append(n);
         QCOMPARE(reachable, expected(open));
     }
+    // A title with the focus keeps the stop, before the open page's controls.
+    f.box->title(3)->cmdFocus()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f.box->title(3)->cmdFocus()->hasFocus());
+    f.box->ReArrangeTitles();
+    QStringList shown = names();
+    shown.removeIf([](const QString &n) { return !n.startsWith(QLatin1String("Title")) && !n.endsWith(QLatin1Char('2')); });
+    QCOMPARE(shown, (QStringList{QStringLiteral("Title3"), QStringLiteral("edit2"), QStringLiteral("check2")}));
+}
+
+void TestToolBox::titleKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<int>("expected"); // the title with the focus after
+    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 0 << false << 2;
+    QTest::newRow("Down, keypad") << 1 << int(Qt::Key_Down) << int(Qt::KeypadModifier) << false << 2;
+    QTest::newRow("Down, held") << 2 << int(Qt::Key_Down) << 0 << true << 3;
+    QTest::newRow("Down on the last") << 4 << int(Qt::Key_Down) << 0 << false << 4;
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 0 << false << 2;
+    QTest::newRow("Up on the first") << 1 << int(Qt::Key_Up) << 0 << false << 1;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << 0 << false << 4;
+    QTest::newRow("End, keypad") << 2 << int(Qt::Key_End) << int(Qt::KeypadModifier) << false << 4;
+    QTest::newRow("Home") << 4 << int(Qt::Key_Home) << 0 << false << 1;
+    QTest::newRow("Home, keypad, held") << 3 << int(Qt::Key_Home) << int(Qt::KeypadModifier) << true << 1;
+    QTest::newRow("Ctrl+Down is not the title's") << 1 << int(Qt::Key_Down) << int(Qt::ControlModifier) << false << 1;
+}
+
+void TestToolBox::titleKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, repeat);
+    QFETCH(int, expected);
+    BoxFixture f(4);
+    f.box->title(start)->cmdFocus()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f.box->title(start)->cmdFocus()->hasFocus());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
+    QApplication::sendEvent(f.box->title(start)->cmdFocus(), &press);
+    QVERIFY(f.box->title(expected)->cmdFocus()->hasFocus());
+    QCOMPARE(f.box->ActivePage(), 1); // moving opens nothing
+    // Only the title with the focus is a Tab stop.
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(bool(f.box->title(k)->cmdFocus()->focusPolicy() & Qt::TabFocus), k == expected);
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(f.box->title(expected)->cmdFocus(), &override);
+    QCOMPARE(override.isAccepted(), modifiers != int(Qt::ControlModifier));
+}
+
+void TestToolBox::accessibleTree()
+{
+    BoxFixture f(3);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.box);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Toolbox"));
+    QVERIFY2(accessibleTreeFaults(box).isEmpty(), qPrintable(accessibleTreeFaults(box).join(QLatin1Char('\n'))));
+    // The focus holder, which Qt's focus events name, is the title's node, in its place.
+    QAccessibleInterface *holder = QAccessible::queryAccessibleInterface(f.box->title(2)->cmdFocus());
+    QCOMPARE(holder->role(), QAccessible::Button);
+    QCOMPARE(holder->text(QAccessible::Name), f.box->title(2)->Caption());
+    QVERIFY(holder->parent());
+    QCOMPARE(holder->parent()->object(), f.box);
+    const int index = holder->parent()->indexOfChild(holder);
+    QVERIFY(index >= 0);
+    QCOMPARE(holder->parent()->child(index), holder);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.box->title(2))->parent()->indexOfChild(
+                 QAccessible::queryAccessibleInterface(f.box->title(2))),
+             index);
+    // SetFocus brings the focus to the title, on the next turn.
+    QVERIFY(holder->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    holder->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_VERIFY(f.box->title(2)->cmdFocus()->hasFocus());
+    QVERIFY(holder->state().focused);
+    QCOMPARE(f.box->ActivePage(), 1);
 }
 
 // Destroy() callbacks of a release may delete a sibling that the walk has not reached yet.

@@ -30,6 +30,7 @@ CORVANE_EXPORT int themeKeyCount();
 /// ("Palette.Window" ... "Palette.Disabled.Text"), colours all. A theme without them has them
 /// worked out from its other members; the themes tool neither asks for them nor warns about them.
 CORVANE_EXPORT const ThemeKey *optionalThemeKeys();
+/// The number of entries optionalThemeKeys() points to.
 CORVANE_EXPORT int optionalThemeKeyCount();
 
 /// Upper case, "." -> "_", every "_PICTURE" removed.

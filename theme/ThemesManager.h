@@ -63,10 +63,10 @@ class CORVANE_EXPORT ThemesManager : public QObject
     /// recently used first (64 MiB at the start). One budget for the process; 0 or less is refused
     /// with a warning, keeping the budget before.
     Q_PROPERTY(qint64 PictureCacheLimit READ PictureCacheLimit WRITE setPictureCacheLimit NOTIFY pictureCacheLimitChanged)
-    // Whether the application's palette (QApplication::setPalette) follows the active theme, so that
-    // the ordinary widgets (tables, line edits, menus, tool tips, dialogs) wear it too; set at the
-    // end of every theme change. Turned off, and when the manager goes, the palette found before is
-    // given back. On at the start.
+    /// Whether the application's palette (QApplication::setPalette) follows the active theme, so that
+    /// the ordinary widgets (tables, line edits, menus, tool tips, dialogs) wear it too; set at the
+    /// end of every theme change. Turned off, and when the manager goes, the palette found before is
+    /// given back. On at the start.
     Q_PROPERTY(bool ApplicationPalette READ ApplicationPalette WRITE setApplicationPalette NOTIFY applicationPaletteChanged)
 
 public:
@@ -115,7 +115,9 @@ public:
     qint64 PictureCacheLimit() const;
     /// Sets the PictureCacheLimit property.
     void setPictureCacheLimit(qint64 bytes);
+    /// Returns the ApplicationPalette property.
     bool ApplicationPalette() const;
+    /// Sets the ApplicationPalette property; the palette follows (or is given back) at once.
     void setApplicationPalette(bool follow);
 
     /// The member of the active theme under a dotted key (number, or picture path). A missing
@@ -164,6 +166,7 @@ Q_SIGNALS:
     void isThemeChangedBoundChanged(bool bound);
     /// The budget is the process's: every manager's property reads it, the one set through sends.
     void pictureCacheLimitChanged(qint64 bytes);
+    /// Sent when ApplicationPalette changes, with the new value.
     void applicationPaletteChanged(bool follow);
 
 private:

@@ -71,12 +71,14 @@ ThemesPanel::ThemesPanel(QWidget *parent)
     d->preview->setObjectName(QStringLiteral("imgPreview"));
     d->preview->setFixedSize(ThemePreview::size());
     d->preview->setAlignment(Qt::AlignCenter);
+    d->preview->setAccessibleName(tr("Preview of the theme"));
     setObjectName(QStringLiteral("ThemesPanel"));
     setWindowTitle(tr("Change the current theme"));
     setModal(true);
     setSizeGripEnabled(false);
 
     d->list->setObjectName(QStringLiteral("lstThemes"));
+    d->list->setAccessibleName(tr("Themes"));
     d->list->setSelectionMode(QAbstractItemView::SingleSelection);
     d->list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

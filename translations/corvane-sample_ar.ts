@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>SampleProgram</name>
+    <message>
+        <source>Corvane Controls sample</source>
+        <translation>نموذج Corvane Controls</translation>
+    </message>
+</context>
+<context>
     <name>corvane::sample::CorvaneNavBarExample</name>
     <message>
         <source>Data Entry</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>SampleProgram</name>
+    <message>
+        <source>Corvane Controls sample</source>
+        <translation>Corvane Controls – Beispiel</translation>
+    </message>
+</context>
+<context>
     <name>corvane::sample::CorvaneNavBarExample</name>
     <message>
         <source>Data Entry</source>

@@ -177,12 +177,27 @@
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
+    <message>
+        <source>Themes</source>
+        <translation>السمات</translation>
+    </message>
+    <message>
+        <source>Preview of the theme</source>
+        <translation>معاينة السمة</translation>
+    </message>
 </context>
 <context>
     <name>corvane::Title</name>
     <message>
         <source>Navigation Pane</source>
         <translation>جزء التنقل</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ToolBox</name>
+    <message>
+        <source>Toolbox</source>
+        <translation>صندوق الأدوات</translation>
     </message>
 </context>
 <context>

@@ -177,12 +177,27 @@
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
+    <message>
+        <source>Themes</source>
+        <translation>Designs</translation>
+    </message>
+    <message>
+        <source>Preview of the theme</source>
+        <translation>Vorschau des Designs</translation>
+    </message>
 </context>
 <context>
     <name>corvane::Title</name>
     <message>
         <source>Navigation Pane</source>
         <translation>Navigationsbereich</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ToolBox</name>
+    <message>
+        <source>Toolbox</source>
+        <translation>Werkzeugkasten</translation>
     </message>
 </context>
 <context>

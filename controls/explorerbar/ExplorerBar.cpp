@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace corvane {
 
 namespace {
@@ -54,7 +56,109 @@ struct ExplorerBar::Private {
     int column = 0;
     bool settingBar = false; // the scroll bar's value changes are the bar's own doing
     bool tearingDown = false;
+    HeaderRing *ring = nullptr;
 };
+
+// ---- HeaderRing -----------------------------------------------------------------------------
+
+QWidget *headerOf(const ExplorerGroup *group)
+{
+    return group ? group->findChild<QWidget *>(QStringLiteral("cmdFocus"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QList<ExplorerGroup *> headerGroups(const ExplorerBar *bar)
+{
+    QList<ExplorerGroup *> result;
+    for (QWidget *w : bar->groups())
+        if (auto *g = qobject_cast<ExplorerGroup *>(w); g && !g->isHidden())
+            result.append(g);
+    return result;
+}
+
+ExplorerGroup *headerFrom(const ExplorerBar *bar, const ExplorerGroup *from, int key)
+{
+    const QList<ExplorerGroup *> all = headerGroups(bar);
+    if (all.isEmpty())
+        return nullptr;
+    int i = int(all.indexOf(const_cast<ExplorerGroup *>(from)));
+    switch (key) {
+    case Qt::Key_Home:
+        i = 0;
+        break;
+    case Qt::Key_End:
+        i = int(all.size()) - 1;
+        break;
+    case Qt::Key_Up:
+        --i;
+        break;
+    case Qt::Key_Down:
+        ++i;
+        break;
+    default:
+        return nullptr;
+    }
+    return i >= 0 && i < all.size() && all[i] != from ? all[i] : nullptr;
+}
+
+HeaderRing::HeaderRing(ExplorerBar *bar) : QObject(bar), m_bar(bar)
+{
+    bar->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { onFocusChanged(now); });
+}
+
+void HeaderRing::mark(ExplorerGroup *group)
+{
+    if (group == m_marked)
+        return;
+    QWidget *before = headerOf(m_marked);
+    m_marked = group;
+    if (before)
+        before->setFocusPolicy(Qt::ClickFocus);
+    if (QWidget *now = headerOf(group))
+        now->setFocusPolicy(Qt::StrongFocus);
+}
+
+void HeaderRing::refresh()
+{
+    m_queued = false;
+    const QList<ExplorerGroup *> shown = headerGroups(m_bar);
+    if (!m_marked || !shown.contains(m_marked.data()))
+        m_marked = shown.value(0);
+    for (QWidget *w : m_bar->groups()) {
+        auto *g = qobject_cast<ExplorerGroup *>(w);
+        QWidget *header = headerOf(g);
+        const Qt::FocusPolicy policy = g == m_marked ? Qt::StrongFocus : Qt::ClickFocus;
+        if (header && header->focusPolicy() != policy)
+            header->setFocusPolicy(policy);
+    }
+}
+
+bool HeaderRing::eventFilter(QObject *watched, QEvent *event)
+{
+    // Groups come, go and are shown: the ring is brought in step once, on the next turn (a group
+    // that has just been added is still being made).
+    if (watched == m_bar && !m_queued
+        && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved
+            || event->type() == QEvent::ChildPolished || event->type() == QEvent::Show)) {
+        m_queued = true;
+        QMetaObject::invokeMethod(this, &HeaderRing::refresh, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void HeaderRing::onFocusChanged(QWidget *now)
+{
+    for (QWidget *w = now; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->parentWidget() == m_bar) {
+            if (auto *g = qobject_cast<ExplorerGroup *>(w)) {
+                if (m_queued)
+                    refresh();
+                mark(g);
+            }
+            return;
+        }
+    }
+}
 
 ExplorerBar::ExplorerBar(QWidget *parent) : Container(parent), d(new Private)
 {
@@ -72,11 +176,13 @@ ExplorerBar::ExplorerBar(QWidget *parent) : Container(parent), d(new Private)
     const int extent = d->scrollBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->scrollBar);
     d->scrollBar->setGeometry(width() - extent, 0, extent, height());
     connect(d->scrollBar, &QScrollBar::valueChanged, this, &ExplorerBar::onValueChanged);
+    d->ring = new HeaderRing(this);
 }
 
 ExplorerBar::~ExplorerBar()
 {
     d->tearingDown = true;
+    delete std::exchange(d->ring, nullptr);
     // The groups go while the bar's data is still there: a group losing the focus may ask the
     // bar to scroll.
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
@@ -229,6 +335,7 @@ bool ExplorerBar::Init()
 {
     InitThemedControl();
     Reposition(true);
+    d->ring->refresh();
     return true;
 }
 

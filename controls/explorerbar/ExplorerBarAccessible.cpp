@@ -68,10 +68,50 @@ public:
     }
 };
 
-class ExplorerBarAccessibleImpl : public QAccessibleWidget
+// A widget whose accessible children are some of its child widgets only: the parts that only
+// paint (pictures, lines, the caption label the header already speaks, the hit area) are no nodes.
+class ChosenChildrenAccessible : public QAccessibleWidget
 {
 public:
-    explicit ExplorerBarAccessibleImpl(QWidget *bar) : QAccessibleWidget(bar, QAccessible::Pane) {}
+    using QAccessibleWidget::QAccessibleWidget;
+
+    virtual QList<QWidget *> shown() const = 0;
+
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        QWidget *w = shown().value(index);
+        return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        QObject *o = child ? child->object() : nullptr;
+        return o && o->isWidgetType() ? int(shown().indexOf(static_cast<QWidget *>(o))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QWidget *w : shown())
+            if (w->isVisible())
+                if (QAccessibleInterface *c = QAccessible::queryAccessibleInterface(w); c && c->rect().contains(x, y))
+                    return c;
+        return nullptr;
+    }
+};
+
+class ExplorerBarAccessibleImpl : public ChosenChildrenAccessible
+{
+public:
+    explicit ExplorerBarAccessibleImpl(QWidget *bar) : ChosenChildrenAccessible(bar, QAccessible::Pane) {}
+
+    QList<QWidget *> shown() const override
+    {
+        // The groups (and whatever else the application stacked), then the scroll bar; not the
+        // background picture.
+        auto *bar = static_cast<ExplorerBar *>(widget());
+        QList<QWidget *> result = bar->groups();
+        result.append(bar->scrollBar());
+        return result;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -84,9 +124,38 @@ public:
     }
 };
 
+// A group: a section named by its caption, holding its header and its content area.
+class ExplorerGroupAccessible : public ChosenChildrenAccessible
+{
+public:
+    explicit ExplorerGroupAccessible(ExplorerGroup *group) : ChosenChildrenAccessible(group, QAccessible::Grouping) {}
+
+    ExplorerGroup *group() const { return static_cast<ExplorerGroup *>(widget()); }
+    QList<QWidget *> shown() const override
+    {
+        QList<QWidget *> result;
+        if (QWidget *header = headerOf(group()))
+            result.append(header);
+        result.append(group()->cntUserControls());
+        return result;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && group()->accessibleName().isEmpty())
+            return group()->lblTitle()->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+ExplorerGroup *groupOfContent(QObject *object)
+{
+    auto *group = object && object->isWidgetType() ? qobject_cast<ExplorerGroup *>(object->parent()) : nullptr;
+    return group && group->cntUserControls() == object ? group : nullptr;
+}
+
 } // namespace
 
-QAccessibleInterface *explorerBarAccessibleFactory(const QString &, QObject *object)
+QAccessibleInterface *explorerBarAccessibleFactory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -94,6 +163,11 @@ QAccessibleInterface *explorerBarAccessibleFactory(const QString &, QObject *obj
         return new ExplorerHeaderAccessible(static_cast<QWidget *>(object));
     if (qobject_cast<ExplorerBar *>(object))
         return new ExplorerBarAccessibleImpl(static_cast<QWidget *>(object));
+    // The content area holds the application's controls: a pane, which needs no name.
+    if (groupOfContent(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (auto *group = qobject_cast<ExplorerGroup *>(object); group && className == QLatin1String(object->metaObject()->className()))
+        return new ExplorerGroupAccessible(group);
     return nullptr;
 }
 

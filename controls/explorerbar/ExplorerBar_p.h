@@ -4,6 +4,7 @@
 // outside binds to them, so they send no change signals (every public property does).
 // The explorer bar's scroll bar and its accessibility.
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QString>
 
@@ -35,6 +36,41 @@ public:
 private:
     int m_maximum = 0;
 };
+
+class ExplorerBar;
+class ExplorerGroup;
+
+// The headers of a bar's groups are one Tab stop, as the other controls are: only the marked
+// header takes Tab (the others take the focus from a click, an arrow or assistive technology), so
+// Tab goes from the header to the application's controls in the groups and on out of the bar,
+// and Shift+Tab from a group's first control back to its header. The mark follows the focus
+// into a group, header or content.
+class HeaderRing : public QObject
+{
+public:
+    explicit HeaderRing(ExplorerBar *bar);
+    // The marked group, null while the bar has none.
+    ExplorerGroup *marked() const { return m_marked; }
+    void mark(ExplorerGroup *group);
+    // Keeps exactly one header, the marked one, in the Tab chain.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onFocusChanged(QWidget *now);
+    ExplorerBar *m_bar;
+    QPointer<ExplorerGroup> m_marked;
+    bool m_queued = false;
+};
+
+// The groups whose headers the arrows reach, in column order: the bar's groups that are not hidden.
+QList<ExplorerGroup *> headerGroups(const ExplorerBar *bar);
+// The group an arrow, Home or End on from's header goes to; null when it stays.
+ExplorerGroup *headerFrom(const ExplorerBar *bar, const ExplorerGroup *from, int key);
+// The header of a group, without settling the group's theme.
+QWidget *headerOf(const ExplorerGroup *group);
 
 // Accessibility of the bar and its group headers; installed once by the first bar or group.
 QAccessibleInterface *explorerBarAccessibleFactory(const QString &key, QObject *object);

@@ -761,13 +761,33 @@ void ExplorerGroup::resizeEvent(QResizeEvent *event)
 
 bool ExplorerGroup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->cmdFocus && event->type() == QEvent::KeyPress) {
+    if (watched == d->cmdFocus && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const int k = key->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+        const bool toggle = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+        // The arrows, Home and End move among the headers of the bar, as in the other controls;
+        // the keypad's keys count as the main ones.
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool move = plain && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End)
+            && qobject_cast<ExplorerBar *>(parentWidget());
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The header's keys reach it before application shortcuts of the same keys.
+            if ((toggle && plain) || move) {
+                event->accept();
+                return true;
+            }
+            return Container::eventFilter(watched, event);
+        }
+        if (toggle) {
             // Holding the key down toggles once.
             if (!key->isAutoRepeat())
                 Clicked();
+            return true;
+        }
+        if (move) {
+            // A held arrow moves once per repeat.
+            if (ExplorerGroup *target = headerFrom(static_cast<ExplorerBar *>(parentWidget()), this, k))
+                target->cmdFocus()->setFocus(Qt::TabFocusReason);
             return true;
         }
     }

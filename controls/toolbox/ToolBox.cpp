@@ -29,6 +29,8 @@ struct ToolBox::Private {
     bool tearingDown = false;
     bool arrangementPending = false; // asked for; the posted event or the next query carries it out
     toolbox::Panes *panes = nullptr;
+    // The title in the Tab chain: the last one that had the focus, else the open page's.
+    QPointer<toolbox::Title> marked;
 };
 
 namespace {
@@ -70,6 +72,25 @@ QList<QWidget *> tabStopsIn(QWidget *page)
         w = w->nextInFocusChain();
     }
     return stops;
+}
+
+// The titles are one Tab stop, as the other controls are: only the marked title takes Tab (the
+// others take the focus from a click, an arrow or assistive technology), followed by the open
+// page's controls; Shift+Tab from the page's first control comes back to the title.
+void chainTitles(const QList<toolbox::Title *> &all, toolbox::Title *marked, QWidget *page)
+{
+    for (toolbox::Title *t : all) {
+        const Qt::FocusPolicy policy = t == marked ? Qt::StrongFocus : Qt::ClickFocus;
+        if (t->cmdFocus()->focusPolicy() != policy)
+            t->cmdFocus()->setFocusPolicy(policy);
+    }
+    if (!marked || !page)
+        return;
+    QWidget *before = marked->cmdFocus();
+    for (QWidget *w : tabStopsIn(page)) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
 }
 } // namespace
 
@@ -236,6 +257,7 @@ void TitleFocusHolder::keyPressEvent(QKeyEvent *event)
         key = Qt::Key_Plus;
     else if (event->text() == QLatin1String("-"))
         key = Qt::Key_Minus;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -251,18 +273,53 @@ void TitleFocusHolder::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            break;
         event->accept(); // a held arrow moves once per repeat
         if (ToolBox *box = m_title->toolBox())
             box->titleKey(m_title, key);
         return;
     default:
-        FocusHolder::keyPressEvent(event);
+        break;
     }
+    FocusHolder::keyPressEvent(event);
+}
+
+bool TitleFocusHolder::event(QEvent *event)
+{
+    // The title's keys reach it before application shortcuts of the same keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (plain) {
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return FocusHolder::event(event);
 }
 
 void TitleFocusHolder::focusInEvent(QFocusEvent *event)
 {
     FocusHolder::focusInEvent(event);
+    if (ToolBox *box = m_title->toolBox(); box && box->d->marked != m_title && !box->d->tearingDown) {
+        box->d->marked = m_title;
+        chainTitles(box->titleList(), m_title, box->d->panes->page(box->d->panes->ActivePage()));
+    }
     update();
     notifyTitleFocus(m_title);
 }
@@ -529,18 +586,15 @@ void ToolBox::ReArrangeTitles()
     int paneTop = d->panes->y();
     int paneHeight = H;
     bool below = false;
-    QList<QWidget *> order;
     for (toolbox::Title *t : all) {
         const int h = t->height();
         // Only the titles that move are placed: a switch moves those between the two pages.
         if (t->geometry() != QRect(0, y, W, h))
             setGeometryNow(t, 0, y, W, h);
-        order.append(t->cmdFocus());
         if (t->TitleID() == a) {
             t->setOpen(true, minus, false);
             below = true;
             paneTop = y + h;
-            order.append(d->panes);
         } else {
             t->setOpen(false, plus, false);
         }
@@ -552,24 +606,21 @@ void ToolBox::ReArrangeTitles()
             paneHeight = qMin(paneHeight, y - paneTop);
         }
     }
-    if (!below)
-        order.prepend(d->panes);
     // Too short for its titles: the page gets no room rather than a negative height.
     setGeometryNow(d->panes, 1, paneTop, qMax(0, W - 2), qMax(0, paneHeight));
 
-    // The tab order follows the arrangement: titles down to the open one, the open page's
-    // controls, then the titles below it.
-    QList<QWidget *> chain;
-    for (QWidget *w : std::as_const(order)) {
-        if (w == d->panes) {
-            if (QWidget *page = d->panes->page(a))
-                chain.append(tabStopsIn(page));
-        } else {
-            chain.append(w);
-        }
+    // The title with the focus keeps the mark; else it goes to the open page's title, where Tab
+    // into the toolbox comes, as a tab bar's current tab.
+    toolbox::Title *focused = nullptr;
+    toolbox::Title *open = nullptr;
+    for (toolbox::Title *t : all) {
+        if (t->cmdFocus()->hasFocus())
+            focused = t;
+        if (t->TitleID() == a)
+            open = t;
     }
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    d->marked = focused ? focused : open ? open : all.contains(d->marked.data()) ? d->marked.data() : all.value(0);
+    chainTitles(all, d->marked, d->panes->page(a));
 }
 
 void ToolBox::updateSigns()
@@ -745,9 +796,13 @@ void ToolBox::titleKey(toolbox::Title *t, int key)
             clickTitle(t);
         break;
     case Qt::Key_Up:
-    case Qt::Key_Down: {
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
         const QList<toolbox::Title *> all = titles();
-        const int i = int(all.indexOf(t)) + (key == Qt::Key_Up ? -1 : 1);
+        const int i = key == Qt::Key_Home ? 0
+            : key == Qt::Key_End          ? int(all.size()) - 1
+                                          : int(all.indexOf(t)) + (key == Qt::Key_Up ? -1 : 1);
         if (i >= 0 && i < all.size())
             all[i]->cmdFocus()->setFocus(Qt::TabFocusReason);
         break;

@@ -102,6 +102,50 @@ def tab_to(name, role, limit=40):
     return None
 
 
+def headers_in(root):
+    """The names of the push buttons among root's children and grandchildren (an explorer
+    group's header, a toolbox title), in tree order; the controls on the pages lie deeper."""
+    names = []
+    try:
+        for i in range(root.get_child_count()):
+            c = root.get_child_at_index(i)
+            if c.get_role_name() == 'push button':
+                names.append(c.get_name())
+                continue
+            for j in range(c.get_child_count()):
+                g = c.get_child_at_index(j)
+                if g.get_role_name() == 'push button':
+                    names.append(g.get_name())
+    except GLib.Error:
+        pass
+    return names
+
+
+def tab_round(names, start, limit=80):
+    """Tabs once round the window from the focused start; returns the names of the given objects
+    that took the focus on the way, the start last when the round came back to it."""
+    met = []
+    for _ in range(limit):
+        events.clear()
+        key('Tab')
+        f = last_focus()
+        if f and f[3] in names and f[2] == 'push button':
+            met.append(f[3])
+            if f[3] == start:
+                break
+    return met
+
+
+def arrow_through(root, names, what):
+    """Down, End, Up and Home from the first of names move the reader's focus along them."""
+    for k, expected in (('Down', names[1]), ('End', names[-1]), ('Up', names[-2]), ('Home', names[0]),
+                        ('KP_Down', names[1]), ('KP_Home', names[0])):
+        events.clear()
+        key(k)
+        f = last_focus()
+        check(f is not None and f[3] == expected and f[2] == 'push button', f"{k} on the {what} reaches {expected} ({f})")
+
+
 def focus_by_action(obj):
     """Brings the focus to obj through its SetFocus action, as a reader's command does."""
     action = obj.get_action_iface() if obj else None
@@ -182,10 +226,28 @@ def main():
         checked = [e for e in events if e[0] == 'object:state-changed:checked' and e[3] == 'Shrink']
         check(bool(checked) and checked[-1][1] == value, f"the shrink change is told, checked {value} ({checked})")
 
+    # The explorer headers are one Tab stop, the arrows move among them.
+    explorer_headers = headers_in(explorer)
+    check(len(explorer_headers) >= 3, f"the explorer bar shows its headers ({explorer_headers})")
+    focus_by_action(find(explorer, 'push button', explorer_headers[0]))
+    arrow_through(explorer, explorer_headers, 'explorer header')
+    key('Down')
+    met = []
+    for k in ('Tab',) * 3 + ('shift+Tab',) * 3:
+        events.clear()
+        key(k)
+        f = last_focus()
+        met.append(f[3] if f and f[2] == 'push button' and f[3] in explorer_headers else '')
+    check(met == [''] * 5 + [explorer_headers[1]],
+          f"Tab passes no other explorer header, Shift+Tab comes back to the marked one ({met})")
+
     # Explorer header: Return collapses it, and the reader is told the header with its new state.
     focus_by_action(find(explorer, 'push button', 'Customer Tasks'))
-    f = tab_to('Find a Customer', 'push button')
-    check(f is not None, f"Tab reaches the explorer header ({last_focus()})")
+    events.clear()
+    key('Down')
+    f = last_focus()
+    f = f if f and f[3] == 'Find a Customer' else None
+    check(f is not None, f"Down reaches the next explorer header ({last_focus()})")
     if f:
         for state in ('collapsed', 'expanded'):
             events.clear()
@@ -212,6 +274,18 @@ def main():
     title = find(app, 'push button', 'Text')
     check(f is not None and f[3] == 'Text' and 'expanded' in states(title),
           f"Return opens the page, the title told again expanded ({f})")
+
+    # The toolbox titles are one Tab stop, the arrows move among them.
+    toolbox = find(app, 'panel', 'Toolbox')
+    check(toolbox is not None, "the toolbox is named")
+    titles = headers_in(toolbox) if toolbox else []
+    if len(titles) >= 3:
+        focus_by_action(find(toolbox, 'push button', titles[0]))
+        arrow_through(toolbox, titles, 'toolbox title')
+        met = tab_round(titles, titles[0])
+        check(met == [titles[0]], f"Tab round the window meets one toolbox title, the marked one ({met})")
+    else:
+        check(False, f"the toolbox shows its titles ({titles})")
 
     # Actions answer at once, also one that opens a modal chooser.
     header = find(explorer, 'push button', 'Database')
