@@ -676,7 +676,6 @@ void TestZoomStacks::keyboardMarkShowsTheHoverLook()
     StackFixture f;
     f.add({QStringLiteral("Mail"), QStringLiteral("A longer one"), QStringLiteral("Calendar")});
     QVERIFY(f.open());
-    QWidget *hit = f.stack->shpMouseHandler();
     QImage rest[3], hover[3];
     for (int i = 0; i < 3; ++i)
         rest[i] = f.background(i);
