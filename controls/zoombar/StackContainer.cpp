@@ -71,21 +71,30 @@ protected:
             PictureWidget::paintEvent(event);
             return;
         }
-        // Drawn at the screen's density on a layer of its own, so a tint covers the picture only.
+        const qreal h = height(), w = width(), sw = pm.width(), sh = pm.height();
+        const auto draw = [&](QPainter &p) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (width() < 2 * end) {
+                p.drawPixmap(QRectF(0, 0, w, h), pm, QRectF(0, 0, sw, sh));
+                return;
+            }
+            p.drawPixmap(QRectF(0, 0, end, h), pm, QRectF(0, 0, sourceEnd, sh));
+            p.drawPixmap(QRectF(end, 0, w - 2 * end, h), pm, QRectF(sourceEnd, 0, sw - 2 * sourceEnd, sh));
+            p.drawPixmap(QRectF(w - end, 0, end, h), pm, QRectF(sw - sourceEnd, 0, sourceEnd, sh));
+        };
+        if (!m_tint.isValid()) {
+            QPainter p(this);
+            draw(p);
+            return;
+        }
+        // Tinted: drawn at the screen's density on a layer of its own, so the tint covers the
+        // picture only.
         QImage layer((size() * dpr), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
         {
             QPainter p(&layer);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            const qreal h = height(), w = width(), sw = pm.width(), sh = pm.height();
-            if (width() < 2 * end) {
-                p.drawPixmap(QRectF(0, 0, w, h), pm, QRectF(0, 0, sw, sh));
-            } else {
-                p.drawPixmap(QRectF(0, 0, end, h), pm, QRectF(0, 0, sourceEnd, sh));
-                p.drawPixmap(QRectF(end, 0, w - 2 * end, h), pm, QRectF(sourceEnd, 0, sw - 2 * sourceEnd, sh));
-                p.drawPixmap(QRectF(w - end, 0, end, h), pm, QRectF(sw - sourceEnd, 0, sourceEnd, sh));
-            }
+            draw(p);
         }
         layer = StackButtonLook::tinted(layer, m_tint, m_state);
         layer.setDevicePixelRatio(dpr);
