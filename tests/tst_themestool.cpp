@@ -644,7 +644,8 @@ void TestThemesTool::madeThemePasses()
     QVERIFY2(aboutTheTheme.isEmpty(), qPrintable(aboutTheTheme.join('\n')));
     // The ordinary widgets' palette is given, not left to be worked out.
     for (int k = 0; k < optionalThemeKeyCount(); ++k)
-        QVERIFY(set.themes[0].member(QLatin1String(optionalThemeKeys()[k].member)));
+        if (QByteArray(optionalThemeKeys()[k].member).startsWith("PALETTE_"))
+            QVERIFY(set.themes[0].member(QLatin1String(optionalThemeKeys()[k].member)));
     const QStringList adjusted = ThemeMaker::derive(recipe).adjusted;
     if (!adjusted.isEmpty())
         qInfo("%s", qPrintable(adjusted.join(QStringLiteral("; "))));

@@ -8,20 +8,24 @@
 #include "testsupport/ZoomBarFixture.h"
 
 #include "controls/basics/ThemedForm.h"
+#include "controls/zoombar/StackButtonLook_p.h"
 #include "controls/zoombar/StackContainer.h"
 #include "controls/zoombar/ThemedZoomNavBarTbr.h"
 #include "controls/zoombar/ZoomBarParts_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/ControlItems_p.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Colour.h"
 #include "platform/HitArea_p.h"
 #include "platform/HostWindow.h"
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
+#include "themestool/ThemesTool.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -80,6 +84,34 @@ public:
         stack->RePosition(right, bottom);
         return stack->isVisible();
     }
+
+    // Replaces the themes with these (or with the themes file at path) and shows theme number.
+    void loadThemes(const QList<corvane::test::ThemeSpec> &specs, int number = 1, const QString &path = {})
+    {
+        const QString file = themes.path(QStringLiteral("Themes.xml"));
+        if (path.isEmpty()) {
+            themes.writeThemes(specs);
+        } else {
+            QFile::remove(file);
+            QVERIFY(QFile::copy(path, file));
+        }
+        ThemesManager *manager = ThemesManager::ensure();
+        manager->LoadThemes();
+        manager->setThemeNumber(number);
+        manager->ChangeTheme();
+    }
+
+    // The pointer onto a point of the hit area. Qt sends no move to where the pointer already is
+    // (the place an earlier test left it): it comes from a pixel beside.
+    void pointTo(const QPoint &pos) const
+    {
+        QTest::mouseMove(stack->shpMouseHandler(), pos + QPoint(1, 0));
+        QTest::mouseMove(stack->shpMouseHandler(), pos);
+    }
+
+    // Entry i as it looks now: its background alone, and its caption's colour.
+    QImage background(int i) const { return stack->entries().at(i)->imgBackground()->grab().toImage(); }
+    QColor caption(int i) const { return stack->entries().at(i)->lblCaption()->palette().color(QPalette::WindowText); }
 
     // The centre of entry i (from 0) in the hit area's coordinates.
     QPoint entryCentre(int i) const
@@ -185,6 +217,11 @@ private Q_SLOTS:
     void keys();
     void entriesAreAccessibleButtons();
     void entriesFollowTheTheme();
+    void looksInTheShippedThemes_data();
+    void looksInTheShippedThemes();
+    void looksWithoutAndWithTheMembers_data();
+    void looksWithoutAndWithTheMembers();
+    void keyboardMarkShowsTheHoverLook();
     void entryEndsKeepTheirShape();
     void createdByName();
 
@@ -469,6 +506,159 @@ void TestZoomStacks::entriesFollowTheTheme()
     // A new entry takes the current theme as it is made.
     StackButton *e = f.stack->addEntry(QStringLiteral("E3"), QStringLiteral("Calendar"), f.picture);
     QCOMPARE(e->imgBackground()->Picture(), ThemeFixture::picture("ZoomNavBar.StackButton.Picture"));
+}
+
+void TestZoomStacks::looksInTheShippedThemes_data()
+{
+    QTest::addColumn<int>("theme");
+    const char *names[] = {"Lagoon", "Moss", "Pewter", "Nightfall", "Corvane", "Heather"};
+    for (int t = 1; t <= 6; ++t)
+        QTest::newRow(names[t - 1]) << t;
+}
+
+// In every shipped theme an entry at rest, under the pointer and pressed: each caption readable on
+// its look (4.5:1 on the mean colour, as the themes tool measures captions), and each look told
+// apart from the one before it (as the tool measures the states of a button family).
+void TestZoomStacks::looksInTheShippedThemes()
+{
+    QFETCH(int, theme);
+    StackFixture f;
+    f.add({QStringLiteral("Mail"), QStringLiteral("Contacts")});
+    f.loadThemes({}, theme, QStringLiteral(CORVANE_SHIPPED_THEMES));
+    QCOMPARE(ThemesManager::ensure()->ActiveTheme(), theme);
+    QVERIFY(f.open());
+    QWidget *hit = f.stack->shpMouseHandler();
+    QImage look[3];
+    QColor caption[3];
+    const QImage otherAtRest = f.background(0);
+    look[0] = f.background(1);
+    caption[0] = f.caption(1);
+    f.pointTo(f.entryCentre(1));
+    look[1] = f.background(1);
+    caption[1] = f.caption(1);
+    QTest::mousePress(hit, Qt::LeftButton, {}, f.entryCentre(1));
+    look[2] = f.background(1);
+    caption[2] = f.caption(1);
+    QCOMPARE(f.background(0), otherAtRest); // the other entry stays at rest throughout
+    QTest::mouseRelease(hit, Qt::LeftButton, {}, f.entryCentre(1));
+    QVERIFY(!f.stack->isVisible()); // picked
+
+    const char *states[] = {"rest", "hover", "pressed"};
+    for (int s = 0; s < 3; ++s) {
+        const QColor back = themestool::meanColour(look[s]);
+        const double ratio = themestool::contrastRatio(caption[s], back);
+        QVERIFY2(ratio >= themestool::kMinimumContrast,
+                 qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(states[s], caption[s].name(), back.name()).arg(ratio)));
+    }
+    const QColor backdrop = themestool::meanColour(f.form->grab().toImage());
+    for (const auto &[a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}}) {
+        const double d = themestool::salientDeltaE(look[a], look[b], backdrop);
+        QVERIFY2(d >= themestool::kMinimumStateDifference, qPrintable(QStringLiteral("%1/%2: \u0394E %3").arg(states[a], states[b]).arg(d)));
+    }
+}
+
+void TestZoomStacks::looksWithoutAndWithTheMembers_data()
+{
+    QTest::addColumn<QList<corvane::test::MemberSpec>>("members");
+    QTest::newRow("a themes file from before the members") << QList<corvane::test::MemberSpec>{};
+    // Blue * 65536 + green * 256 + red, as the themes file stores colours.
+    QTest::newRow("the members given")
+        << QList<corvane::test::MemberSpec>{{"ZOOMNAVBAR_STACKBUTTON_FONTCOLOR", 0x203040},
+                                            {"ZOOMNAVBAR_STACKBUTTON_HOVER_FONTCOLOR", 0x402000},
+                                            {"ZOOMNAVBAR_STACKBUTTON_HOVER_BACKCOLOR", 0x00A0FF},
+                                            {"ZOOMNAVBAR_STACKBUTTON_PRESSED_BACKCOLOR", 0x0040A0}};
+}
+
+// A themes file without the entries' members keeps working: the looks are worked out, readable and
+// apart, and nothing is reported, by the library nor by the themes tool's check. Given members are
+// used as given.
+void TestZoomStacks::looksWithoutAndWithTheMembers()
+{
+    QFETCH(QList<corvane::test::MemberSpec>, members);
+    StackFixture f;
+    f.add({QStringLiteral("Mail")});
+    QList<corvane::test::ThemeSpec> specs = corvane::test::ThemeFixture::completeThemes();
+    // The one-colour test pictures: the entry's a pale grey, as an entry's art is (under a theme
+    // name of its own, so its picture files are not the ones extracted before).
+    specs[0].name = QStringLiteral("Stacks");
+    for (corvane::test::MemberSpec &m : specs[0].members)
+        if (m.name == QLatin1String("ZOOMNAVBAR_STACKBUTTON"))
+            m.value = corvane::test::png(QSize(32, 32), QColor(0xE0, 0xE4, 0xEA));
+    specs[0].members += members;
+    corvane::test::LogCapture log;
+    f.loadThemes(specs);
+    QVERIFY(f.open());
+    QWidget *hit = f.stack->shpMouseHandler();
+    const QImage rest = f.background(0);
+    const QColor restCaption = f.caption(0);
+    f.pointTo(f.entryCentre(0));
+    const QImage hover = f.background(0);
+    const QColor hoverCaption = f.caption(0);
+    QTest::mousePress(hit, Qt::LeftButton, {}, f.entryCentre(0));
+    const QImage pressed = f.background(0);
+    QTest::mouseRelease(hit, Qt::LeftButton, {}, f.entryCentre(0));
+    for (const corvane::test::LogCapture::Entry &e : log.entries())
+        QVERIFY2(!e.category.startsWith(QLatin1String("corvane")), qPrintable(e.category + ": " + e.text));
+
+    const QColor restMean = themestool::meanColour(rest), hoverMean = themestool::meanColour(hover),
+                 pressedMean = themestool::meanColour(pressed);
+    if (members.isEmpty()) {
+        QCOMPARE(restCaption, QColor(Qt::black));
+        QVERIFY(themestool::contrastRatio(hoverCaption, hoverMean) >= themestool::kMinimumContrast);
+        QVERIFY(StackButtonLook::deltaE(restMean, hoverMean) >= StackButtonLook::kStateDifference - 1);
+        QVERIFY(StackButtonLook::deltaE(hoverMean, pressedMean) >= StackButtonLook::kStateDifference - 1);
+    } else {
+        QCOMPARE(restCaption, corvane::toQColor(0x203040));
+        QCOMPARE(hoverCaption, corvane::toQColor(0x402000));
+        // The tints over the picture, at their strengths (a level or two off for rounding).
+        const QColor picture(0xE0, 0xE4, 0xEA);
+        for (const auto &[mean, tint, state] : {std::tuple{hoverMean, 0x00A0FF, StackButtonLook::Hover},
+                                                std::tuple{pressedMean, 0x0040A0, StackButtonLook::Pressed}}) {
+            const QColor expected = StackButtonLook::tintedMean(picture, corvane::toQColor(tint), state);
+            QVERIFY2(StackButtonLook::deltaE(mean, expected) < 2, qPrintable(mean.name() + " " + expected.name()));
+        }
+    }
+
+    // The themes tool's check of the same file: no word about the entries' members.
+    themestool::ThemeSet set;
+    QString error;
+    QVERIFY2(themestool::parseThemesXml(corvane::test::ThemeFixture::themesXml(specs), &set, &error), qPrintable(error));
+    const themestool::CheckResult r = themestool::check(set);
+    QCOMPARE(r.warnings.filter(QStringLiteral("STACKBUTTON_")), QStringList());
+    QCOMPARE(r.errors.filter(QStringLiteral("STACKBUTTON_")), QStringList());
+}
+
+// The keyboard's mark shows the hover look once a key moved it (not when the pointer opened the
+// stack), and takes it from the pointer's entry; the pointer moving takes it back.
+void TestZoomStacks::keyboardMarkShowsTheHoverLook()
+{
+    StackFixture f;
+    f.add({QStringLiteral("Mail"), QStringLiteral("A longer one"), QStringLiteral("Calendar")});
+    QVERIFY(f.open());
+    QImage rest[3], hover[3];
+    for (int i = 0; i < 3; ++i)
+        rest[i] = f.background(i);
+    QCOMPARE(f.stack->entries().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        f.pointTo(f.entryCentre(i));
+        hover[i] = f.background(i);
+        QVERIFY(hover[i] != rest[i]);
+    }
+    // Left of the short first entry: on the stack, on no entry.
+    f.pointTo(QPoint(2, f.entryCentre(0).y()));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(f.background(i), rest[i]);
+
+    // The mark starts on the entry nearest the icon; Up moves it to the middle one.
+    const QList<std::pair<int, int>> steps{{Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 2}};
+    for (const auto &[key, marked] : steps) {
+        QTest::keyClick(f.stack, Qt::Key(key));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(f.background(i) == (i == marked ? hover[i] : rest[i]), qPrintable(QStringLiteral("entry %1").arg(i)));
+    }
+    f.pointTo(f.entryCentre(0));
+    QCOMPARE(f.background(0), hover[0]);
+    QCOMPARE(f.background(2), rest[2]);
 }
 
 // Entries of one stack have different widths; their backgrounds' rounded ends must look alike,

@@ -8,7 +8,8 @@ namespace corvane {
 namespace {
 constexpr MemberKind C = MemberKind::Colour;
 
-// The palette of ordinary widgets; each is worked out from the members above when absent.
+// Members a theme need not carry: each is worked out from the theme's other members when absent.
+// The palette of ordinary widgets first, in the order of ThemePalette::Role.
 const ThemeKey kOptionalKeys[] = {
     {"Palette.Window", "PALETTE_WINDOW", C},
     {"Palette.WindowText", "PALETTE_WINDOWTEXT", C},
@@ -26,6 +27,11 @@ const ThemeKey kOptionalKeys[] = {
     {"Palette.Disabled.WindowText", "PALETTE_DISABLED_WINDOWTEXT", C},
     {"Palette.Disabled.Text", "PALETTE_DISABLED_TEXT", C},
     {"Palette.Disabled.ButtonText", "PALETTE_DISABLED_BUTTONTEXT", C},
+    // The zoom bar's stack entries: captions, and the tints of hover and pressed (StackButtonLook_p.h).
+    {"ZoomNavBar.StackButton.FontColor", "ZOOMNAVBAR_STACKBUTTON_FONTCOLOR", C},
+    {"ZoomNavBar.StackButton.Hover.FontColor", "ZOOMNAVBAR_STACKBUTTON_HOVER_FONTCOLOR", C},
+    {"ZoomNavBar.StackButton.Hover.BackColor", "ZOOMNAVBAR_STACKBUTTON_HOVER_BACKCOLOR", C},
+    {"ZoomNavBar.StackButton.Pressed.BackColor", "ZOOMNAVBAR_STACKBUTTON_PRESSED_BACKCOLOR", C},
 };
 } // namespace
 

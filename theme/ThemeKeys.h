@@ -26,9 +26,11 @@ CORVANE_EXPORT const ThemeKey *themeKeys();
 /// The number of entries themeKeys() points to.
 CORVANE_EXPORT int themeKeyCount();
 
-/// Members a theme may carry and need not: the palette of the application's ordinary widgets
-/// ("Palette.Window" ... "Palette.Disabled.Text"), colours all. A theme without them has them
-/// worked out from its other members; the themes tool neither asks for them nor warns about them.
+/// Members a theme may carry and need not, colours all: the palette of the application's ordinary
+/// widgets ("Palette.Window" ... "Palette.Disabled.ButtonText"), then the captions and the hover
+/// and pressed tints of the zoom bar's stack entries ("ZoomNavBar.StackButton.FontColor" ...). A
+/// theme without them has them worked out from its other members; the themes tool neither asks
+/// for them nor warns about them.
 CORVANE_EXPORT const ThemeKey *optionalThemeKeys();
 /// The number of entries optionalThemeKeys() points to.
 CORVANE_EXPORT int optionalThemeKeyCount();

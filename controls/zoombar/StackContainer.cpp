@@ -1,5 +1,6 @@
 #include "StackContainer.h"
 
+#include "controls/zoombar/StackButtonLook_p.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/Colour.h"
 #include "platform/ControlItems_p.h"
@@ -16,13 +17,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace corvane {
 
 namespace {
 
-// The design gives the caption no theme colour; every shipped entry picture is light. Blue *
-// 65536 + green * 256 + red, as theme colours are; also the keyboard's focus rectangle.
-constexpr int kCaptionColour = 0x000000;
+using StackButtonLook::State;
 // The caption stands this far inside the entry's background at either end.
 constexpr int kCaptionMargin = 5;
 // Between the background and the picture, and after the picture.
@@ -41,31 +42,68 @@ public:
 // width, and only the middle stretches. Stretched as a whole, a short caption's entry would
 // squeeze the ends into slivers and a long one's would flatten them, so entries of one stack
 // would have corners of different shapes.
+// On hover and pressed a tint covers the picture's visible parts (StackButtonLook::tinted).
 class EntryBackground : public PictureWidget
 {
 public:
     explicit EntryBackground(QWidget *parent) : PictureWidget(parent, PictureWidget::Fill) {}
 
+    void setTint(const QColor &tint, State state)
+    {
+        if (tint == m_tint && state == m_state)
+            return;
+        m_tint = tint;
+        m_state = state;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        const QPixmap pm = PictureCache::pixmap(Picture(), devicePixelRatioF());
+        const qreal dpr = devicePixelRatioF();
+        const QPixmap pm = PictureCache::pixmap(Picture(), dpr);
         if (pm.isNull() || height() <= 0)
             return;
         // Each end takes half the picture's height, scaled as the height is.
         const qreal sourceEnd = qMin(pm.height() / 2.0, pm.width() / 2.0);
         const qreal end = sourceEnd * height() / pm.height();
-        if (width() < 2 * end) {
+        if (width() < 2 * end && !m_tint.isValid()) {
             PictureWidget::paintEvent(event);
             return;
         }
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const qreal h = height(), w = width(), sw = pm.width(), sh = pm.height();
-        p.drawPixmap(QRectF(0, 0, end, h), pm, QRectF(0, 0, sourceEnd, sh));
-        p.drawPixmap(QRectF(end, 0, w - 2 * end, h), pm, QRectF(sourceEnd, 0, sw - 2 * sourceEnd, sh));
-        p.drawPixmap(QRectF(w - end, 0, end, h), pm, QRectF(sw - sourceEnd, 0, sourceEnd, sh));
+        const auto draw = [&](QPainter &p) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (width() < 2 * end) {
+                p.drawPixmap(QRectF(0, 0, w, h), pm, QRectF(0, 0, sw, sh));
+                return;
+            }
+            p.drawPixmap(QRectF(0, 0, end, h), pm, QRectF(0, 0, sourceEnd, sh));
+            p.drawPixmap(QRectF(end, 0, w - 2 * end, h), pm, QRectF(sourceEnd, 0, sw - 2 * sourceEnd, sh));
+            p.drawPixmap(QRectF(w - end, 0, end, h), pm, QRectF(sw - sourceEnd, 0, sourceEnd, sh));
+        };
+        if (!m_tint.isValid()) {
+            QPainter p(this);
+            draw(p);
+            return;
+        }
+        // Tinted: drawn at the screen's density on a layer of its own, so the tint covers the
+        // picture only.
+        QImage layer((size() * dpr), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        {
+            QPainter p(&layer);
+            draw(p);
+        }
+        layer = StackButtonLook::tinted(layer, m_tint, m_state);
+        layer.setDevicePixelRatio(dpr);
+        QPainter(this).drawImage(QPointF(0, 0), layer);
     }
+
+private:
+    QColor m_tint;
+    State m_state = StackButtonLook::Rest;
 };
 
 // A point of w in the coordinates of another widget, which need not be one of its parents.
@@ -80,9 +118,21 @@ QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
 // StackButton
 
 struct StackButton::Private {
-    PictureWidget *background;
+    EntryBackground *background;
     QLabel *caption;
     PictureWidget *picture;
+    StackButtonLook::Look look = StackButtonLook::activeLook();
+    State state = StackButtonLook::Rest;
+
+    // Shows the entry's look in a state: the caption's colour and the background's tint.
+    void show(State s)
+    {
+        state = s;
+        background->setTint(look.tint[s], s);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, look.caption[s]);
+        caption->setPalette(palette);
+    }
 };
 
 StackButton::StackButton(const QString &caption, const QString &picture, int top, QWidget *parent)
@@ -100,9 +150,7 @@ StackButton::StackButton(const QString &caption, const QString &picture, int top
     QFont bold = d->caption->font();
     bold.setBold(true);
     d->caption->setFont(bold);
-    QPalette palette = d->caption->palette();
-    palette.setColor(QPalette::WindowText, toQColor(kCaptionColour));
-    d->caption->setPalette(palette);
+    d->show(StackButtonLook::Rest);
     d->caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     d->caption->setTextFormat(Qt::PlainText); // a caption is text as written, never markup
     const int c = QFontMetrics(bold).horizontalAdvance(caption);
@@ -136,7 +184,12 @@ PictureWidget *StackButton::imgPicture() const { return d->picture; }
 QString StackButton::Caption() const { return d->caption->text(); }
 QString StackButton::Picture() const { return d->picture->Picture(); }
 
-void StackButton::ChangeTheme() { d->background->setPicture(themePicture(kZoomNavBarStackButtonPicture)); }
+void StackButton::ChangeTheme()
+{
+    d->background->setPicture(themePicture(kZoomNavBarStackButtonPicture));
+    d->look = StackButtonLook::activeLook();
+    d->show(d->state);
+}
 
 // ---------------------------------------------------------------------------------------------
 // StackContainer
@@ -161,7 +214,8 @@ struct StackContainer::Private : ControlItems
         item.rect = entry->isVisibleTo(q) ? entry->geometry() : QRect();
         item.inRing = true;
         item.actions = QStringList{QAccessibleActionInterface::pressAction()};
-        item.focusColour = kCaptionColour;
+        // The marked entry shows its hover look while the rectangle shows.
+        item.focusColour = fromQColor(entry->d->look.caption[StackButtonLook::Hover]);
         return item;
     }
     void itemAction(int index, const QString &action) override
@@ -178,7 +232,39 @@ struct StackContainer::Private : ControlItems
             q->hide();
         return true;
     }
+    void itemMarked(int) override
+    {
+        // A key moved the mark: the marked entry takes the hover look from the pointer's.
+        if (focus && focus->keyboardInUse())
+            keyboardHot = true;
+        updateLooks();
+    }
     QAccessible::Role controlRole() const override { return QAccessible::Grouping; }
+
+    // Every entry's look: hover on the entry under the pointer, or on the marked one once a key
+    // moved the mark (until the pointer moves again); pressed while the left button, pressed on
+    // an entry, is down with the pointer on that entry.
+    void updateLooks()
+    {
+        const QList<StackButton *> all = q->entries();
+        StackButton *hot = pointerEntry.data();
+        if (keyboardHot)
+            hot = focus && focus->marked() >= 0 && focus->marked() < all.size() ? all.at(focus->marked()) : nullptr;
+        for (StackButton *e : all) {
+            State s = StackButtonLook::Rest;
+            if (e == hot)
+                s = !keyboardHot && e == pressedEntry ? StackButtonLook::Pressed : StackButtonLook::Hover;
+            if (s != e->d->state)
+                e->d->show(s);
+        }
+    }
+    // The pointer is at pos of the hit area (nullopt: it is off the stack).
+    void pointerAt(std::optional<QPoint> pos)
+    {
+        pointerEntry = pos ? q->entryAt(hitArea->mapTo(q, *pos)) : nullptr;
+        keyboardHot = false;
+        updateLooks();
+    }
     QString controlName() const override { return q->accessibleName().isEmpty() ? q->objectName() : q->accessibleName(); }
 
     StackContainer *q;
@@ -199,6 +285,11 @@ struct StackContainer::Private : ControlItems
     QList<QPointer<StackButton>> entries;
     // In front of the entries, across the whole stack.
     StackHitArea *hitArea = nullptr;
+    // The entry under the pointer; the one the left button went down on, while it is down.
+    QPointer<StackButton> pointerEntry;
+    QPointer<StackButton> pressedEntry;
+    // The marked entry shows the hover look rather than the pointer's.
+    bool keyboardHot = false;
 };
 
 StackContainer::StackContainer(QWidget *parent)
@@ -342,8 +433,11 @@ void StackContainer::open(ZoomNavBar *bar, ZoomImage *icon)
     const int right = mapInto(form, icon, QPoint(icon->width(), 0)).x();
     const int bottom = mapInto(form, bar, QPoint(0, 0)).y() + 3;
     RePosition(right, bottom);
-    if (byKeyboard && hasFocus())
+    if (byKeyboard && hasFocus()) {
         d->focus->setKeyboardInUse();
+        d->keyboardHot = true;
+        d->updateLooks();
+    }
 }
 
 void StackContainer::release(ZoomNavBar *bar, ZoomImage *icon)
@@ -378,6 +472,11 @@ void StackContainer::setVisible(bool visible)
             clearFocus();
     }
     d->previousFocus.clear();
+    // Opened again, the stack starts at rest.
+    d->pointerEntry.clear();
+    d->pressedEntry.clear();
+    d->keyboardHot = false;
+    d->updateLooks();
     // Qt tells a widget under the pointer that the pointer left it when it is hidden, at once.
     // That leave is not the pointer's: taken for one, it would release the stack from its icon
     // and bar in the middle of a pick.
@@ -414,8 +513,28 @@ bool StackContainer::eventFilter(QObject *watched, QEvent *event)
     if (watched == d->hitArea) {
         if (event->type() == QEvent::Leave && d->hiding)
             return true;
-        if (event->type() == QEvent::MouseButtonRelease)
-            d->releasePos = d->hitArea->mapTo(this, static_cast<QMouseEvent *>(event)->position().toPoint());
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const QPoint pos = mouse->position().toPoint();
+            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+                d->pressedEntry = entryAt(d->hitArea->mapTo(this, pos));
+            else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+                d->pressedEntry.clear();
+            if (type == QEvent::MouseButtonRelease)
+                d->releasePos = d->hitArea->mapTo(this, pos);
+            d->pointerAt(pos);
+            break;
+        }
+        case QEvent::Leave:
+            d->pressedEntry.clear();
+            d->pointerAt(std::nullopt);
+            break;
+        default:
+            break;
+        }
     }
     return Container::eventFilter(watched, event);
 }

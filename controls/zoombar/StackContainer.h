@@ -27,8 +27,9 @@ class PictureWidget;
 class ZoomImage;
 class ZoomNavBar;
 
-/// One entry of a stack: themed background, caption, picture at the right end.
-/// Used in a StackContainer.
+/// One entry of a stack: themed background, caption, picture at the right end. Under the pointer,
+/// or under the keyboard's mark once a key moved it, the entry shows its hover look; while the
+/// left button is down on it, its pressed look (colours from the theme: StackButtonLook_p.h).
 class CORVANE_EXPORT StackButton : public Container, public Component, public ThemedControl
 {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     PictureWidget *imgPicture() const;
 
 private:
+    friend class StackContainer; // shows the entry's hover and pressed looks
     struct CORVANE_NO_EXPORT Private; // stays inside the library
     std::unique_ptr<Private> d;
 };

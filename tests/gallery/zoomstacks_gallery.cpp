@@ -1,5 +1,6 @@
 // Renders an open icon stack for review: a zoom bar on a form, its second icon magnified and its
-// stack of four entries open above it, the keyboard's mark on one entry, in the given themes.
+// stack of four entries open above it, the keyboard's mark on one entry (its hover look), then the
+// left button down on the top entry (its pressed look), in the given themes.
 // Usage: zoomstacks_gallery <Themes.xml> <out-folder> [theme numbers...]
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
 
@@ -47,6 +48,9 @@ int main(int argc, char **argv)
     bar->AddStackButton(QStringLiteral("Contacts"), QStringLiteral("Export"), QStringLiteral("Export"), iconFile("Files"));
     form->Show();
     QApplication::setActiveWindow(form->window());
+    // The pointer's crossings into the new window come first: arriving while the stack is open,
+    // they would close it as the pointer going elsewhere.
+    app.processEvents();
     ZoomImage *icon = bar->icon(QStringLiteral("Contacts"));
     StackContainer *stack = icon->Stack();
     const int dpr = qRound(app.devicePixelRatio());
@@ -61,10 +65,17 @@ int main(int argc, char **argv)
         app.processEvents();
         const QRect area = stack->geometry().united(bar->geometry()).adjusted(-8, -8, 8, 0) & form->rect();
         const QPixmap shot = form->grab(area);
+        // The pointer's left button down on the top entry: its pressed look.
+        QWidget *hit = stack->shpMouseHandler();
+        const QPoint top = stack->entries().constFirst()->geometry().center();
+        QTest::mouseMove(hit, top);
+        QTest::mousePress(hit, Qt::LeftButton, {}, top);
+        app.processEvents();
+        const QPixmap pressed = form->grab(area);
         stack->hide();
         Pointer::enter(bar->shpMouseHandler());
         app.processEvents();
-        gallery::saveSheet({shot}, *args, "zoomstacks", theme, dpr);
+        gallery::saveSheet({shot, pressed}, *args, "zoomstacks", theme, dpr);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "ThemesTool.h"
 
+#include "controls/zoombar/StackButtonLook_p.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemePalette_p.h"
 #include "theme/ThemesFile_p.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <tuple>
 #include <vector>
 #include <cmath>
 
@@ -690,8 +692,8 @@ const QVector<ContrastPair> &contrastPairs()
         {"", "FORM_BACKGROUND"},
         {"", "EXPLORERBAR_NORMALGROUPBACKGROUND"},
         {"", "EXPLORERBAR_SPECIALGROUPBACKGROUND"},
-        // The stack entries' captions are black whatever the theme.
-        {"#000000", "ZOOMNAVBAR_STACKBUTTON"},
+        // The stack entries' captions, given or worked out, are measured on each look of the
+        // entry in check() itself.
     };
     return pairs;
 }
@@ -1100,6 +1102,37 @@ CheckResult check(const ThemeSet &set, bool verbose)
                 lowestText = text;
             }
         }
+        // The stack entries: each look's caption on that look of the picture (the tint laid over
+        // it), given or worked out as the library does.
+        const StackButtonLook::Look stackLook = StackButtonLook::lookOf(source, palette.colour[ThemePalette::Highlight]);
+        const QString stackName = QStringLiteral("ZOOMNAVBAR_STACKBUTTON");
+        QImage stackLooks[StackButtonLook::StateCount];
+        if (decoded.contains(stackName)) {
+            const char *stateNames[] = {"rest", "hover", "pressed"};
+            const int captionMember[] = {0, 1, 1};
+            for (int s = 0; s < StackButtonLook::StateCount; ++s) {
+                stackLooks[s] = StackButtonLook::tinted(decoded.value(stackName), stackLook.tint[s], StackButtonLook::State(s));
+                const QColor back = meanColour(stackLooks[s]);
+                if (!back.isValid())
+                    break; // fully transparent: warned about above
+                const double ratio = contrastRatio(stackLook.caption[s], back);
+                const int member = captionMember[s];
+                const bool given = stackLook.given[member] && stackLook.caption[s] == stackLook.caption[member];
+                const QString text = QStringLiteral("%1 caption (%2, %3 %4) on %5 %1 (mean %6): %7:1")
+                                         .arg(QLatin1String(stateNames[s]), hexColour(stackLook.caption[s]),
+                                              given ? QStringLiteral("given as") : QStringLiteral("worked out for"),
+                                              QLatin1String(StackButtonLook::memberName(member)), stackName, hexColour(back))
+                                         .arg(ratio, 0, 'f', 2);
+                if (ratio < kMinimumContrast)
+                    error(QStringLiteral("%1: contrast too low (below %2:1): %3").arg(label).arg(kMinimumContrast).arg(text));
+                else if (verbose)
+                    result.lines << QStringLiteral("  contrast ") + text;
+                if (ratio < lowest) {
+                    lowest = ratio;
+                    lowestText = text;
+                }
+            }
+        }
         // What a picture is seen against: its backdrop's mean colour, else a mid grey.
         auto backdropOf = [&](const QString &member) {
             const PictureUse *use = pictureUse(member);
@@ -1197,6 +1230,24 @@ CheckResult check(const ThemeSet &set, bool verbose)
             }
             if (!parts.isEmpty())
                 figures << QStringLiteral("%1: %2").arg(QLatin1String(family.name), parts.join(QStringLiteral(", ")));
+        }
+        if (!stackLooks[StackButtonLook::Rest].isNull()) {
+            const QColor back = backdropOf(stackName);
+            QStringList parts;
+            for (const auto &[what, a, b] : {std::tuple{"rest/hover", StackButtonLook::Rest, StackButtonLook::Hover},
+                                             std::tuple{"hover/pressed", StackButtonLook::Hover, StackButtonLook::Pressed}}) {
+                const double d = salientDeltaE(stackLooks[a], stackLooks[b], back);
+                parts << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(d, 0, 'f', 1);
+                const QString text = QStringLiteral("stack entries %1 \u0394E %2").arg(QLatin1String(what)).arg(d, 0, 'f', 1);
+                if (d < kMinimumStateDifference)
+                    error(QStringLiteral("%1: %2 too close to tell apart at a glance (below \u0394E %3)")
+                              .arg(label, text).arg(kMinimumStateDifference));
+                if (d < closest) {
+                    closest = d;
+                    closestText = text;
+                }
+            }
+            figures << QStringLiteral("stack entries: %1").arg(parts.join(QStringLiteral(", ")));
         }
         result.lines << QStringLiteral("  states (\u0394E of the most changed tenth): ") + figures.join(QStringLiteral("; "));
 
