@@ -164,8 +164,12 @@ void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, boo
     const QSize size = w->setContent({title, text, iconPicture(screen), maxWidth, balloon});
     const QRect area = screen ? screen->availableGeometry()
                               : QRect(pointOf(anchorRect, position) - QPoint(10000, 10000), QSize(20000, 20000));
-    const TipPlacement g =
-        placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area, controlsAround(qobject_cast<QWidget *>(q->parent()), control)});
+    auto *owner = qobject_cast<QWidget *>(q->parent());
+    // The tip reads as the control it marks, else as its owner, else as the application.
+    const QWidget *reader = control ? control : owner;
+    const bool rightToLeft = reader ? reader->isRightToLeft() : QGuiApplication::isRightToLeft();
+    const TipPlacement g = placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area,
+                                     controlsAround(owner, control), rightToLeft});
     tip = g.tip;
     markedRect = anchorRect;
     w->setPlacement(g);

@@ -115,7 +115,41 @@ TipPlacement placeOn(const PlacementRequest &request, QPoint marked, bool sidewa
 
 } // namespace
 
+namespace {
+
+// Left and right exchanged about the global x = -1/2: pixel x to -1 - x.
+QRect mirrored(const QRect &r) { return QRect(-r.x() - r.width(), r.y(), r.width(), r.height()); }
+QPoint mirrored(QPoint p) { return QPoint(-1 - p.x(), p.y()); }
+
+TipPlacement placeLeftToRight(const PlacementRequest &request);
+
+} // namespace
+
 TipPlacement placeTip(const PlacementRequest &request)
+{
+    if (!request.rightToLeft)
+        return placeLeftToRight(request);
+    // The left-to-right placement in the mirrored world, mirrored back: the same rules (which side
+    // has room, where the window slides, which controls it covers) hold with the sides exchanged.
+    PlacementRequest m = request;
+    m.rightToLeft = false;
+    m.anchor = mirrored(request.anchor);
+    m.screen = mirrored(request.screen);
+    for (QRect &r : m.avoid)
+        r = mirrored(r);
+    TipPlacement g = placeLeftToRight(m);
+    g.window = mirrored(g.window);
+    g.body.moveLeft(g.window.width() - g.body.x() - g.body.width());
+    for (QPointF &q : g.stem)
+        q.setX(g.window.width() - q.x()); // on pixel centres: column c to width - 1 - c
+    g.tip = mirrored(g.tip);
+    g.marked = mirrored(g.marked);
+    return g;
+}
+
+namespace {
+
+TipPlacement placeLeftToRight(const PlacementRequest &request)
 {
     const QPoint marked = pointOf(request.anchor, request.position);
     const int gap = qRound((1.0 - qBound(0.0, request.offsetFactor, 1.0)) * kStemLength);
@@ -149,5 +183,7 @@ TipPlacement placeTip(const PlacementRequest &request)
     alternative.flipped = side == up;
     return alternative;
 }
+
+} // namespace
 
 } // namespace corvane::balloontip

@@ -31,6 +31,10 @@ struct PlacementRequest {
     QSize size;               // the body, content and padding
     QRect screen;             // the available area of the anchor's screen, global
     QList<QRect> avoid;       // global: controls the window covers only when the other side is no better
+    // Right to left: the placement is the mirror image of the left-to-right one (TopLeft marks the
+    // anchor's top right corner and stands to its right, the stem near the body's other end, and
+    // so on), to the pixel.
+    bool rightToLeft = false;
 };
 
 struct TipPlacement {

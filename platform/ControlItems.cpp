@@ -296,7 +296,8 @@ bool ItemFocus::keyPress(const QKeyEvent *event, bool dryRun)
         case Qt::Key_Right:
             if (m_items->orientation() != Qt::Horizontal)
                 break;
-            return dryRun || used(step(m_marked, key == Qt::Key_Right ? 1 : -1));
+            // Along the reading direction, as Qt's tab bar: right to left, Right goes back.
+            return dryRun || used(step(m_marked, (key == Qt::Key_Right) != m_control->isRightToLeft() ? 1 : -1));
         case Qt::Key_Home:
         case Qt::Key_End:
             return dryRun || used(ringEnd(key == Qt::Key_Home));

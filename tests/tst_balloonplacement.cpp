@@ -21,11 +21,45 @@ private Q_SLOTS:
     void placement();
     void avoidsControls_data();
     void avoidsControls();
+    // Every case above, right to left with the world mirrored in the screen: the mirror image.
+    void rightToLeft_data() { placement_data(); }
+    void rightToLeft();
+    void rightToLeftAvoidsControls_data() { avoidsControls_data(); }
+    void rightToLeftAvoidsControls();
 };
 
 namespace {
 const QRect kScreen(0, 0, 1000, 800);
 const QRect kIcon(450, 400, 96, 96); // room on every side
+
+// Left and right exchanged within the screen.
+QRect mirroredIn(const QRect &screen, const QRect &r)
+{
+    return QRect(2 * screen.x() + screen.width() - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+QPoint mirroredIn(const QRect &screen, QPoint p) { return QPoint(2 * screen.x() + screen.width() - 1 - p.x(), p.y()); }
+
+// The right-to-left placement of the mirrored request is the mirror image of the left-to-right one:
+// the window, the marked point and the stem's tip mirrored in the screen, the body and the stem
+// in the window, the same side.
+void checkMirrored(const PlacementRequest &ltrRequest)
+{
+    PlacementRequest request = ltrRequest;
+    request.rightToLeft = true;
+    request.anchor = mirroredIn(ltrRequest.screen, ltrRequest.anchor);
+    for (QRect &r : request.avoid)
+        r = mirroredIn(ltrRequest.screen, r);
+    const TipPlacement ltr = placeTip(ltrRequest);
+    const TipPlacement rtl = placeTip(request);
+    QCOMPARE(rtl.window, mirroredIn(ltrRequest.screen, ltr.window));
+    QCOMPARE(rtl.marked, mirroredIn(ltrRequest.screen, ltr.marked));
+    QCOMPARE(rtl.tip, mirroredIn(ltrRequest.screen, ltr.tip));
+    QCOMPARE(rtl.flipped, ltr.flipped);
+    QCOMPARE(rtl.body, mirroredIn(QRect(QPoint(), ltr.window.size()), ltr.body));
+    QCOMPARE(rtl.stem.size(), ltr.stem.size());
+    for (int i = 0; i < ltr.stem.size(); ++i)
+        QCOMPARE(rtl.stem.at(i), QPointF(ltr.window.width() - ltr.stem.at(i).x(), ltr.stem.at(i).y()));
+}
 } // namespace
 
 void TestBalloonPlacement::placement_data()
@@ -182,6 +216,25 @@ void TestBalloonPlacement::avoidsControls()
     // The marked point lies on the anchor's edge that the stem comes from.
     QVERIFY(anchor.contains(g.marked));
     QCOMPARE(g.marked, tip);
+}
+
+void TestBalloonPlacement::rightToLeft()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(int, position);
+    QFETCH(int, alignment);
+    QFETCH(double, factor);
+    QFETCH(bool, balloon);
+    QFETCH(QRect, screen);
+    checkMirrored({anchor, position, alignment, factor, balloon, QSize(100, 40), screen, {}});
+}
+
+void TestBalloonPlacement::rightToLeftAvoidsControls()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(int, alignment);
+    QFETCH(QList<QRect>, avoid);
+    checkMirrored({anchor, alignment, alignment, 1.0, true, QSize(100, 40), kScreen, avoid});
 }
 
 QTEST_APPLESS_MAIN(TestBalloonPlacement)

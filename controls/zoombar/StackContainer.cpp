@@ -112,6 +112,26 @@ QPoint mapInto(const QWidget *target, const QWidget *w, const QPoint &p)
     return target->isAncestorOf(w) ? w->mapTo(target, p) : target->mapFromGlobal(w->mapToGlobal(p));
 }
 
+// Right to left, an entry and its stack are the mirror image of the left-to-right ones: the
+// picture at the entry's left end, the entries' left edges on the stack's, the stack opening at
+// its icon's left edge. Each part is placed by its left-to-right place, mirrored in its room.
+int inReadingOrder(const QWidget *w, int left, int width, int room)
+{
+    return w->isRightToLeft() ? room - left - width : left;
+}
+
+// The entry's parts for its direction: background and caption at the start, the picture at the end.
+void arrangeEntry(StackButton *entry)
+{
+    const int w = entry->width();
+    const auto setLeft = [&](QWidget *part, int ltrLeft) {
+        part->move(inReadingOrder(entry, ltrLeft, part->width(), w), part->y());
+    };
+    setLeft(entry->imgBackground(), 0);
+    setLeft(entry->lblCaption(), kCaptionMargin);
+    setLeft(entry->imgPicture(), w - kPictureEnd - StackButton::PictureSize);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -165,6 +185,7 @@ StackButton::StackButton(const QString &caption, const QString &picture, int top
     setGeometry(0, top, width, Height);
     d->picture->setPicture(picture);
     d->picture->setGeometry(width - kPictureEnd - PictureSize, artTop, PictureSize, PictureSize);
+    arrangeEntry(this);
 }
 
 StackButton::StackButton(QWidget *parent) : StackButton(QString(), QString(), 0, parent) {}
@@ -265,6 +286,8 @@ struct StackContainer::Private : ControlItems
         keyboardHot = false;
         updateLooks();
     }
+    // Fits the stack to its entries and places them, and their parts, for its direction.
+    void arrange();
     QString controlName() const override { return q->accessibleName().isEmpty() ? q->objectName() : q->accessibleName(); }
 
     StackContainer *q;
@@ -368,19 +391,29 @@ StackButton *StackContainer::addEntry(const QString &name, const QString &captio
     d->entries.append(entry);
     entry->show();
 
-    // Never narrower than before; every entry's right edge on the stack's.
-    const int width = qMax(this->width(), entry->width());
-    int height = 0;
-    for (StackButton *e : entries()) {
-        e->move(width - e->width(), e->y());
-        height += e->height();
-    }
-    resize(width, height);
-    // A hidden widget hears of its new size only when shown: the hit area follows at once.
-    d->hitArea->setGeometry(rect());
-    d->hitArea->raise();
+    d->arrange();
     d->focus->itemsChanged();
     return entry;
+}
+
+void StackContainer::Private::arrange()
+{
+    // Never narrower than before; every entry's right edge on the stack's (its left edge right
+    // to left).
+    const QList<StackButton *> all = q->entries();
+    int width = q->width();
+    for (const StackButton *e : all)
+        width = qMax(width, e->width());
+    int height = 0;
+    for (StackButton *e : all) {
+        e->move(inReadingOrder(q, width - e->width(), e->width(), width), e->y());
+        arrangeEntry(e);
+        height += e->height();
+    }
+    q->resize(width, height);
+    // A hidden widget hears of its new size only when shown: the hit area follows at once.
+    hitArea->setGeometry(q->rect());
+    hitArea->raise();
 }
 
 void StackContainer::resizeEvent(QResizeEvent *event)
@@ -392,9 +425,11 @@ void StackContainer::resizeEvent(QResizeEvent *event)
 void StackContainer::RePosition(int right, int bottom)
 {
     QPoint topLeft(right - width(), bottom - height());
-    // A stack above an icon near the form's top or left edge stays on the form, reachable.
-    if (parentWidget())
-        topLeft = QPoint(qMax(0, topLeft.x()), qMax(0, topLeft.y()));
+    // A stack above an icon near the form's top or starting edge (the left, the right one right
+    // to left) stays on the form, reachable.
+    if (const QWidget *form = parentWidget())
+        topLeft = QPoint(isRightToLeft() ? qMin(form->width() - width(), topLeft.x()) : qMax(0, topLeft.x()),
+                         qMax(0, topLeft.y()));
     move(topLeft);
     d->hitArea->setGeometry(rect());
     d->hitArea->raise();
@@ -426,11 +461,16 @@ void StackContainer::open(ZoomNavBar *bar, ZoomImage *icon)
     d->bar = bar;
     d->byPointer = !byKeyboard;
     // The icon's right edge and the bar's top, where the form sees them: the bar may sit in a
-    // container of the form rather than on the form itself.
+    // container of the form rather than on the form itself. Right to left, the stack opens at the
+    // icon's left edge, its entries mirrored: it reads as its bar does, whatever its form's direction.
     QWidget *form = parentWidget();
     if (!form)
         return; // made by forIcon, a stack always has its form
-    const int right = mapInto(form, icon, QPoint(icon->width(), 0)).x();
+    if (layoutDirection() != bar->layoutDirection())
+        setLayoutDirection(bar->layoutDirection());
+    d->arrange();
+    const int right = isRightToLeft() ? mapInto(form, icon, QPoint(0, 0)).x() + width()
+                                      : mapInto(form, icon, QPoint(icon->width(), 0)).x();
     const int bottom = mapInto(form, bar, QPoint(0, 0)).y() + 3;
     RePosition(right, bottom);
     if (byKeyboard && hasFocus()) {

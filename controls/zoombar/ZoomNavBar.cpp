@@ -200,6 +200,10 @@ void ZoomNavBar::Private::layOut()
     }
     int x = qMax(0, (zoom->width() - RestSize * n - growth) / 2);
     int firstLeft = 0, lastRight = 0;
+    // Right to left, the row is the mirror image of the left-to-right one: item 1 at the right,
+    // every place x' = W - x - w in the row (and the background in the bar, which the rows span).
+    const bool mirrored = zoom->isRightToLeft();
+    const auto place = [mirrored](int left, int width, int room) { return mirrored ? room - left - width : left; };
     for (int k = 1; k <= n; ++k) {
         QWidget *w = itemAt(k);
         QWidget *t = twins.at(k - 1).data();
@@ -212,16 +216,17 @@ void ZoomNavBar::Private::layOut()
             size = ActiveSize;
         else if (a > 0 && icon && (id == a - 1 || id == a + 1))
             size = NeighbourSize;
-        w->setGeometry(x, RowHeight - size, size, size);
-        t->setGeometry(x, 0, size, size);
+        w->setGeometry(place(x, size, zoom->width()), RowHeight - size, size, size);
+        t->setGeometry(place(x, size, reflected->width()), 0, size, size);
         if (k == 1)
             firstLeft = x;
         x += size;
         lastRight = x;
     }
     if (!stretch && n > 0) {
-        const int left = firstLeft - Margin;
-        background->setGeometry(left, background->y(), lastRight - left + Margin, background->height());
+        const int left = firstLeft - Margin, width = lastRight - left + Margin;
+        background->setGeometry(place(left, width, background->parentWidget()->width()), background->y(), width,
+                                background->height());
     }
 }
 
@@ -841,6 +846,15 @@ bool ZoomNavBar::restoreState(const QByteArray &state)
     if (self && stretchChanges)
         Q_EMIT stretchChanged(d->stretch);
     return true;
+}
+
+void ZoomNavBar::changeEvent(QEvent *event)
+{
+    Container::changeEvent(event);
+    // The rows hear of the new direction with the bar (they inherit it): the row mirrors at once,
+    // and an open stack, which stands on the side of the reading direction, closes with it.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        ReArrangeButtons();
 }
 
 void ZoomNavBar::showEvent(QShowEvent *event)

@@ -309,6 +309,8 @@ Q_SIGNALS:
 protected:
     /// Lays out the hit area, both rows and the background at the new size.
     void resizeEvent(QResizeEvent *event) override;
+    /// A new layout direction mirrors the row at once.
+    void changeEvent(QEvent *event) override;
     /// Shown before it was initialised, the bar starts up (initialise) first.
     void showEvent(QShowEvent *event) override;
     /// With the keyboard focus, Left and Right move the magnified icon.

@@ -99,9 +99,11 @@ void magnify(GalleryWindow &window)
         return;
     window.activateWindow();
     bar->setFocus(Qt::TabFocusReason);
+    // On along the reading direction: Left right to left.
+    const Qt::Key next = bar->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
     for (int i = 0; i < 4; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, next, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, next, Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &press);
         QCoreApplication::sendEvent(bar, &release);
     }
