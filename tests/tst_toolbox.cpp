@@ -1063,7 +1063,9 @@ void TestToolBox::rightToLeftMirrors()
         QVERIFY2(rtl.value(it.key()).first == mirrored, qPrintable(it.key()));
     }
     // The caption starts at the right, next to the sign.
-    QVERIFY(QStyle::visualAlignment(Qt::RightToLeft, f.box->title(1)->lblCaption()->alignment()) & Qt::AlignRight);
+    const QLabel *caption = f.box->title(1)->lblCaption();
+    QVERIFY(QStyle::visualAlignment(caption->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, caption->alignment())
+            & Qt::AlignRight);
     const QPoint at = near(f.box);
     clickAt(f.box, QPoint(f.box->width() - 1 - at.x(), at.y()));
     QCOMPARE(f.box->ActivePage(), 3);

@@ -361,6 +361,12 @@ struct Title::Private {
             setGeometryNow(part, title->width() - r.x() - r.width(), r.y(), r.width(), r.height());
             Anchoring::set(part, edges);
         }
+        // A label aligns by its text's direction: the caption starts at the sign's side whatever
+        // its text.
+        Qt::Alignment align = caption->alignment() & ~Qt::AlignAbsolute;
+        if (bool(align & Qt::AlignLeft) != bool(align & Qt::AlignRight))
+            align ^= Qt::AlignLeft | Qt::AlignRight;
+        caption->setAlignment(mirrored ? align | Qt::AlignAbsolute : align);
     }
     // The sign's side and anchor.
     int signX(const QWidget *title, int width) const { return mirrored ? title->width() - kSignLeft - width : kSignLeft; }
