@@ -1,9 +1,9 @@
 // Renders the explorer bar for review: three groups (a special one with an icon and real
-// Right-to-left: run it with Qt's -reverse option (docs/gallery/rtl/).
 // controls, a collapsed one, a normal one with an icon and controls), the first header hovered and
 // holding the keyboard focus, in the given themes; beside it the same bar scrolled to its end.
 // Usage: explorerbar_gallery <Themes.xml> <out-folder> [theme numbers...]
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
+// Right-to-left: run it with Qt's -reverse option (docs/gallery/rtl/).
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/explorerbar/ExplorerBar.h"
