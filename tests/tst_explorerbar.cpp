@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -106,6 +107,24 @@ struct Column {
         Pointer::setWidgetAtOverride([w = QPointer<QWidget>(w)](const QPoint &) -> QWidget * { return w; });
     }
 };
+
+// Every widget under root by its path of object names, with its geometry and its parent's width.
+struct Placed {
+    QRect rect;
+    int parentWidth;
+};
+QMap<QString, Placed> placesUnder(QWidget *root, const QString &path = {})
+{
+    QMap<QString, Placed> result;
+    for (QWidget *w : root->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        const QString name = path + QLatin1Char('/') + w->objectName();
+        result.insert(name, {w->geometry(), root->width()});
+        result.insert(placesUnder(w, name));
+    }
+    return result;
+}
 
 // Counts how deeply Reposition runs inside itself.
 class DepthBar : public ThemedExplorerBar
@@ -190,6 +209,8 @@ private Q_SLOTS:
     void wheelOverGroupsScrolls();
     void accessibility();
     void registeredByName();
+    void rightToLeftMirrors_data();
+    void rightToLeftMirrors();
 };
 
 void tst_ExplorerBar::workedCheck_data()
@@ -1165,6 +1186,84 @@ void tst_ExplorerBar::registeredByName()
         QCOMPARE(QString::fromLatin1(o->metaObject()->className()), QStringLiteral("corvane::") + QLatin1String(name));
         delete o;
     }
+}
+
+
+void tst_ExplorerBar::rightToLeftMirrors_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("from the application") << "application";
+    QTest::newRow("set on the bar before it starts") << "bar";
+    QTest::newRow("changed at run time") << "run time";
+    QTest::newRow("changed at run time, then resized") << "resized";
+}
+
+void tst_ExplorerBar::rightToLeftMirrors()
+{
+    QFETCH(QString, how);
+    const QList<int> heights{150, 150, 150};
+    // The same column left-to-right: its places, each group drawn without its caption, and the
+    // group a click near the left edge of the second header toggles.
+    QMap<QString, Placed> ltr;
+    QList<QImage> drawnLtr;
+    const QPoint near(8, 150 + 10);
+    const auto drawn = [](ExplorerGroup *g) {
+        g->lblTitle()->setText(QString());
+        QImage image(g->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        g->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const auto clickAt = [](ExplorerBar *bar, QPoint at) {
+        QWidget *target = bar->childAt(at);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(bar, at));
+    };
+    const auto resized = [](Column &c) {
+        c.bar->resize(260, c.bar->height());
+        for (ExplorerGroup *g : c.groups)
+            g->resize(240, g->height());
+    };
+    {
+        Column c(300, heights);
+        if (how == "resized")
+            resized(c);
+        ltr = placesUnder(c.bar);
+        for (ExplorerGroup *g : c.groups)
+            drawnLtr.append(drawn(g));
+        clickAt(c.bar, near);
+        QCOMPARE(c.groups[1]->State(), 1);
+    }
+    const bool app = how == "application";
+    if (app)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto *custom = new ThemedExplorerBar;
+    if (how == "bar")
+        custom->setLayoutDirection(Qt::RightToLeft);
+    Column c(300, heights, {}, true, custom);
+    if (how == "run time" || how == "resized") {
+        QVERIFY(!c.bar->isRightToLeft());
+        c.bar->setLayoutDirection(Qt::RightToLeft);
+    }
+    if (how == "resized")
+        resized(c);
+    QVERIFY(c.bar->isRightToLeft());
+    QVERIFY(c.needed());
+    const QMap<QString, Placed> rtl = placesUnder(c.bar);
+    QCOMPARE(rtl.keys(), ltr.keys());
+    for (auto it = ltr.cbegin(); it != ltr.cend(); ++it) {
+        const QRect l = it->rect;
+        const QRect mirrored(it->parentWidth - l.x() - l.width(), l.y(), l.width(), l.height());
+        QVERIFY2(rtl.value(it.key()).rect == mirrored, qPrintable(it.key()));
+    }
+    // The parts the group draws itself (the header art, its round button now on the left, the
+    // lines, the background) are the mirror image.
+    for (int i = 0; i < c.groups.size(); ++i)
+        QVERIFY2(drawn(c.groups[i]) == drawnLtr[i].mirrored(true, false), qPrintable(QString::number(i)));
+    clickAt(c.bar, QPoint(c.bar->width() - 1 - near.x(), near.y()));
+    QCOMPARE(c.groups[1]->State(), 1);
+    QCOMPARE(c.groups[0]->State(), 0);
 }
 
 QTEST_MAIN(tst_ExplorerBar)

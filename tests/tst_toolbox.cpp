@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 using namespace corvane;
@@ -109,6 +111,8 @@ class TestToolBox : public QObject
 
 private Q_SLOTS:
     void cleanup();
+    void rightToLeftMirrors_data();
+    void rightToLeftMirrors();
 
     void arrangement_data();
     void arrangement();
@@ -990,6 +994,81 @@ void TestToolBox::accessibility()
     QVERIFY2(spoken.contains(QStringLiteral("%1 collapsed").arg(f.box->title(1)->Caption())), qPrintable(spoken.join(QLatin1Char('|'))));
     QVERIFY(second->state().expanded);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.box->title(1))->state().expanded);
+}
+
+namespace {
+// Every shown widget under root by its path of object names, with its geometry and its parent's width.
+QMap<QString, QPair<QRect, int>> placesUnder(QWidget *root, const QString &path = {})
+{
+    QMap<QString, QPair<QRect, int>> result;
+    for (QWidget *w : root->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        const QString name = path + QLatin1Char('/') + w->objectName();
+        result.insert(name, {w->geometry(), root->width()});
+        result.insert(placesUnder(w, name));
+    }
+    return result;
+}
+} // namespace
+
+void TestToolBox::rightToLeftMirrors_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("from the application") << "application";
+    QTest::newRow("set on the toolbox before it starts") << "box";
+    QTest::newRow("changed at run time") << "run time";
+    QTest::newRow("changed at run time, then resized") << "resized";
+}
+
+void TestToolBox::rightToLeftMirrors()
+{
+    QFETCH(QString, how);
+    // Near the left end of title 3: left-to-right it opens page 3.
+    const auto near = [](ToolBox *box) { return box->title(3)->geometry().topLeft() + QPoint(5, 5); };
+    const auto clickAt = [](ToolBox *box, QPoint at) {
+        QWidget *target = box->childAt(at);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(box, at));
+    };
+    const auto resized = [](ToolBox *box) { box->resize(260, box->height()); };
+    QMap<QString, QPair<QRect, int>> ltr;
+    {
+        BoxFixture f(3);
+        if (how == "resized")
+            resized(f.box);
+        ltr = placesUnder(f.box);
+        clickAt(f.box, near(f.box));
+        QCOMPARE(f.box->ActivePage(), 3);
+    }
+    if (how == "application")
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto *custom = new ThemedToolBox;
+    if (how == "box")
+        custom->setLayoutDirection(Qt::RightToLeft);
+    BoxFixture f(3, QSize(200, 300), custom);
+    if (how == "run time" || how == "resized") {
+        QVERIFY(!f.box->isRightToLeft());
+        f.box->setLayoutDirection(Qt::RightToLeft);
+    }
+    if (how == "resized")
+        resized(f.box);
+    QVERIFY(f.box->isRightToLeft());
+    const QMap<QString, QPair<QRect, int>> rtl = placesUnder(f.box);
+    QCOMPARE(rtl.keys(), ltr.keys());
+    for (auto it = ltr.cbegin(); it != ltr.cend(); ++it) {
+        const QRect l = it->first;
+        const QRect mirrored(it->second - l.x() - l.width(), l.y(), l.width(), l.height());
+        QVERIFY2(rtl.value(it.key()).first == mirrored, qPrintable(it.key()));
+    }
+    // The caption starts at the right, next to the sign.
+    const QLabel *caption = f.box->title(1)->lblCaption();
+    QVERIFY(QStyle::visualAlignment(caption->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, caption->alignment())
+            & Qt::AlignRight);
+    const QPoint at = near(f.box);
+    clickAt(f.box, QPoint(f.box->width() - 1 - at.x(), at.y()));
+    QCOMPARE(f.box->ActivePage(), 3);
 }
 
 QTEST_MAIN(TestToolBox)

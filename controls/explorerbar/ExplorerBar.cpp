@@ -1,6 +1,7 @@
 #include "ExplorerBar.h"
 
 #include "ExplorerBar_p.h"
+#include "platform/DirectionWatch_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Logging_p.h"
 #include "platform/SavedState_p.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QIODevice>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -57,6 +59,12 @@ struct ExplorerBar::Private {
     bool settingBar = false; // the scroll bar's value changes are the bar's own doing
     bool tearingDown = false;
     HeaderRing *ring = nullptr;
+
+    // The scroll bar stands at the trailing edge: the right, or the left right-to-left.
+    void placeScrollBar(const QWidget *bar, int extent)
+    {
+        scrollBar->setGeometry(bar->isRightToLeft() ? 0 : bar->width() - extent, 0, extent, bar->height());
+    }
 };
 
 // ---- HeaderRing -----------------------------------------------------------------------------
@@ -174,9 +182,16 @@ ExplorerBar::ExplorerBar(QWidget *parent) : Container(parent), d(new Private)
     resize(220, 400);
     d->imgBackground->setGeometry(rect());
     const int extent = d->scrollBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->scrollBar);
-    d->scrollBar->setGeometry(width() - extent, 0, extent, height());
+    d->placeScrollBar(this, extent);
     connect(d->scrollBar, &QScrollBar::valueChanged, this, &ExplorerBar::onValueChanged);
     d->ring = new HeaderRing(this);
+    // Right-to-left the column is the mirror image: the groups keep their right edges at
+    // GroupLeft from the bar's right edge, and the scroll bar goes to the left.
+    new DirectionWatch(this, [this] {
+        d->placeScrollBar(this, d->scrollBar->width());
+        if (isInitialised(this))
+            Reposition(true);
+    });
 }
 
 ExplorerBar::~ExplorerBar()
@@ -204,12 +219,14 @@ int ExplorerBar::layoutColumn(bool move)
 {
     int y = d->scrollBar->minimum() - d->scrollBar->value();
     int column = 0;
+    const bool rtl = isRightToLeft();
     for (QObject *o : children()) {
         if (!o->isWidgetType() || o == d->imgBackground || o == d->scrollBar)
             continue;
         auto *w = static_cast<QWidget *>(o);
-        if (move && w->pos() != QPoint(GroupLeft, y))
-            w->move(GroupLeft, y);
+        const QPoint at(rtl ? width() - GroupLeft - w->width() : GroupLeft, y);
+        if (move && w->pos() != at)
+            w->move(at);
         y = w->y() + w->height();
         column += w->height();
     }
@@ -236,7 +253,7 @@ void ExplorerBar::Reposition(bool move)
     if (!self)
         return;
     bar->setVisible(needed);
-    // It lies over the groups' right edges, also over groups added after it.
+    // It lies over the groups' trailing edges, also over groups added after it.
     if (needed && children().constLast() != bar)
         bar->raise();
     d->settingBar = false;
@@ -345,9 +362,9 @@ void ExplorerBar::resizeEvent(QResizeEvent *event)
     if (d->tearingDown)
         return;
     d->imgBackground->setGeometry(0, 0, width(), height());
-    const int extent = d->scrollBar->width();
-    d->scrollBar->setGeometry(width() - extent, 0, extent, height());
-    Reposition(false);
+    d->placeScrollBar(this, d->scrollBar->width());
+    // Right-to-left the groups follow the right edge.
+    Reposition(isRightToLeft() && event->oldSize().width() != width());
     // A header holding the focus stays in view. Only the header of one of this bar's own groups
     // counts: a control named the same deeper inside a group is not one.
     QWidget *focused = QApplication::focusWidget();

@@ -20,6 +20,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStyle>
 
 #include <utility>
@@ -112,6 +113,31 @@ private:
     int m_colour = 0;
     bool m_owed = false;
 };
+
+// The header picture, handed out: its art has a direction (the round button at its end), so a
+// right-to-left group shows it mirrored.
+class HeaderPicture : public PictureWidget
+{
+public:
+    using PictureWidget::PictureWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!isRightToLeft() || Stretch() != Fill) {
+            PictureWidget::paintEvent(event);
+            return;
+        }
+        const QPixmap pm = PictureCache::pixmap(Picture(), devicePixelRatioF());
+        if (pm.isNull())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(width(), 0);
+        p.scale(-1, 1);
+        p.drawPixmap(QRectF(rect()), pm, QRectF(pm.rect()));
+    }
+};
 } // namespace
 
 // The purely visual parts of a group, bottom to top as they stack. The group draws them itself,
@@ -128,6 +154,7 @@ struct ExplorerGroup::Private {
     int notHighlightColour = 0;
     bool highlighted = false;
     int layoutWidth = kDesignWidth; // the width the children's widths were made for
+    bool mirrored = false; // the children stand right-to-left
     QMetaObject::Connection focusConnection;
     bool focusScrollPending = false; // the focus entered; the scroll waits for the next turn
     // A theme switch reached the group while it was out of view: it takes the theme when it comes
@@ -160,6 +187,9 @@ struct ExplorerGroup::Private {
     void setPartVisible(Part p, bool visible);
     void setPartPicture(Part p, const QString &fileName);
     void updatePart(Part p);
+    // Mirrors every child and part about the width they were made for, once the direction has
+    // changed.
+    void followDirection();
 };
 
 namespace {
@@ -207,6 +237,8 @@ ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private
     d->partRect[RightBorder] = QRect(w - 1, kHeader, 1, 0);
     d->partRect[BottomBorder] = QRect(0, kHeader, w, 1);
     layoutContent();
+    d->followDirection();
+    installEventFilter(this); // hears its own change of direction
 
     connect(d->shpMouseHandler, &HitArea::entered, this, [this] { HighlightHeader(true); });
     connect(d->shpMouseHandler, &HitArea::left, this, [this] { HighlightHeader(false); });
@@ -422,7 +454,7 @@ QWidget *ExplorerGroup::Private::handOut(Part p)
     case Background:
     case Title:
     case Icon: {
-        auto *picture = new PictureWidget(q, PictureWidget::Fill);
+        auto *picture = p == Title ? new HeaderPicture(q, PictureWidget::Fill) : new PictureWidget(q, PictureWidget::Fill);
         if (p == Background)
             picture->setPicture(backgroundPicture);
         else if (p == Title)
@@ -512,6 +544,22 @@ void ExplorerGroup::Private::setPartPicture(Part p, const QString &fileName)
         updatePart(p);
 }
 
+void ExplorerGroup::Private::followDirection()
+{
+    if (q->isRightToLeft() == mirrored)
+        return;
+    mirrored = !mirrored;
+    const int w = layoutWidth;
+    const auto flip = [w](const QRect &r) { return QRect(w - r.x() - r.width(), r.y(), r.width(), r.height()); };
+    for (QWidget *child : {static_cast<QWidget *>(cntUserControls), static_cast<QWidget *>(cmdFocus),
+                           static_cast<QWidget *>(lblTitle), static_cast<QWidget *>(shpMouseHandler)})
+        child->setGeometry(flip(child->geometry()));
+    for (int p = 0; p < PartCount; ++p)
+        setPartGeometry(Part(p), flip(geometry(Part(p))));
+    // The header picture is drawn the other way round also where it did not move.
+    updatePart(Title);
+}
+
 ExplorerGroupHost *ExplorerGroup::host() const { return dynamic_cast<ExplorerGroupHost *>(parentWidget()); }
 
 bool ExplorerGroup::Init()
@@ -520,8 +568,9 @@ bool ExplorerGroup::Init()
     if (!d->part[Icon] || static_cast<PictureWidget *>(d->part[Icon])->Picture().isEmpty()) {
         const int w = d->geometry(Icon).width();
         d->setPartVisible(Icon, false);
+        // The caption takes the icon's place, at its leading side.
         const QRect r = d->lblTitle->geometry();
-        d->lblTitle->setGeometry(r.x() - w, r.y(), r.width() + w, r.height());
+        d->lblTitle->setGeometry(d->mirrored ? r.x() : r.x() - w, r.y(), r.width() + w, r.height());
     }
     d->lblTitle->setAttribute(Qt::WA_TranslucentBackground);
     d->lblTitle->setAutoFillBackground(false);
@@ -644,8 +693,18 @@ void ExplorerGroup::paintEvent(QPaintEvent *event)
     }
     if (shows(Title)) {
         const QPixmap &pm = picture(d->titlePixmap, d->titleRatio, d->titlePicture);
-        if (!pm.isNull())
-            p.drawPixmap(QRectF(d->partRect[Title]), pm, QRectF(pm.rect()));
+        if (!pm.isNull()) {
+            const QRectF r(d->partRect[Title]);
+            if (d->mirrored) {
+                // The art's round button goes to the left edge.
+                p.save();
+                p.translate(r.left() + r.right(), 0);
+                p.scale(-1, 1);
+            }
+            p.drawPixmap(r, pm, QRectF(pm.rect()));
+            if (d->mirrored)
+                p.restore();
+        }
     }
 }
 
@@ -738,7 +797,14 @@ void ExplorerGroup::layoutContent()
             const QRect r = d->geometry(p);
             d->setPartGeometry(p, QRect(r.topLeft(), QSize(qMax(0, r.width() + dx), r.height())));
         }
-        d->setPartGeometry(RightBorder, d->geometry(RightBorder).translated(dx, 0));
+        // The parts at the trailing edge move with it: on the right, or mirrored on the left,
+        // where the ones on the leading edge (mirrored, on the right) move instead.
+        if (!d->mirrored) {
+            d->setPartGeometry(RightBorder, d->geometry(RightBorder).translated(dx, 0));
+        } else {
+            for (Part p : {LeftBorder, Icon})
+                d->setPartGeometry(p, d->geometry(p).translated(dx, 0));
+        }
         d->layoutWidth = width();
     }
     const int h = qMax(0, height() - d->shpMouseHandler->height() - kGap);
@@ -757,10 +823,16 @@ void ExplorerGroup::resizeEvent(QResizeEvent *event)
     Container::resizeEvent(event);
     layoutContent();
     settleThemeIfInView();
+    // Right-to-left, a group keeps its right edge on the bar: a new width moves it.
+    if (isRightToLeft() && event->oldSize().width() != width() && parentWidget() && isInitialised(parentWidget()))
+        if (ExplorerGroupHost *h = host())
+            h->Reposition(true);
 }
 
 bool ExplorerGroup::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::LayoutDirectionChange)
+        d->followDirection();
     if (watched == d->cmdFocus && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const int k = key->key();

@@ -4,6 +4,7 @@
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
+#include "platform/DirectionWatch_p.h"
 #include "platform/Logging_p.h"
 #include "platform/PageContent_p.h"
 #include "platform/PictureWidget.h"
@@ -341,6 +342,35 @@ struct Title::Private {
     QLabel *caption = nullptr;
     FocusHolder *focus = nullptr;
     HitArea *click = nullptr;
+    bool mirrored = false; // the parts stand right-to-left: the sign on the right
+
+    // Mirrors the parts about the title's width once its direction has changed; an anchor to
+    // one side goes to the other.
+    void followDirection(QWidget *title)
+    {
+        if (title->isRightToLeft() == mirrored)
+            return;
+        mirrored = !mirrored;
+        for (QWidget *part : {static_cast<QWidget *>(background), static_cast<QWidget *>(sign),
+                              static_cast<QWidget *>(caption), static_cast<QWidget *>(focus), static_cast<QWidget *>(click)}) {
+            int edges = Anchoring::edges(part);
+            if (bool(edges & AnchorLeft) != bool(edges & AnchorRight))
+                edges ^= AnchorLeft | AnchorRight;
+            Anchoring::suspend(part);
+            const QRect r = part->geometry();
+            setGeometryNow(part, title->width() - r.x() - r.width(), r.y(), r.width(), r.height());
+            Anchoring::set(part, edges);
+        }
+        // A label aligns by its text's direction: the caption starts at the sign's side whatever
+        // its text.
+        Qt::Alignment align = caption->alignment() & ~Qt::AlignAbsolute;
+        if (bool(align & Qt::AlignLeft) != bool(align & Qt::AlignRight))
+            align ^= Qt::AlignLeft | Qt::AlignRight;
+        caption->setAlignment(mirrored ? align | Qt::AlignAbsolute : align);
+    }
+    // The sign's side and anchor.
+    int signX(const QWidget *title, int width) const { return mirrored ? title->width() - kSignLeft - width : kSignLeft; }
+    int signAnchor() const { return AnchorTop | (mirrored ? AnchorRight : AnchorLeft); }
 };
 
 Title::Title(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
@@ -376,6 +406,8 @@ Title::Title(QWidget *parent) : Container(parent), d(std::make_unique<Private>()
     d->click->setGeometry(0, 0, w, h);
     Anchoring::set(d->click, AnchorAll);
     d->click->setCursor(Qt::PointingHandCursor);
+    d->followDirection(this);
+    new DirectionWatch(this, [this] { d->followDirection(this); });
 
     connect(d->click, &HitArea::clicked, this, [this] {
         if (ToolBox *box = toolBox())
@@ -437,7 +469,7 @@ void Title::ChangeTheme()
     setBorderColor(themeColour(kTitleBorderColor));
     const int left = themePixels(kTitleBackgroundLeft);
     Anchoring::suspend(d->background);
-    setGeometryNow(d->background, left, d->background->y(), width() - left - 1, d->background->height());
+    setGeometryNow(d->background, d->mirrored ? 1 : left, d->background->y(), width() - left - 1, d->background->height());
     d->background->setPicture(themePicture(kToolTitleBackgroundPicture));
     Anchoring::set(d->background, AnchorAll);
     setTextColour(d->caption, themeColour(kToolTitleFontColor));
@@ -454,13 +486,13 @@ void Title::setOpen(bool open, const QString &signPicture, bool force)
     d->open = open;
     d->signPicture = signPicture;
     d->sign->setPicture(signPicture);
-    // The sign keeps its left edge and is centred on the row at its natural size.
+    // The sign keeps its leading edge and is centred on the row at its natural size.
     QSize size = d->sign->pictureSize();
     if (size.isEmpty())
         size = QSize(9, 9);
     Anchoring::suspend(d->sign);
-    setGeometryNow(d->sign, kSignLeft, (height() - size.height()) / 2, size.width(), size.height());
-    Anchoring::set(d->sign, AnchorTop | AnchorLeft);
+    setGeometryNow(d->sign, d->signX(this, size.width()), (height() - size.height()) / 2, size.width(), size.height());
+    Anchoring::set(d->sign, d->signAnchor());
     if (changed)
         notifyTitleExpanded(this);
 }

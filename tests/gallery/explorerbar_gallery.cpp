@@ -3,6 +3,7 @@
 // holding the keyboard focus, in the given themes; beside it the same bar scrolled to its end.
 // Usage: explorerbar_gallery <Themes.xml> <out-folder> [theme numbers...]
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
+// Right-to-left: run it with Qt's -reverse option (docs/gallery/rtl/).
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/explorerbar/ExplorerBar.h"

@@ -2,6 +2,7 @@
 // focused, beside a toolbox with its last page open, in the given themes.
 // Usage: toolbox_gallery <Themes.xml> <out-folder> [theme numbers...]
 // Run with QT_SCALE_FACTOR=2 for the high-density rendering.
+// Right-to-left: run it with Qt's -reverse option (docs/gallery/rtl/).
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/toolbox/ToolBox.h"
