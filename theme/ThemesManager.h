@@ -53,6 +53,12 @@ class CORVANE_EXPORT ThemesManager : public QObject
     // end of every theme change. Turned off, and when the manager goes, the palette found before is
     // given back. On at the start.
     Q_PROPERTY(bool ApplicationPalette READ ApplicationPalette WRITE setApplicationPalette NOTIFY applicationPaletteChanged)
+    // Whether Themes offers, after the themes of the file, the "System" theme: made at run time
+    // from the desktop's palette (its window colour decides light or dark, its highlight is the
+    // accent) and made anew when the desktop's palette changes. Its number is the file's theme
+    // count + 1. Turned off while it is selected, ThemeNumber falls back as for any number past
+    // the end. On at the start.
+    Q_PROPERTY(bool SystemTheme READ SystemTheme WRITE setSystemTheme NOTIFY systemThemeChanged)
 
 public:
     // Creation: adds the main window's "ThemesPanel" slot and touches no file. TempFolder is chosen
@@ -86,6 +92,8 @@ public:
     void setPictureCacheLimit(qint64 bytes);
     bool ApplicationPalette() const;
     void setApplicationPalette(bool follow);
+    bool SystemTheme() const;
+    void setSystemTheme(bool offered);
 
     // The member of the active theme under a dotted key (number, or picture path). A missing
     // catalogue, theme or member gives the harmless value of the key's kind, reported once.
@@ -122,6 +130,7 @@ Q_SIGNALS:
     // The budget is the process's: every manager's property reads it, the one set through sends.
     void pictureCacheLimitChanged(qint64 bytes);
     void applicationPaletteChanged(bool follow);
+    void systemThemeChanged(bool offered);
 
 private:
     void ensureLoaded() const;
