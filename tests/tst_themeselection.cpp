@@ -128,7 +128,8 @@ void TestThemeSelection::themeNumber_data()
     QTest::newRow("automatic, version 5.1") << QStringLiteral("5.1.2600") << 14898176 << 0 << 0 << 5 << false << false;
     for (int n = 1; n <= 6; ++n)
         QTest::addRow("theme %d", n) << kXp << 14898176 << n << n << n << false << false;
-    QTest::newRow("7") << kXp << 14898176 << 7 << 5 << 5 << false << false;
+    // 7 is the System theme, after the file's six.
+    QTest::newRow("past the System theme") << kXp << 14898176 << 8 << 5 << 5 << false << false;
     QTest::newRow("-1") << kXp << 14898176 << -1 << 5 << 5 << false << false;
     QTest::newRow("large") << kNotXp << 0 << 1000000 << 5 << 5 << false << false;
 }
@@ -167,7 +168,7 @@ void TestThemeSelection::leavingAutomaticDropsSubscription_data()
     QTest::addColumn<int>("number");
     QTest::newRow("4") << 4 << 4;
     QTest::newRow("5") << 5 << 5;
-    QTest::newRow("7") << 7 << 5;
+    QTest::newRow("past the System theme") << 8 << 5;
     QTest::newRow("-1") << -1 << 5;
 }
 

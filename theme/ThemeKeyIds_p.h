@@ -7,6 +7,7 @@
 // A constant holds the key's place in the table, so the lookups cache by that place: one array
 // read per lookup, whatever the constant's address.
 
+#include "ThemeCatalogue.h"
 #include "ThemeKeys.h"
 
 #include <QString>
@@ -237,6 +238,12 @@ QString themePicture(PictureKey key);
 struct ThemeKeyLookup {
     static int number(ThemesManager &manager, int index);
     static QString picture(ThemesManager &manager, int index);
+    // The themes a manager offers: the file's, then the System theme while it is offered (made
+    // here when not made yet).
+    static ThemeCatalogue offered(ThemesManager &manager);
+    // As offered, making the System theme only when it is the active one: enough to reach the
+    // active theme's record.
+    static ThemeCatalogue activeThemes(ThemesManager &manager);
 };
 
 } // namespace corvane

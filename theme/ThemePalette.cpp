@@ -1,5 +1,6 @@
 #include "ThemePalette_p.h"
 
+#include "ThemeKeyIds_p.h"
 #include "ThemeKeys.h"
 #include "ThemesManager.h"
 #include "platform/Colour.h"
@@ -47,8 +48,14 @@ void refreshLinks()
 // start-up, a test), the widgets made so far would keep the palette before. A window that takes
 // no palette of its own tells which case this is; the notice goes out a second time only when Qt
 // did not send it, since passing a palette on costs several repaints of every window.
+int g_ownChange = 0;
+
 void setApplicationPalette(const QPalette &palette)
 {
+    struct Own {
+        Own() { ++g_ownChange; }
+        ~Own() { --g_ownChange; }
+    } own;
     QApplication::setPalette(palette);
     const QWidgetList widgets = QApplication::allWidgets();
     const auto probe = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
@@ -83,10 +90,26 @@ public:
         }
     }
 
+    QPalette found() const { return m_found; }
+    // The desktop (or the application) set a palette of its own meanwhile: that one is given back.
+    void refound()
+    {
+        m_wasSet = QCoreApplication::testAttribute(Qt::AA_SetPalette);
+        m_found = QApplication::palette();
+    }
+
 private:
     bool m_wasSet;
     QPalette m_found;
 };
+
+PaletteKeeper *keeperOf(const ThemesManager *manager)
+{
+    for (QObject *child : manager->children())
+        if (auto *keeper = dynamic_cast<PaletteKeeper *>(child))
+            return keeper;
+    return nullptr;
+}
 
 // The palette of a theme, computed once per theme of a catalogue. The catalogue is held, so the
 // record's address cannot come back for another record while it is remembered.
@@ -314,8 +337,8 @@ QPalette palette(const Colours &c)
 
 std::optional<QPalette> activePalette()
 {
-    if (const ThemesManager *manager = ThemesManager::current()) {
-        if (const QPalette *p = themePalette(manager->Themes(), manager->ActiveTheme()))
+    if (ThemesManager *manager = ThemesManager::current()) {
+        if (const QPalette *p = themePalette(ThemeKeyLookup::activeThemes(*manager), manager->ActiveTheme()))
             return *p;
     }
     return std::nullopt;
@@ -343,15 +366,12 @@ void followTheme(ThemesManager *manager)
 {
     if (!manager || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    PaletteKeeper *keeper = nullptr;
-    for (QObject *child : manager->children())
-        if ((keeper = dynamic_cast<PaletteKeeper *>(child)))
-            break;
+    PaletteKeeper *keeper = keeperOf(manager);
     if (!manager->ApplicationPalette()) {
         delete keeper; // gives the palette found back
         return;
     }
-    const ThemeCatalogue themes = manager->Themes();
+    const ThemeCatalogue themes = ThemeKeyLookup::activeThemes(*manager);
     const QPalette *p = themePalette(themes, manager->ActiveTheme());
     if (!p)
         return; // no such theme: the palette stays as it is
@@ -361,5 +381,20 @@ void followTheme(ThemesManager *manager)
         return;
     setApplicationPalette(*p);
 }
+
+QPalette desktopPalette(const ThemesManager *manager)
+{
+    if (const PaletteKeeper *keeper = manager ? keeperOf(manager) : nullptr)
+        return keeper->found();
+    return QApplication::palette();
+}
+
+void noteDesktopChange(ThemesManager *manager)
+{
+    if (PaletteKeeper *keeper = manager ? keeperOf(manager) : nullptr)
+        keeper->refound();
+}
+
+bool changeIsOurs() { return g_ownChange > 0; }
 
 } // namespace corvane::ThemePalette

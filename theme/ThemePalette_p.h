@@ -106,5 +106,14 @@ void followBackColour(Container *container, const QColor &colour, int startColou
 // otherwise (and once the manager is gone) it is the palette found before the first.
 void followTheme(ThemesManager *manager);
 
+// The desktop's palette: the one found before the manager first set a theme's palette (kept to be
+// given back), or the application's while the manager has set none; a palette change that is not
+// the manager's own (changeIsOurs() false) is the desktop's, and noteDesktopChange() keeps it.
+QPalette desktopPalette(const ThemesManager *manager);
+void noteDesktopChange(ThemesManager *manager);
+// Whether the application's palette is being set by the library (following a theme, or giving
+// the palette found back): the notices of such a change are no news of the desktop's.
+bool changeIsOurs();
+
 } // namespace ThemePalette
 } // namespace corvane

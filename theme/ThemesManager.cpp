@@ -2,6 +2,7 @@
 
 #include "ThemeKeyIds_p.h"
 #include "ThemePalette_p.h"
+#include "SystemTheme_p.h"
 #include "ThemedControl.h"
 #include "ThemesLoader_p.h"
 #include "platform/Container.h"
@@ -12,12 +13,15 @@
 #include "platform/SystemServices_p.h"
 #include "platform/UpdateBatch_p.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QSet>
 #include <QHash>
 #include <QDir>
 #include <QPointer>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <typeinfo>
@@ -28,6 +32,37 @@ namespace {
 constexpr QLatin1String kManagerName("ThemesManager");
 constexpr QLatin1String kPanelSlot("ThemesPanel");
 constexpr QLatin1String kHandlerName("OSThemeChanged");
+
+// Hears the application's palette changes for the manager it belongs to. A change the library
+// made itself is none of the desktop's; the others are taken up once events are processed again,
+// one make however many notices came meanwhile.
+class DesktopWatcher : public QObject
+{
+public:
+    DesktopWatcher(QObject *manager, std::function<void()> changed)
+        : QObject(manager), m_changed(std::move(changed))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance()
+            && !ThemePalette::changeIsOurs() && !m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_pending = false;
+                m_changed();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    bool m_pending = false;
+};
 
 } // namespace
 
@@ -76,15 +111,92 @@ struct ThemesManager::Private {
     // first themed control started up.
     QList<QPointer<QWidget>> windows;
     bool applicationPalette = true;
+
+    // The System theme, made on first need from the desktop's palette (recipe digest systemDigest)
+    // and dropped when the desktop's colours change; offered holds the file's themes and then it.
+    ThemesManager *q = nullptr;
+    bool systemTheme = true;
+    std::optional<ThemeRecord> system;
+    QString systemDigest;
+    std::optional<ThemeCatalogue> offered;
+    // Its number: after the file's themes, 0 while it is not offered.
+    int systemNumber() const { return systemTheme && hasThemes ? themes.count() + 1 : 0; }
+    const ThemeRecord *systemRecord();
+    const ThemeRecord *record(int number);
+    // The file's themes, then the System theme when it is offered and made (made first if make).
+    const ThemeCatalogue &offeredThemes(bool make);
+    void dropSystem();
+    void desktopChanged();
 };
 
 // Creation touches no file: the pictures' folder is chosen, and the themes file loaded, by the
 // first use that needs them.
 ThemesManager::ThemesManager(QObject *parent) : QObject(parent), d(new Private)
 {
+    d->q = this;
     setObjectName(kManagerName);
     d->creationFolder = QDir::currentPath();
     HostWindow::instance()->addSlot(kPanelSlot);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        new DesktopWatcher(this, [this] { d->desktopChanged(); });
+}
+
+const ThemeRecord *ThemesManager::Private::systemRecord()
+{
+    if (!systemNumber() || !QCoreApplication::instance())
+        return nullptr;
+    if (!system) {
+        const ThemeMaker::Recipe recipe = SystemTheme::recipe(ThemePalette::desktopPalette(q));
+        SystemTheme::Made made = SystemTheme::make(recipe, pictureFolder());
+        for (const QString &report : std::as_const(made.reports))
+            qCWarning(lcTheme, "%s", qPrintable(report));
+        system = std::move(made.record);
+        systemDigest = SystemTheme::digest(recipe);
+        offered.reset();
+        ++generation;
+    }
+    return &*system;
+}
+
+const ThemeRecord *ThemesManager::Private::record(int number)
+{
+    return number > 0 && number == systemNumber() ? systemRecord() : themes.theme(number);
+}
+
+const ThemeCatalogue &ThemesManager::Private::offeredThemes(bool make)
+{
+    if (make)
+        systemRecord();
+    if (!offered) {
+        offered = themes;
+        if (system && systemNumber())
+            offered->append(*system);
+    }
+    return *offered;
+}
+
+void ThemesManager::Private::dropSystem()
+{
+    system.reset();
+    systemDigest.clear();
+    offered.reset();
+    ++generation;
+}
+
+// The desktop's palette changed. The System theme is made again for it on its next use, at once
+// when it is the active one, which is then worn again: the walk of any theme change, which also
+// sets the application's palette once more.
+void ThemesManager::Private::desktopChanged()
+{
+    ThemePalette::noteDesktopChange(q);
+    if (!system)
+        return; // made from the palette of the day when first needed
+    if (SystemTheme::digest(SystemTheme::recipe(ThemePalette::desktopPalette(q))) != systemDigest)
+        dropSystem();
+    if (systemNumber() && activeTheme == systemNumber()) {
+        systemRecord();
+        q->ChangeTheme();
+    }
 }
 
 const QString &ThemesManager::Private::pictureFolder()
@@ -208,7 +320,7 @@ void ThemesManager::setOSName(const QString &) {}
 void ThemesManager::setThemeNumber(int value)
 {
     ensureLoaded();
-    const int n = value >= 0 && value <= 6 ? value : 5;
+    const int n = (value >= 0 && value <= 6) || (value > 0 && value == d->systemNumber()) ? value : 5;
     const bool changed = n != d->themeNumber;
     d->themeNumber = n;
     int effective = n;
@@ -324,6 +436,19 @@ int ThemeKeyLookup::number(ThemesManager &manager, int index)
     return manager.d->keyedMember(index).number;
 }
 
+ThemeCatalogue ThemeKeyLookup::offered(ThemesManager &manager)
+{
+    manager.ensureLoaded();
+    return manager.d->offeredThemes(true);
+}
+
+ThemeCatalogue ThemeKeyLookup::activeThemes(ThemesManager &manager)
+{
+    manager.ensureLoaded();
+    const int system = manager.d->systemNumber();
+    return manager.d->offeredThemes(system && manager.d->activeTheme == system);
+}
+
 QString ThemeKeyLookup::picture(ThemesManager &manager, int index)
 {
     if (index < 0 || index >= themekeytable::kCount)
@@ -334,7 +459,7 @@ QString ThemeKeyLookup::picture(ThemesManager &manager, int index)
 
 QVariant ThemesManager::Private::member(const QString &name)
 {
-    if (const ThemeRecord *theme = themes.theme(activeTheme)) {
+    if (const ThemeRecord *theme = record(activeTheme)) {
         const auto found = theme->members.constFind(name);
         if (found != theme->members.constEnd())
             return *found;
@@ -344,7 +469,7 @@ QVariant ThemesManager::Private::member(const QString &name)
     QString reportKey;
     if (!hasThemes)
         reportKey = QStringLiteral("*");
-    else if (!themes.theme(activeTheme))
+    else if (!record(activeTheme))
         reportKey = QString::number(activeTheme);
     else
         reportKey = QString::number(activeTheme) + QLatin1Char(':') + name;
@@ -353,14 +478,14 @@ QVariant ThemesManager::Private::member(const QString &name)
         if (!hasThemes)
             qCWarning(lcTheme, "no themes loaded: every lookup gives black, 0 pixels or no picture (first: %s)",
                       qPrintable(name));
-        else if (!themes.theme(activeTheme))
+        else if (!record(activeTheme))
             qCWarning(lcTheme,
                       "theme %d does not exist (%d themes loaded): every lookup gives black, 0 pixels or no picture "
                       "(first: %s)",
                       activeTheme, themes.count(), qPrintable(name));
         else
             qCWarning(lcTheme, "theme %d (%s) has no member %s: no %s", activeTheme,
-                      qPrintable(themes.theme(activeTheme)->name), qPrintable(name), memberKindName(kind));
+                      qPrintable(record(activeTheme)->name), qPrintable(name), memberKindName(kind));
     }
     return harmlessValue(kind);
 }
@@ -441,6 +566,7 @@ void ThemesManager::catalogueLoaded(ThemeCatalogue &&catalogue, bool announce)
     const bool hadThemes = d->hasThemes;
     d->themes = std::move(catalogue);
     d->hasThemes = true;
+    d->offered.reset();
     d->reported.clear();
     ++d->generation;
     if (!announce)
@@ -572,6 +698,22 @@ void ThemesManager::setApplicationPalette(bool follow)
     ThemePalette::followTheme(this);
     if (changed)
         Q_EMIT applicationPaletteChanged(follow);
+}
+
+bool ThemesManager::SystemTheme() const { return d->systemTheme; }
+void ThemesManager::setSystemTheme(bool offered)
+{
+    if (offered == d->systemTheme)
+        return;
+    const int wasSystem = d->systemNumber();
+    d->systemTheme = offered;
+    const QPointer<ThemesManager> self(this);
+    d->dropSystem();
+    // The System theme selected and no longer offered: the number falls back as any past the end.
+    if (self && !offered && wasSystem && d->themeNumber == wasSystem)
+        setThemeNumber(d->themeNumber);
+    if (self)
+        Q_EMIT systemThemeChanged(offered);
 }
 
 qint64 ThemesManager::PictureCacheLimit() const { return PictureCache::limit(); }

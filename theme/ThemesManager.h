@@ -38,7 +38,8 @@ namespace corvane {
 class CORVANE_EXPORT ThemesManager : public QObject
 {
     Q_OBJECT
-    /// Selected theme, 0 (Automatic) to 6.
+    /// Selected theme: 0 (Automatic), a theme of the file (1 to 6 with the shipped file), or the
+    /// System theme after them (SystemTheme).
     /// Another value selects theme 5. Assigning it sets ActiveTheme and re-themes every open window.
     Q_PROPERTY(int ThemeNumber READ ThemeNumber WRITE setThemeNumber NOTIFY themeNumberChanged)
     /// Theme used by every lookup; never 0.
@@ -68,6 +69,12 @@ class CORVANE_EXPORT ThemesManager : public QObject
     /// end of every theme change. Turned off, and when the manager goes, the palette found before is
     /// given back. On at the start.
     Q_PROPERTY(bool ApplicationPalette READ ApplicationPalette WRITE setApplicationPalette NOTIFY applicationPaletteChanged)
+    /// Whether the manager offers, after the themes of the file, the "System" theme: made at run
+    /// time from the desktop's palette (its window colour decides light or dark, its highlight is
+    /// the accent) and made anew when the desktop's palette changes. Its number is the file's theme
+    /// count + 1; Themes lists the file's themes alone. Turned off while it is selected,
+    /// ThemeNumber falls back as for any number past the end. On at the start.
+    Q_PROPERTY(bool SystemTheme READ SystemTheme WRITE setSystemTheme NOTIFY systemThemeChanged)
 
 public:
     /// Creation: adds the main window's "ThemesPanel" slot and touches no file. TempFolder is chosen
@@ -119,6 +126,11 @@ public:
     bool ApplicationPalette() const;
     /// Sets the ApplicationPalette property; the palette follows (or is given back) at once.
     void setApplicationPalette(bool follow);
+    /// Returns the SystemTheme property.
+    bool SystemTheme() const;
+    /// Sets the SystemTheme property; turned off while the System theme is selected, the selection
+    /// falls back as for a theme number past the file's themes.
+    void setSystemTheme(bool offered);
 
     /// The member of the active theme under a dotted key (number, or picture path). A missing
     /// catalogue, theme or member gives the harmless value of the key's kind, reported once.
@@ -168,6 +180,8 @@ Q_SIGNALS:
     void pictureCacheLimitChanged(qint64 bytes);
     /// Sent when ApplicationPalette changes, with the new value.
     void applicationPaletteChanged(bool follow);
+    /// Sent when SystemTheme changes, with the new value.
+    void systemThemeChanged(bool offered);
 
 private:
     void ensureLoaded() const;

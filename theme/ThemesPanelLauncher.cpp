@@ -1,4 +1,5 @@
 #include "ThemesManager.h"
+#include "ThemeKeyIds_p.h"
 
 #include "platform/ClassRegistry.h"
 #include "platform/HostWindow.h"
@@ -59,7 +60,7 @@ void ThemesManager::ShowPanel(const QString &className, const QString &libraryNa
     host->addSlot(kPanelSlot);
     QObject *held = host->slotContent(kPanelSlot);
     if (!held) {
-        held = createChooser(cls, Themes());
+        held = createChooser(cls, ThemeKeyLookup::offered(*this));
         if (!held)
             return;
         host->setSlotContent(kPanelSlot, held);

@@ -11,6 +11,9 @@
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
 #include <QStringList>
 
 #include <cstdio>
@@ -39,9 +42,17 @@ struct Arguments {
     }
 };
 
-// Shows the main window and loads the themes file under review into its theme manager.
+// Shows the main window and loads the themes file under review into its theme manager. With
+// CORVANE_GALLERY_DESKTOP="#window,#highlight" the application starts with that palette, as a
+// desktop would give it: the System theme (the file's theme count + 1) is made from it.
 inline ThemesManager *loadThemes(const Arguments &args)
 {
+    const QStringList desktop = qEnvironmentVariable("CORVANE_GALLERY_DESKTOP").split(QLatin1Char(','));
+    if (desktop.size() == 2 && QColor::isValidColorName(desktop[0]) && QColor::isValidColorName(desktop[1])) {
+        QPalette palette{QColor::fromString(desktop[0]), QColor::fromString(desktop[0])};
+        palette.setColor(QPalette::Highlight, QColor::fromString(desktop[1]));
+        QApplication::setPalette(palette);
+    }
     HostWindow::instance()->show();
     ThemesManager *manager = ThemesManager::ensure();
     manager->setThemesXMLFile(args.themesFile);

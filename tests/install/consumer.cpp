@@ -288,6 +288,7 @@ int checkBindings(corvane::CorvaneNavBar *bar, corvane::ThemesManager *manager)
         writable("ThemesManager.IsThemeChangedBound", manager, "IsThemeChangedBound", true),
         writable("ThemesManager.PictureCacheLimit", manager, "PictureCacheLimit", qint64(32) << 20),
         writable("ThemesManager.ApplicationPalette", manager, "ApplicationPalette", false),
+        writable("ThemesManager.SystemTheme", manager, "SystemTheme", false),
         {"ThemesManager.Themes", manager, "Themes", [manager] { manager->LoadThemes(); },
          [manager, tiny] {
              manager->setThemesXMLFile(tiny);
@@ -310,6 +311,7 @@ int checkBindings(corvane::CorvaneNavBar *bar, corvane::ThemesManager *manager)
     manager->setThemesXMLFile(shipped);
     manager->LoadThemes();
     manager->setIsThemeChangedBound(false);
+    manager->setSystemTheme(true);
 
     // One themeChanged per switch, once the windows wear the theme.
     const QMetaMethod themeChanged = QMetaMethod::fromSignal(&ThemesManager::themeChanged);
@@ -368,8 +370,8 @@ int main(int argc, char *argv[])
         auto *panel = qobject_cast<corvane::ThemesPanel *>(QApplication::activeModalWidget());
         if (!panel)
             return;
-        // Six themes, after "Automatic" where that is offered.
-        panel->lstThemes()->setCurrentRow(panel->lstThemes()->count() - 6 + 1);
+        // Six themes, after "Automatic" where that is offered, and then the System theme.
+        panel->lstThemes()->setCurrentRow(panel->lstThemes()->count() - 7 + 1);
         panel->cmdOk()->click();
     });
     manager->ShowPanel();

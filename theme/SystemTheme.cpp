@@ -1,0 +1,121 @@
+#include "SystemTheme_p.h"
+
+#include "ThemeKeys.h"
+#include "ThemePalette_p.h"
+#include "platform/SafeFile_p.h"
+
+#include <QCryptographicHash>
+
+namespace corvane::SystemTheme {
+
+namespace {
+int g_makes = 0;
+
+// The last drawing, by digest: managers made one after another (and a manager loading its file
+// again) on the same desktop draw it once.
+struct LastDrawn {
+    QString digest;
+    ThemeMaker::Drawn drawn;
+};
+LastDrawn &lastDrawn()
+{
+    static LastDrawn last;
+    return last;
+}
+} // namespace
+
+QString name() { return QStringLiteral("System"); }
+
+ThemeMaker::Recipe recipe(const QPalette &desktop)
+{
+    ThemeMaker::Recipe r;
+    r.name = name();
+    const QColor window = desktop.color(QPalette::Active, QPalette::Window);
+    // The threshold the widgets' palette uses to tell a dark window from a light one.
+    r.dark = ThemePalette::relativeLuminance(window) < 0.2;
+    r.accent = desktop.color(QPalette::Active, QPalette::Highlight);
+    if (!r.accent.isValid() || r.accent.alpha() == 0)
+        r.accent = QColor(0x30, 0x8C, 0xC6);
+    r.accent.setAlpha(255);
+    return r;
+}
+
+QString digest(const ThemeMaker::Recipe &recipe)
+{
+    const QString text = QStringLiteral("%1|%2|%3|%4|%5")
+                             .arg(recipe.name, recipe.accent.name(QColor::HexRgb),
+                                  recipe.secondAccent.isValid() ? recipe.secondAccent.name(QColor::HexRgb) : QString(),
+                                  recipe.dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                             .arg(recipe.corner);
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+}
+
+Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
+{
+    ++g_makes;
+    Made made;
+    made.record.name = name();
+    const QString key = digest(recipe);
+    LastDrawn &last = lastDrawn();
+    if (last.digest != key) {
+        last.drawn = ThemeMaker::make(recipe);
+        last.digest = key;
+    }
+
+    QString why;
+    const SafeFile::Folder open = folder.isEmpty() ? SafeFile::Folder() : SafeFile::Folder::open(folder, &why);
+    if (!folder.isEmpty() && !open.isOpen())
+        made.reports.append(QStringLiteral("the System theme's pictures cannot go into %1 (%2); it comes without pictures")
+                                .arg(folder, why));
+    const QString prefix = name() + QLatin1Char('-') + key + QLatin1Char('-');
+    const QString folderSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+
+    // Whether the file name holds bytes of ours now: written when missing or not ours alone,
+    // reused when an earlier make of the same recipe left it, refused when it is a link or more.
+    auto place = [&](const QString &fileName, const QByteArray &bytes) {
+        if (!open.isOpen())
+            return false;
+        QString error;
+        switch (open.inspect(fileName)) {
+        case SafeFile::Folder::Entry::OwnFile:
+            return true;
+        case SafeFile::Folder::Entry::Missing: {
+            const SafeFile::Result r = open.writeNew(fileName, bytes, &error);
+            if (r == SafeFile::Result::Written)
+                return true;
+            if (r == SafeFile::Result::AlreadyExists && open.inspect(fileName) == SafeFile::Folder::Entry::OwnFile)
+                return true;
+            break;
+        }
+        case SafeFile::Folder::Entry::UnusableFile:
+            if (open.replace(fileName, bytes, &error))
+                return true;
+            break;
+        case SafeFile::Folder::Entry::SymbolicLink:
+        case SafeFile::Folder::Entry::Other:
+            error = QStringLiteral("it is not a plain file; it is neither used nor written");
+            break;
+        }
+        made.reports.append(QStringLiteral("the System theme's picture %1: %2").arg(folderSlash + fileName, error));
+        return false;
+    };
+
+    const QString twice = QLatin1String(kDoubleSizeSuffix);
+    for (const ThemeMaker::Member &m : std::as_const(last.drawn.members)) {
+        if (m.png.isEmpty()) {
+            made.record.members.insert(m.name, int(m.value));
+            continue;
+        }
+        const bool large = m.name.endsWith(twice);
+        const QString member = large ? m.name.chopped(twice.size()) : m.name;
+        const QString fileName = prefix + member + (large ? twice : QString()) + QLatin1String(".png");
+        const bool placed = place(fileName, m.png);
+        if (!large)
+            made.record.members.insert(member, placed ? folderSlash + fileName : QString());
+    }
+    return made;
+}
+
+int makeCount() { return g_makes; }
+
+} // namespace corvane::SystemTheme
