@@ -1,11 +1,11 @@
 // A theme switch of a realistic form, through the event loop until painted, with the shipped themes
-// file's art: a navigation bar of 20 panes of 100 ordinary widgets each (labels, line edits, check
-// boxes, a table), an explorer bar and a toolbox, shown. Against one repaint of the same form:
+// file's art: a navigation bar of 20 panes of 100 ordinary widgets each, or as many as asked (labels,
+// line edits, check boxes, a table), an explorer bar and a toolbox, shown. Against one repaint of the same form:
 //  - the switch with ThemesManager::ApplicationPalette on (the theme's palette goes to every
 //    ordinary widget of the application) and off (our own part: the controls take the theme);
 //  - plain Qt giving the same ordinary widgets the same colours with setPalette, each in turn.
 //
-//   bench_form [runs=15] [profile=on|off]
+//   bench_form [runs=15] [perPane=100] [profile=on|off]   (perPane=300: about 6,000 widgets)
 //
 // For callgrind: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*profiled*'
 // bench_form profile=off
@@ -35,10 +35,10 @@ using namespace corvane;
 
 namespace {
 
-// 100 ordinary widgets in rows: 33 labels, 33 line edits, 33 check boxes and a table.
-void fillPane(QWidget *pane, QList<QWidget *> &ordinary)
+// n ordinary widgets in rows: labels, line edits and check boxes in turn, and a table.
+void fillPane(QWidget *pane, int n, QList<QWidget *> &ordinary)
 {
-    for (int i = 0; i < 99; ++i) {
+    for (int i = 0; i < n - 1; ++i) {
         QWidget *w = nullptr;
         switch (i % 3) {
         case 0: w = new QLabel(QStringLiteral("Field %1").arg(i / 3 + 1), pane); break;
@@ -49,7 +49,7 @@ void fillPane(QWidget *pane, QList<QWidget *> &ordinary)
         ordinary.append(w);
     }
     auto *table = new QTableWidget(12, 4, pane);
-    table->setGeometry(8, 8 + 33 * 24, 330, 200);
+    table->setGeometry(8, 8 + (n / 3) * 24, 330, 200);
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 4; ++c)
             table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1,%2").arg(r).arg(c)));
@@ -63,14 +63,14 @@ struct Form {
     ToolBox *toolbox = nullptr;
     QList<QWidget *> ordinary;
 
-    Form()
+    explicit Form(int perPane)
     {
         form->resize(1200, 900);
         nav = new ThemedCorvaneNavBar(form);
         nav->setGeometry(0, 0, 380, 880);
         nav->panes()->setPageCount(20);
         for (int p = 1; p <= 20; ++p)
-            fillPane(nav->panes()->pane(p), ordinary);
+            fillPane(nav->panes()->pane(p), perPane, ordinary);
         explorer = new ThemedExplorerBar(form);
         explorer->setGeometry(390, 0, 240, 880);
         for (int i = 0; i < 12; ++i) {
@@ -121,10 +121,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false\nqt.qpa.*=false"));
     int runs = 15;
+    int perPane = 100;
     QString profile;
     for (const QString &a : app.arguments().mid(1)) {
         if (a.startsWith(QLatin1String("runs=")))
             runs = qMax(1, a.mid(5).toInt());
+        else if (a.startsWith(QLatin1String("perPane=")))
+            perPane = qMax(2, a.mid(8).toInt());
         else if (a.startsWith(QLatin1String("profile=")))
             profile = a.mid(8);
     }
@@ -136,11 +139,11 @@ int main(int argc, char **argv)
     ThemesManager *manager = ThemesManager::ensure();
     manager->setThemeNumber(1);
 
-    Form f;
+    Form f(perPane);
     // Painted means: the form, the first and the last widget of the pane shown, the explorer bar,
     // the toolbox.
     QList<QWidget *> shown;
-    for (int i = 0; i < 20 * 100; ++i)
+    for (int i = 0; i < 20 * perPane; ++i)
         if (f.ordinary[i]->isVisible() && f.ordinary[i]->visibleRegion().boundingRect().height() > 0)
             shown.append(f.ordinary[i]);
     if (shown.isEmpty()) {
