@@ -170,6 +170,7 @@ struct ExplorerGroup::Private {
     int borderColour = 0;
     QPixmap backgroundPixmap, titlePixmap; // fetched at a paint, at the device's pixel ratio
     qreal backgroundRatio = 0, titleRatio = 0;
+    QSize backgroundSize; // the size the background was scaled to
 
     Container *cntUserControls = nullptr;
     FocusHolder *cmdFocus = nullptr;
@@ -680,7 +681,16 @@ void ExplorerGroup::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (shows(Background)) {
-        const QPixmap &pm = picture(d->backgroundPixmap, d->backgroundRatio, d->backgroundPicture);
+        // Stretched to the group's height: scaled once per size by the picture cache, so that a
+        // paint only copies it (scaling at every paint cost a quarter of a scroll step).
+        const qreal now = devicePixelRatioF();
+        const QSize size = d->partRect[Background].size();
+        if (d->backgroundRatio != now || d->backgroundSize != size) {
+            d->backgroundPixmap = PictureCache::scaled(d->backgroundPicture, size, now);
+            d->backgroundRatio = now;
+            d->backgroundSize = size;
+        }
+        const QPixmap &pm = d->backgroundPixmap;
         if (!pm.isNull())
             p.drawPixmap(QRectF(d->partRect[Background]), pm, QRectF(pm.rect()));
     }
