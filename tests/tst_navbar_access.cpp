@@ -139,6 +139,8 @@ public:
                 return;
             m_timer.stop();
             geometry = menu->geometry();
+            if (QAction *a = menu->activeAction())
+                activeAtOpen = a->text();
             entries = int(menu->actions().size());
             if (m_pickLast) {
                 menu->setActiveAction(menu->actions().last());
@@ -151,6 +153,7 @@ public:
     }
     QRect geometry;
     int entries = 0;
+    QString activeAtOpen; // the entry active when the menu showed, empty for none
 
 private:
     QTimer m_timer;
@@ -432,19 +435,22 @@ void tst_NavBarAccess::menuOpensAtTheButton_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("pickLast");
+    QTest::addColumn<bool>("firstActive"); // opens on its first entry, as a keyboard menu does
 
-    QTest::newRow("Return on the menu button") << "End Down Return" << true;
-    QTest::newRow("Space on the menu button") << "End Down Space" << false;
-    QTest::newRow("Alt+Down on the menu button") << "End Down Alt+Down" << true;
-    QTest::newRow("Alt+Down anywhere in the bar") << "Down Alt+Down" << true;
-    QTest::newRow("a click on the menu button") << "click" << true;
-    QTest::newRow("the accessible press action") << "accessible" << true;
+    QTest::newRow("Return on the menu button") << "End Down Return" << true << true;
+    QTest::newRow("Space on the menu button") << "End Down Space" << false << true;
+    QTest::newRow("keypad Enter on the menu button") << "End Down Num+Enter" << false << true;
+    QTest::newRow("Alt+Down on the menu button") << "End Down Alt+Down" << true << true;
+    QTest::newRow("Alt+Down anywhere in the bar") << "Down Alt+Down" << true << true;
+    QTest::newRow("a click on the menu button") << "click" << true << false;
+    QTest::newRow("the accessible press action") << "accessible" << true << true;
 }
 
 void tst_NavBarAccess::menuOpensAtTheButton()
 {
     QFETCH(QString, how);
     QFETCH(bool, pickLast);
+    QFETCH(bool, firstActive);
 
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(kPanes);
@@ -465,6 +471,8 @@ void tst_NavBarAccess::menuOpensAtTheButton()
     }
 
     QCOMPARE(answer.entries, 3 + kPanes);
+    // The bar shows all the large buttons it may: "Show more" is disabled, "Show less" comes next.
+    QCOMPARE(answer.activeAtOpen, firstActive ? bar->mnuShowLessText() : QString());
     const QRect button = onScreen(menuButton);
     QCOMPARE(answer.geometry.left(), button.left());
     QVERIFY2(answer.geometry.top() == button.bottom() + 1 || answer.geometry.bottom() + 1 == button.top(),

@@ -167,7 +167,7 @@ void NavBarAccess::itemAction(int index, const QString &action)
             m_bar->setSelectedButton(index - FirstPaneItem + 1);
     } else if (index == FirstPaneItem + panes) {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::showMenuAction())
-            NavBarParts::overflowPanel(m_bar)->MenuButton()->ChangeSelectedButton();
+            NavBarParts::overflowPanel(m_bar)->MenuButton()->openMenuFromKeyboard();
     } else if (index == ShrinkItem) {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::toggleAction())
             m_bar->ChangeViewMode();
@@ -195,7 +195,7 @@ bool NavBarAccess::itemKey(int, const QKeyEvent *event, bool dryRun)
     }
     if (mods == Qt::AltModifier && key == Qt::Key_Down) {
         if (!dryRun)
-            NavBarParts::overflowPanel(m_bar)->MenuButton()->ChangeSelectedButton();
+            NavBarParts::overflowPanel(m_bar)->MenuButton()->openMenuFromKeyboard();
         return true;
     }
     return false;
