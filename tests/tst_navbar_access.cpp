@@ -2,10 +2,12 @@
 // keys, the focus rectangle and its theme colour, the pane menu opened at its button, the
 // accessible tree (roles, names, states, places, actions) and the events it raises.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/Keys.h"
 #include "controls/navbar/NavBarParts_p.h"
 #include "testsupport/NavBarFixture.h"
 
+#include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/NavBarAccess_p.h"
@@ -195,6 +197,8 @@ private Q_SLOTS:
     void accessibleItems_data();
     void accessibleItems();
     void childCountFollowsPageCount();
+    void treeAsAReaderWalksIt_data();
+    void treeAsAReaderWalksIt();
     void actions_data();
     void actions();
     void focusedItem();
@@ -601,6 +605,32 @@ void tst_NavBarAccess::accessibleItems()
         QVERIFY2(flag.second == set.contains(flag.first), qPrintable(flag.first));
     QVERIFY(child->actionInterface());
     QCOMPARE(child->actionInterface()->actionNames(), actions);
+}
+
+void tst_NavBarAccess::treeAsAReaderWalksIt_data()
+{
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("expanded") << false;
+    QTest::newRow("shrunk") << true;
+}
+
+// Every node of the bar is named or a container and knows its parent; a page is a pane named by its
+// caption, holding an application's named control.
+void tst_NavBarAccess::treeAsAReaderWalksIt()
+{
+    QFETCH(bool, shrunk);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    auto *edit = new QLineEdit(bar->pageWidget(0));
+    edit->setAccessibleName(QStringLiteral("Find"));
+    edit->show();
+    if (shrunk)
+        bar->ChangeViewMode();
+    const QStringList faults = accessibleTreeFaults(accessible(bar));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(bar->pageWidget(1));
+    QCOMPARE(page->role(), QAccessible::Pane);
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Pane 2"));
 }
 
 void tst_NavBarAccess::childCountFollowsPageCount()
