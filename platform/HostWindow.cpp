@@ -32,6 +32,7 @@ struct HostWindow::Private {
 HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>())
 {
     d->mdi = new QMdiArea(this);
+    d->mdi->setAccessibleName(tr("Forms"));
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(d->mdi);
     // 1024 x 720 where the screen has room; otherwise what its work area holds (logical pixels, so
@@ -69,8 +70,12 @@ bool HostWindow::hasShutdownHandler() const { return bool(d->shutdown); }
 
 HostWindow *HostWindow::instance()
 {
-    if (!current())
+    if (!current()) {
         current() = new HostWindow;
+        // Made by the library, it may hold a dialog while it is itself hidden: a screen reader
+        // lists it all the same, and knows it by the application's name.
+        current()->setWindowTitle(QGuiApplication::applicationDisplayName());
+    }
     return current();
 }
 

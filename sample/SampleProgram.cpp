@@ -117,9 +117,9 @@ int runToolbarOnly(const SampleOptions &options)
     AppendImagesFolders(QDir::currentPath()); // the panes' pictures, as the form finds them
     RunCorvaneNavBarToolbar();
     HostWindow *host = HostWindow::instance();
-    // What a reader names the window by, as its title bar does.
-    if (host->windowTitle().isEmpty())
-        host->setWindowTitle(QCoreApplication::translate("SampleProgram", "Corvane Controls sample"));
+    // What a reader names the window by, as its title bar does (the library's window comes titled
+    // with the program's name, which a test runner has in place of the sample's).
+    host->setWindowTitle(QCoreApplication::translate("SampleProgram", "Corvane Controls sample"));
     host->show();
     QTimer::singleShot(0, [options, host] {
         auto *toolbar = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));

@@ -2,10 +2,12 @@
 // keys, the focus rectangle and its theme colour, the pane menu opened at its button, the
 // accessible tree (roles, names, states, places, actions) and the events it raises.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/Keys.h"
 #include "controls/navbar/NavBarParts_p.h"
 #include "testsupport/NavBarFixture.h"
 
+#include "controls/basics/ThemedForm.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
 #include "controls/navbar/NavBarAccess_p.h"
@@ -139,6 +141,8 @@ public:
                 return;
             m_timer.stop();
             geometry = menu->geometry();
+            if (QAction *a = menu->activeAction())
+                activeAtOpen = a->text();
             entries = int(menu->actions().size());
             if (m_pickLast) {
                 menu->setActiveAction(menu->actions().last());
@@ -151,6 +155,7 @@ public:
     }
     QRect geometry;
     int entries = 0;
+    QString activeAtOpen; // the entry active when the menu showed, empty for none
 
 private:
     QTimer m_timer;
@@ -192,6 +197,8 @@ private Q_SLOTS:
     void accessibleItems_data();
     void accessibleItems();
     void childCountFollowsPageCount();
+    void treeAsAReaderWalksIt_data();
+    void treeAsAReaderWalksIt();
     void actions_data();
     void actions();
     void focusedItem();
@@ -432,19 +439,22 @@ void tst_NavBarAccess::menuOpensAtTheButton_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("pickLast");
+    QTest::addColumn<bool>("firstActive"); // opens on its first entry, as a keyboard menu does
 
-    QTest::newRow("Return on the menu button") << "End Down Return" << true;
-    QTest::newRow("Space on the menu button") << "End Down Space" << false;
-    QTest::newRow("Alt+Down on the menu button") << "End Down Alt+Down" << true;
-    QTest::newRow("Alt+Down anywhere in the bar") << "Down Alt+Down" << true;
-    QTest::newRow("a click on the menu button") << "click" << true;
-    QTest::newRow("the accessible press action") << "accessible" << true;
+    QTest::newRow("Return on the menu button") << "End Down Return" << true << true;
+    QTest::newRow("Space on the menu button") << "End Down Space" << false << true;
+    QTest::newRow("keypad Enter on the menu button") << "End Down Num+Enter" << false << true;
+    QTest::newRow("Alt+Down on the menu button") << "End Down Alt+Down" << true << true;
+    QTest::newRow("Alt+Down anywhere in the bar") << "Down Alt+Down" << true << true;
+    QTest::newRow("a click on the menu button") << "click" << true << false;
+    QTest::newRow("the accessible press action") << "accessible" << true << true;
 }
 
 void tst_NavBarAccess::menuOpensAtTheButton()
 {
     QFETCH(QString, how);
     QFETCH(bool, pickLast);
+    QFETCH(bool, firstActive);
 
     NavBarFixture f;
     CorvaneNavBar *bar = f.open(kPanes);
@@ -465,6 +475,8 @@ void tst_NavBarAccess::menuOpensAtTheButton()
     }
 
     QCOMPARE(answer.entries, 3 + kPanes);
+    // The bar shows all the large buttons it may: "Show more" is disabled, "Show less" comes next.
+    QCOMPARE(answer.activeAtOpen, firstActive ? bar->mnuShowLessText() : QString());
     const QRect button = onScreen(menuButton);
     QCOMPARE(answer.geometry.left(), button.left());
     QVERIFY2(answer.geometry.top() == button.bottom() + 1 || answer.geometry.bottom() + 1 == button.top(),
@@ -593,6 +605,32 @@ void tst_NavBarAccess::accessibleItems()
         QVERIFY2(flag.second == set.contains(flag.first), qPrintable(flag.first));
     QVERIFY(child->actionInterface());
     QCOMPARE(child->actionInterface()->actionNames(), actions);
+}
+
+void tst_NavBarAccess::treeAsAReaderWalksIt_data()
+{
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("expanded") << false;
+    QTest::newRow("shrunk") << true;
+}
+
+// Every node of the bar is named or a container and knows its parent; a page is a pane named by its
+// caption, holding an application's named control.
+void tst_NavBarAccess::treeAsAReaderWalksIt()
+{
+    QFETCH(bool, shrunk);
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(3);
+    auto *edit = new QLineEdit(bar->pageWidget(0));
+    edit->setAccessibleName(QStringLiteral("Find"));
+    edit->show();
+    if (shrunk)
+        bar->ChangeViewMode();
+    const QStringList faults = accessibleTreeFaults(accessible(bar));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(bar->pageWidget(1));
+    QCOMPARE(page->role(), QAccessible::Pane);
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Pane 2"));
 }
 
 void tst_NavBarAccess::childCountFollowsPageCount()

@@ -24,6 +24,7 @@
 #include "theme/ThemesManager.h"
 #include "theme/ThemesPanel.h"
 
+#include <QAccessible>
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -120,6 +121,7 @@ private slots:
     void closeApplicationTwice();
     void language_data();
     void language();
+    void toolbarWindowIsNamed();
 
 private:
     void setStartMode(bool devEnvironment, const QString &projectHome);
@@ -902,6 +904,25 @@ void TestSample::language()
     ThemedCorvaneNavBar *bar = form->ctrThemedCorvaneNavBar();
     QCOMPARE(bar->panes()->pane(1)->Caption(), paneCaption);
     QCOMPARE(bar->mnuShowMoreText(), menuEntry);
+}
+
+// A screen reader knows the toolbar-only sample's main window by its title, as its title bar shows it.
+void TestSample::toolbarWindowIsNamed()
+{
+    QTemporaryDir shots;
+    QString name = QStringLiteral("never shown");
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        HostWindow *host = HostWindow::existing();
+        if (!host || !host->isVisible())
+            return;
+        watch.stop();
+        name = QAccessible::queryAccessibleInterface(host)->text(QAccessible::Name);
+    });
+    watch.start(1);
+    RunSampleProgram({QStringLiteral("sample"), QStringLiteral("--toolbar"),
+                      QStringLiteral("--screenshot=") + shots.filePath(QStringLiteral("toolbar.png"))});
+    QCOMPARE(name, QStringLiteral("Corvane Controls sample"));
 }
 
 QTEST_MAIN(TestSample)

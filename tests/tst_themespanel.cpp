@@ -146,6 +146,13 @@ void TestThemesPanel::window()
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Themes"));
     const QStringList faults = accessibleTreeFaults(QAccessible::queryAccessibleInterface(panel));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The whole application as a reader lists it: the main window the library made to hold the
+    // chooser, hidden, is named after the application.
+    QVERIFY(!HostWindow::instance()->isVisible());
+    const QStringList appFaults = accessibleTreeFaults(QAccessible::queryAccessibleInterface(qApp));
+    QVERIFY2(appFaults.isEmpty(), qPrintable(appFaults.join(QLatin1Char('\n'))));
+    QCOMPARE(QAccessible::queryAccessibleInterface(HostWindow::instance())->text(QAccessible::Name),
+             QGuiApplication::applicationDisplayName());
 }
 
 void TestThemesPanel::list_data()

@@ -3,6 +3,7 @@
 // settings, clicks, reflections (pixels, names, sharing, safety, teardown), failures of AddButton,
 // the keyboard, accessibility and the hot path's scaling.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/Keys.h"
 #include "testsupport/PipeWatchdog.h"
 #include "testsupport/ZoomBarFixture.h"
@@ -155,6 +156,7 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void accessibility();
+    void treeAsAReaderWalksIt();
     void hoverScalesOnce();
     void savedState_data();
     void savedState();
@@ -1051,6 +1053,15 @@ void TestZoomBar::keys()
     QCOMPARE(clicked.size(), clicks);
     for (const QList<QVariant> &c : clicked)
         QCOMPARE(c.at(0).toString(), QStringLiteral("Icon%1").arg(active));
+}
+
+// Every node of the bar is named or a container, and knows its parent.
+void TestZoomBar::treeAsAReaderWalksIt()
+{
+    ZoomBarFixture f;
+    QVERIFY(f.fill("IISI"));
+    const QStringList faults = accessibleTreeFaults(QAccessible::queryAccessibleInterface(f.bar));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestZoomBar::accessibility()

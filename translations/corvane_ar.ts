@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>corvane::HostWindow</name>
+    <message>
+        <source>Forms</source>
+        <translation>النماذج</translation>
+    </message>
+</context>
+<context>
     <name>corvane::Pane</name>
     <message>
         <source>Page1</source>

@@ -8,6 +8,7 @@
 #include "controls/basics/TitleBars.h"
 #include "theme/ThemeKeyIds_p.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace corvane {
@@ -24,9 +25,37 @@ QRect placeIn(const QWidget *bar, const QWidget *w)
 {
     return QRect(w->mapTo(bar, QPoint(0, 0)), w->size());
 }
+
+// A page reads as a pane named by its caption, unless the application named it.
+class PageAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageAccessible(Pane *page) : QAccessibleWidget(page, QAccessible::Pane) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<Pane *>(widget())->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The pane area and its pages hold the application's controls: panes, not unnamed fillers.
+QAccessibleInterface *navBarPagesFactory(const QString &className, QObject *object)
+{
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto *page = qobject_cast<Pane *>(object))
+        return new PageAccessible(page);
+    if (qobject_cast<Panes *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    return nullptr;
+}
 } // namespace
 
-NavBarAccess::NavBarAccess(CorvaneNavBar *bar) : m_bar(bar), m_focus(bar, this) {}
+NavBarAccess::NavBarAccess(CorvaneNavBar *bar) : m_bar(bar), m_focus(bar, this)
+{
+    addAccessibleFactory(navBarPagesFactory);
+}
 
 int NavBarAccess::menuItem() const { return FirstPaneItem + m_bar->paneCount(); }
 
@@ -167,7 +196,7 @@ void NavBarAccess::itemAction(int index, const QString &action)
             m_bar->setSelectedButton(index - FirstPaneItem + 1);
     } else if (index == FirstPaneItem + panes) {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::showMenuAction())
-            NavBarParts::overflowPanel(m_bar)->MenuButton()->ChangeSelectedButton();
+            NavBarParts::overflowPanel(m_bar)->MenuButton()->openMenuFromKeyboard();
     } else if (index == ShrinkItem) {
         if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::toggleAction())
             m_bar->ChangeViewMode();
@@ -195,7 +224,7 @@ bool NavBarAccess::itemKey(int, const QKeyEvent *event, bool dryRun)
     }
     if (mods == Qt::AltModifier && key == Qt::Key_Down) {
         if (!dryRun)
-            NavBarParts::overflowPanel(m_bar)->MenuButton()->ChangeSelectedButton();
+            NavBarParts::overflowPanel(m_bar)->MenuButton()->openMenuFromKeyboard();
         return true;
     }
     return false;

@@ -334,6 +334,9 @@ public:
 
     // The click: the pane menu for the menu button, the selection for a pane button.
     Q_INVOKABLE void ChangeSelectedButton();
+    // The pane menu opened by a key or an accessible action: it opens with its first enabled
+    // entry active, so that the keyboard starts there and a screen reader hears where it is.
+    void openMenuFromKeyboard();
     // The pane menu as the menu button shows it (entries and states evaluated now); the caller owns it.
     QMenu *createMenu();
 
@@ -356,6 +359,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void openMenu(bool keyboard);
+
     int m_order = 0;
     int m_pendingOrder = 0;
     bool m_menuOpen = false;
