@@ -138,10 +138,10 @@ void tst_Basics::containerTakesBorderColour()
 void tst_Basics::containerBorderOnItsOuterPixels_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("scale");
-    for (int scale : {1, 2})
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
         for (int width : {1, 2, 3})
-            QTest::addRow("border %d, scale %d", width, scale) << width << scale;
+            QTest::addRow("border %d, scale %g", width, scale) << width << scale;
 }
 
 void tst_Basics::containerBorderOnItsOuterPixels()
@@ -149,17 +149,18 @@ void tst_Basics::containerBorderOnItsOuterPixels()
     // The border covers exactly the outermost width pixels on every side, at every scale: as
     // thick on the left as on the right, and reaching the last column and row.
     QFETCH(int, width);
-    QFETCH(int, scale);
+    QFETCH(qreal, scale);
     Container c;
     c.resize(12, 10);
     c.setBorderWidth(width);
     c.setBorderColor(0x0000FF); // red
     c.setBackColor(0xFFFFFF);
-    QImage shot(c.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    // A grab's size at a fractional ratio: the logical size scaled and rounded (10 at 1.25 is 13).
+    QImage shot((QSizeF(c.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     shot.setDevicePixelRatio(scale);
     shot.fill(Qt::transparent);
     c.render(&shot);
-    const int band = width * scale;
+    const int band = qMax(1, qRound(width * scale));
     QString across, down, expectedAcross, expectedDown;
     for (int x = 0; x < shot.width(); ++x) {
         across += shot.pixelColor(x, shot.height() / 2) == QColor(Qt::red) ? QLatin1Char('B') : QLatin1Char('.');
