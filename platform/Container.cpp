@@ -160,6 +160,29 @@ void fillSnapped(QPainter &p, const QRect &r, const QColor &colour)
     p.restore();
 }
 
+void paintLine(QPainter &p, const QRect &r, const QColor &colour)
+{
+    QRect d;
+    qreal scale = 1;
+    if (r.isEmpty())
+        return;
+    if (!deviceRect(p, r, &d, &scale)) {
+        p.fillRect(r, colour);
+        return;
+    }
+    // Its length snapped like a strip's, its thickness the same for every line.
+    const bool across = r.width() >= r.height();
+    const int thickness = qMax(1, qRound((across ? r.height() : r.width()) * scale));
+    if (across)
+        d.setHeight(thickness);
+    else
+        d.setWidth(thickness);
+    p.save();
+    toDevicePixels(p);
+    p.fillRect(d, colour);
+    p.restore();
+}
+
 void paintFrame(QPainter &p, const QRect &r, const QColor &colour, int width)
 {
     if (width <= 0 || r.isEmpty())

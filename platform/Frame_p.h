@@ -20,5 +20,8 @@ void paintFrame(QPainter &p, const QRect &r, const QColor &colour, int width = 1
 // Fills r with its edges rounded to the nearest device pixel: strips and lines that meet their
 // neighbours without a gap or an overlap at any ratio.
 void fillSnapped(QPainter &p, const QRect &r, const QColor &colour);
+// A line along the longer side of r, as thick as r's shorter side: starts on r's edge rounded to
+// the nearest device pixel and is equally thick (whole device pixels) wherever it stands.
+void paintLine(QPainter &p, const QRect &r, const QColor &colour);
 
 } // namespace corvane
