@@ -114,6 +114,8 @@ void Container::paintEvent(QPaintEvent *)
                 d->pixmap = PictureCache::pixmap(d->picture, ratio);
                 d->pixmapRatio = ratio;
             }
+            // The @2x art drawn at 1.25 or 1.5 is scaled down: smoothly, not by dropping pixels.
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             if (!d->pixmap.isNull())
                 p.drawTiledPixmap(rect(), d->pixmap);
         }
