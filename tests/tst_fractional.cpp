@@ -2,6 +2,7 @@
 // three offscreen screens, one per ratio, and each case shows its widget on one of them.
 
 #include "platform/Container.h"
+#include "platform/HitArea_p.h"
 #include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 
@@ -23,6 +24,8 @@ private slots:
     void screensHaveTheirRatios();
     void doubleArtScaledDownSmoothly_data();
     void doubleArtScaledDownSmoothly();
+    void focusFrameEven_data();
+    void focusFrameEven();
 };
 
 namespace {
@@ -108,6 +111,54 @@ void tst_Fractional::doubleArtScaledDownSmoothly()
     }
     QVERIFY2(greys > 0, "scaled down by dropping columns");
     PictureCache::clear();
+}
+
+void tst_Fractional::focusFrameEven_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("size");
+    for (qreal ratio : kRatios) {
+        QTest::addRow("%g, 40 x 21", ratio) << ratio << QSize(40, 21);
+        QTest::addRow("%g, 33 x 17", ratio) << ratio << QSize(33, 17);
+    }
+}
+
+void tst_Fractional::focusFrameEven()
+{
+    // The solid focus rectangle of a header or title: one logical pixel in from the edge, as
+    // thick on the right and bottom as on the left and top.
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+    FocusHolder holder;
+    holder.setFocusColour(0xFF0000); // blue
+    holder.resize(size);
+    holder.setFocusPolicy(Qt::StrongFocus);
+    QScreen *screen = screenAt(ratio);
+    QVERIFY(screen);
+    holder.setScreen(screen);
+    holder.move(screen->geometry().topLeft() + QPoint(20, 20));
+    holder.show();
+    QApplication::setActiveWindow(&holder);
+    QVERIFY(QTest::qWaitForWindowActive(&holder));
+    holder.setFocus(Qt::TabFocusReason);
+    QVERIFY(holder.hasFocus());
+    const QImage shot = holder.grab().toImage();
+    // The lengths of the first and the last run of frame pixels on a line.
+    const auto bands = [](const QString &line) {
+        QList<int> runs;
+        for (const QString &run : line.split(QLatin1Char('.'), Qt::SkipEmptyParts))
+            runs << int(run.size());
+        return runs.size() == 2 ? runs : QList<int>{0, -1};
+    };
+    QString across, down;
+    for (int x = 0; x < shot.width(); ++x)
+        across += shot.pixelColor(x, shot.height() / 2) == QColor(Qt::blue) ? QLatin1Char('B') : QLatin1Char('.');
+    for (int y = 0; y < shot.height(); ++y)
+        down += shot.pixelColor(shot.width() / 2, y) == QColor(Qt::blue) ? QLatin1Char('B') : QLatin1Char('.');
+    const QList<int> h = bands(across), v = bands(down);
+    QVERIFY2(h[0] > 0 && h[0] == h[1], qPrintable(across));
+    QVERIFY2(v[0] > 0 && v[0] == v[1], qPrintable(down));
+    QCOMPARE(h[0], v[0]);
 }
 
 int main(int argc, char **argv)
