@@ -107,13 +107,15 @@ void Container::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (!d->transparent) {
         if (d->backColor >= 0)
-            p.fillRect(rect(), toQColor(d->backColor));
+            fillSnapped(p, rect(), toQColor(d->backColor));
         if (!d->picture.isEmpty()) {
             const qreal ratio = devicePixelRatioF();
             if (d->pixmapRatio != ratio) {
                 d->pixmap = PictureCache::pixmap(d->picture, ratio);
                 d->pixmapRatio = ratio;
             }
+            // The @2x art drawn at 1.25 or 1.5 is scaled down: smoothly, not by dropping pixels.
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             if (!d->pixmap.isNull())
                 p.drawTiledPixmap(rect(), d->pixmap);
         }
@@ -122,18 +124,91 @@ void Container::paintEvent(QPaintEvent *)
         paintFrame(p, rect(), toQColor(d->borderColor), d->borderWidth);
 }
 
+namespace {
+// The painter's scale to device pixels and the rectangle r in device pixels, its edges on the
+// nearest pixel boundary; false when the painter turns or shears, where no such rectangle exists.
+bool deviceRect(const QPainter &p, const QRect &r, QRect *device, qreal *scale)
+{
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    const QRectF mapped = t.mapRect(QRectF(r));
+    *device = QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                    QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    *scale = t.m11();
+    return true;
+}
+
+// Paints in device pixels for the rest of the painter's save: one unit is one pixel.
+void toDevicePixels(QPainter &p)
+{
+    p.setWorldTransform(p.deviceTransform().inverted() * p.worldTransform());
+}
+} // namespace
+
+void fillSnapped(QPainter &p, const QRect &r, const QColor &colour)
+{
+    QRect device;
+    qreal scale = 1;
+    if (r.isEmpty())
+        return;
+    if (!deviceRect(p, r, &device, &scale)) {
+        p.fillRect(r, colour);
+        return;
+    }
+    p.save();
+    toDevicePixels(p);
+    p.fillRect(device, colour);
+    p.restore();
+}
+
+void paintLine(QPainter &p, const QRect &r, const QColor &colour)
+{
+    QRect d;
+    qreal scale = 1;
+    if (r.isEmpty())
+        return;
+    if (!deviceRect(p, r, &d, &scale)) {
+        p.fillRect(r, colour);
+        return;
+    }
+    // Its length snapped like a strip's, its thickness the same for every line.
+    const bool across = r.width() >= r.height();
+    const int thickness = qMax(1, qRound((across ? r.height() : r.width()) * scale));
+    if (across)
+        d.setHeight(thickness);
+    else
+        d.setWidth(thickness);
+    p.save();
+    toDevicePixels(p);
+    p.fillRect(d, colour);
+    p.restore();
+}
+
 void paintFrame(QPainter &p, const QRect &r, const QColor &colour, int width)
 {
     if (width <= 0 || r.isEmpty())
         return;
-    if (2 * width >= r.width() || 2 * width >= r.height()) {
-        p.fillRect(r, colour); // all border
-        return;
+    QRect d = r;
+    qreal scale = 1;
+    const bool snapped = deviceRect(p, r, &d, &scale);
+    if (!snapped)
+        d = r, scale = 1;
+    // As many whole device pixels on every side, never none: at a fractional ratio a band of
+    // width logical pixels would otherwise be one pixel thicker on one side than on the other.
+    const int band = qMax(1, qRound(width * scale));
+    p.save();
+    if (snapped)
+        toDevicePixels(p);
+    if (2 * band >= d.width() || 2 * band >= d.height()) {
+        p.fillRect(d, colour); // all border
+    } else {
+        p.fillRect(QRect(d.left(), d.top(), d.width(), band), colour);
+        p.fillRect(QRect(d.left(), d.bottom() - band + 1, d.width(), band), colour);
+        p.fillRect(QRect(d.left(), d.top() + band, band, d.height() - 2 * band), colour);
+        p.fillRect(QRect(d.right() - band + 1, d.top() + band, band, d.height() - 2 * band), colour);
     }
-    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-    p.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
-    p.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), colour);
+    p.restore();
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "ControlItems_p.h"
 
 #include "Colour.h"
+#include "Frame_p.h"
 #include "LibraryState_p.h"
 
 #include <QFocusEvent>
@@ -40,10 +41,10 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setPen(QPen(m_colour, 1));
-        // Inside the item, clear of its edge, which neighbours and borders share.
+        // Inside the item, clear of its edge, which neighbours and borders share; filled bands
+        // on whole device pixels, as even at 125% or 150% as at 100%.
         const int inset = qMin(width(), height()) >= 24 ? 2 : 1;
-        p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        paintFrame(p, rect().adjusted(inset, inset, -inset, -inset), m_colour);
     }
 
 private:

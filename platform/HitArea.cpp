@@ -1,6 +1,7 @@
 #include "HitArea_p.h"
 
 #include "Colour.h"
+#include "Frame_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,8 +66,8 @@ void FocusHolder::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (m_focusColour >= 0) {
         // Solid, as the navigation bar's: a style's dotted rectangle vanishes on header art.
-        p.setPen(QPen(toQColor(m_focusColour), 1));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        // Filled bands on whole device pixels: a pen's rectangle is uneven at 125% or 150%.
+        paintFrame(p, rect().adjusted(1, 1, -1, -1), toQColor(m_focusColour));
         return;
     }
     QStyleOptionFocusRect option;

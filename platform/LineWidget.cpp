@@ -1,6 +1,7 @@
 #include "LineWidget_p.h"
 
 #include "Colour.h"
+#include "Frame_p.h"
 #include "UpdateBatch_p.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ void LineWidget::setBorderColor(int colour)
 void LineWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(width() >= height() ? QRect(0, 0, width(), 1) : QRect(0, 0, 1, height()), toQColor(m_colour));
+    paintLine(p, width() >= height() ? QRect(0, 0, width(), 1) : QRect(0, 0, 1, height()), toQColor(m_colour));
 }
 
 } // namespace corvane

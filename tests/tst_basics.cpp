@@ -31,6 +31,8 @@ private Q_SLOTS:
     void containerTakesBorderColour();
     void containerBorderOnItsOuterPixels_data();
     void containerBorderOnItsOuterPixels();
+    void neighboursMeetAtFractionalScales_data();
+    void neighboursMeetAtFractionalScales();
     void titlePageCoveredByTitleBar();
 };
 
@@ -138,10 +140,10 @@ void tst_Basics::containerTakesBorderColour()
 void tst_Basics::containerBorderOnItsOuterPixels_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("scale");
-    for (int scale : {1, 2})
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
         for (int width : {1, 2, 3})
-            QTest::addRow("border %d, scale %d", width, scale) << width << scale;
+            QTest::addRow("border %d, scale %g", width, scale) << width << scale;
 }
 
 void tst_Basics::containerBorderOnItsOuterPixels()
@@ -149,17 +151,18 @@ void tst_Basics::containerBorderOnItsOuterPixels()
     // The border covers exactly the outermost width pixels on every side, at every scale: as
     // thick on the left as on the right, and reaching the last column and row.
     QFETCH(int, width);
-    QFETCH(int, scale);
+    QFETCH(qreal, scale);
     Container c;
     c.resize(12, 10);
     c.setBorderWidth(width);
     c.setBorderColor(0x0000FF); // red
     c.setBackColor(0xFFFFFF);
-    QImage shot(c.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    // A grab's size at a fractional ratio: the logical size scaled and rounded (10 at 1.25 is 13).
+    QImage shot((QSizeF(c.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     shot.setDevicePixelRatio(scale);
     shot.fill(Qt::transparent);
     c.render(&shot);
-    const int band = width * scale;
+    const int band = qMax(1, qRound(width * scale));
     QString across, down, expectedAcross, expectedDown;
     for (int x = 0; x < shot.width(); ++x) {
         across += shot.pixelColor(x, shot.height() / 2) == QColor(Qt::red) ? QLatin1Char('B') : QLatin1Char('.');
@@ -172,6 +175,73 @@ void tst_Basics::containerBorderOnItsOuterPixels()
     QCOMPARE(across, expectedAcross);
     QCOMPARE(down, expectedDown);
     QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(Qt::red));
+}
+
+void tst_Basics::neighboursMeetAtFractionalScales_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("lines");
+    for (qreal scale : {1.25, 1.5, 1.75}) {
+        QTest::addRow("framed boxes, scale %g", scale) << scale << false;
+        QTest::addRow("lines, scale %g", scale) << scale << true;
+    }
+}
+
+void tst_Basics::neighboursMeetAtFractionalScales()
+{
+    // A row of framed boxes (as the pane buttons and strips stand) or of one-pixel lines, each
+    // starting where the last ends, at positions that fall inside device pixels: across the row
+    // no pixel of the parent's ground shows between two of them, none covers its neighbour's
+    // frame, and the last reaches the parent's last device pixel.
+    QFETCH(qreal, scale);
+    QFETCH(bool, lines);
+    const QColor ground(Qt::green), face(Qt::white), edge(Qt::red);
+    QWidget parent; // paints nothing: the image's ground shows where no child painted
+    const int count = 7, step = 5;
+    parent.resize(1 + count * step, 12);
+    for (int i = 0; i < count; ++i) {
+        QWidget *child = nullptr;
+        if (lines) {
+            auto *line = new LineWidget(&parent);
+            line->setBorderColor(0x0000FF);
+            child = line;
+        } else {
+            auto *box = new Container(&parent);
+            box->setBackColor(0xFFFFFF);
+            box->setBorderColor(0x0000FF);
+            box->setBorderWidth(1);
+            child = box;
+        }
+        child->setGeometry(1 + i * step, 1, lines ? 1 : step, lines ? parent.height() - 1 : parent.height() - 1);
+    }
+    QImage shot((QSizeF(parent.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(ground);
+    parent.render(&shot, {}, {}, QWidget::DrawChildren);
+    const int y = shot.height() / 2;
+    QString row;
+    for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        row += c == ground ? QLatin1Char('g') : c == edge ? QLatin1Char('B') : c == face ? QLatin1Char('.') : QLatin1Char('?');
+    }
+    QVERIFY2(!row.contains(QLatin1Char('?')), qPrintable(row));
+    if (lines) {
+        // Every line shows, none thicker than one logical pixel rounded (a line's own widget is
+        // clipped to whole device pixels, so at 1.5 and above some may be one pixel thinner).
+        const QStringList bands = row.split(QLatin1Char('g'), Qt::SkipEmptyParts);
+        QCOMPARE(bands.size(), count);
+        for (const QString &b : bands)
+            QVERIFY2(b.size() <= qMax(1, qRound(scale)), qPrintable(row));
+        return;
+    }
+    // The ground shows only before the first box; after it the frames of neighbours touch (BB),
+    // and the last box's frame is on the last pixel.
+    const int first = row.indexOf(QLatin1Char('B'));
+    QVERIFY(first > 0);
+    QVERIFY2(!row.mid(first).contains(QLatin1Char('g')), qPrintable(row));
+    QVERIFY2(row.endsWith(QLatin1Char('B')), qPrintable(row));
+    const QStringList faces = row.mid(first).split(QLatin1Char('B'), Qt::SkipEmptyParts);
+    QCOMPARE(faces.size(), count);
 }
 
 void tst_Basics::titlePageCoveredByTitleBar()

@@ -3,6 +3,7 @@
 #include "ExplorerBar_p.h"
 #include "platform/Anchoring_p.h"
 #include "platform/Colour.h"
+#include "platform/Frame_p.h"
 #include "platform/HitArea_p.h"
 #include "platform/Initialisation.h"
 #include "platform/LineWidget_p.h"
@@ -698,8 +699,8 @@ void ExplorerGroup::paintEvent(QPaintEvent *event)
         if (!shows(line))
             continue;
         const QRect &r = d->partRect[line];
-        p.fillRect(r.width() >= r.height() ? QRect(r.topLeft(), QSize(r.width(), 1)) : QRect(r.topLeft(), QSize(1, r.height())),
-                   toQColor(d->borderColour));
+        paintLine(p, r.width() >= r.height() ? QRect(r.topLeft(), QSize(r.width(), 1)) : QRect(r.topLeft(), QSize(1, r.height())),
+                  toQColor(d->borderColour));
     }
     if (shows(Title)) {
         const QPixmap &pm = picture(d->titlePixmap, d->titleRatio, d->titlePicture);

@@ -430,6 +430,7 @@ void SeparatorImage::paintEvent(QPaintEvent *)
     const int x = (width() - natural.width()) / 2;
     const int y = reflected ? 0 : height() - natural.height();
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform); // the @2x art at a fractional ratio
     p.drawPixmap(QRect(QPoint(x, y), natural), pm);
 }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QApplication>
 #include <QColor>
@@ -60,27 +61,33 @@ inline ThemesManager *loadThemes(const Arguments &args)
     return manager;
 }
 
-// The shots in a row, 10 logical pixels apart and from the edges, at the device pixel ratio dpr;
-// saved under <out>/<name>-theme<theme>@<dpr>x.png, whose path is printed.
-inline void saveSheet(const QList<QPixmap> &shots, const Arguments &args, const char *name, int theme, int dpr)
+// The shots in a row, 10 logical pixels apart and from the edges, at the device pixel ratio dpr
+// (a fraction such as 1.25 too); saved under <out>/<name>-theme<theme>@<dpr>x.png, whose path is
+// printed. Each grab is copied pixel for pixel, never resampled, so the sheet shows what the
+// control painted at that ratio.
+inline void saveSheet(const QList<QPixmap> &shots, const Arguments &args, const char *name, int theme, qreal dpr)
 {
-    int width = 10, height = 0;
+    const int gap = qRound(10 * dpr);
+    int width = gap, height = 0;
     for (const QPixmap &shot : shots) {
-        const QSize logical = shot.deviceIndependentSize().toSize(); // the grabs carry the ratio
-        width += logical.width() + 10;
-        height = qMax(height, logical.height());
+        width += shot.width() + gap;
+        height = qMax(height, shot.height());
     }
-    QPixmap sheet(QSize(width, height + 20) * dpr);
-    sheet.setDevicePixelRatio(dpr);
+    QImage sheet(QSize(width, height + 2 * gap), QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(90, 90, 90));
     QPainter p(&sheet);
-    int x = 10;
+    int x = gap;
     for (const QPixmap &shot : shots) {
-        p.drawPixmap(x, 10, shot);
-        x += shot.deviceIndependentSize().toSize().width() + 10;
+        QImage pixels = shot.toImage();
+        pixels.setDevicePixelRatio(1.0);
+        p.drawImage(x, gap, pixels);
+        x += shot.width() + gap;
     }
     p.end();
-    const QString file = QStringLiteral("%1/%2-theme%3@%4x.png").arg(args.out, QString::fromLatin1(name)).arg(theme).arg(dpr);
+    const QString file = QStringLiteral("%1/%2-theme%3@%4x.png")
+                             .arg(args.out, QString::fromLatin1(name))
+                             .arg(theme)
+                             .arg(QString::number(dpr, 'g', 3));
     sheet.save(file);
     std::printf("%s\n", qPrintable(file));
 }

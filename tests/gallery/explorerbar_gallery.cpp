@@ -95,7 +95,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     const QList<QWidget *> groups = bar->groups();
     auto *first = qobject_cast<ExplorerGroup *>(groups.value(0));
-    const int dpr = qRound(app.devicePixelRatio());
+    const qreal dpr = app.devicePixelRatio();
     for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         // After the theme change, which draws every header not highlighted.

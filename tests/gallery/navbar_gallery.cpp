@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     bar->setSelectedButton(2);
     shrunk->setSelectedButton(3);
     shrunk->ChangeViewMode();
-    const int dpr = qRound(app.devicePixelRatio());
+    const qreal dpr = app.devicePixelRatio();
     QApplication::setActiveWindow(HostWindow::instance());
     // The bar with the keyboard's focus on one item: entered by Tab, then marked.
     const auto grabFocused = [](CorvaneNavBar *b, int item) {

@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     QApplication::setActiveWindow(form->window());
     filters->title(2)->cmdFocus()->setFocus();
     app.processEvents();
-    const int dpr = qRound(app.devicePixelRatio());
+    const qreal dpr = app.devicePixelRatio();
     for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         app.processEvents();

@@ -68,7 +68,7 @@ int main(int argc, char **argv)
                        QStringLiteral(CORVANE_TEST_ICONS "/%1.png").arg(name));
     }
     app.processEvents();
-    const int dpr = qRound(app.devicePixelRatio());
+    const qreal dpr = app.devicePixelRatio();
     ZoomImage *active = bar->icon(QStringLiteral("Files"));
     // The tip marks the control under the pointer when it appears; no real pointer here, so the
     // lookup answers with the icon the pointer is said to be on.

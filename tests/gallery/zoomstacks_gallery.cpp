@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     app.processEvents();
     ZoomImage *icon = bar->icon(QStringLiteral("Contacts"));
     StackContainer *stack = icon->Stack();
-    const int dpr = qRound(app.devicePixelRatio());
+    const qreal dpr = app.devicePixelRatio();
     for (int theme : args->themes) {
         manager->setThemeNumber(theme);
         // Opened with the keyboard from the bar, the mark moved up one entry.
