@@ -259,7 +259,7 @@ void BalloonWindow::mousePressEvent(QMouseEvent *e) { e->accept(); }
 BalloonFade::BalloonFade()
 {
     m_animation.setPropertyName("windowOpacity");
-    QObject::connect(&m_animation, &QAbstractAnimation::finished, [this] {
+    QObject::connect(&m_animation, &QAbstractAnimation::finished, &m_animation, [this] {
         if (m_out && fadedOut)
             fadedOut();
     });

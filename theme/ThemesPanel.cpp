@@ -41,10 +41,10 @@ QPixmap ThemesPanel::Private::previewOf(int theme, qreal ratio)
     if (!record)
         return QPixmap();
     const QPair<int, int> key(theme, qRound(ratio * 100));
-    auto it = previews.constFind(key);
-    if (it == previews.constEnd())
-        it = previews.insert(key, ThemePreview::render(*record, ratio));
-    return *it;
+    const auto found = previews.constFind(key);
+    if (found != previews.constEnd())
+        return *found;
+    return *previews.insert(key, ThemePreview::render(*record, ratio));
 }
 
 namespace {
