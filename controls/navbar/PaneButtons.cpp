@@ -1,6 +1,7 @@
 #include "PaneButtons_p.h"
 
 #include "CorvaneNavBar.h"
+#include "Mirroring_p.h"
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/RunTimeChildren_p.h"
@@ -425,6 +426,7 @@ PanelButton::PanelButton(QWidget *parent)
     // The caption and the hit area follow the button's width (resizeEvent).
     m_caption->setGeometry(kCaptionLeft, 0, qMax(0, w - kCaptionLeft - kCaptionRightGap), CorvaneNavBar::RowHeight);
     m_hit->setGeometry(rect());
+    placeParts(); // mirrored in a right-to-left bar
 }
 
 int PanelButton::LblSelectedColor() const
@@ -471,10 +473,22 @@ bool PanelButton::captionHasRoom() const { return width() - kCaptionLeft - kCapt
 void PanelButton::placeParts()
 {
     // Without room for the caption (the shrunk bar) the picture stands alone, centred.
+    // Right to left, the picture stands at the right and the caption (right-aligned) at its left.
+    const bool rtl = Mirroring::rightToLeft(this);
     const int o = pressOffset();
     const int pictureLeft = captionHasRoom() ? kLargePictureLeft : centredLeft(width(), kLargePictureSize);
-    setGeometryNow(m_picture, pictureLeft + o, kLargePictureTop + o, kLargePictureSize, kLargePictureSize);
-    setGeometryNow(m_caption, kCaptionLeft + o, o, qMax(0, width() - kCaptionLeft - kCaptionRightGap), m_caption->height());
+    setGeometryNow(m_picture, Mirroring::visualX(rtl, width(), pictureLeft + o, kLargePictureSize), kLargePictureTop + o,
+                   kLargePictureSize, kLargePictureSize);
+    const int captionWidth = qMax(0, width() - kCaptionLeft - kCaptionRightGap);
+    setGeometryNow(m_caption, Mirroring::visualX(rtl, width(), kCaptionLeft + o, captionWidth), o, captionWidth,
+                   m_caption->height());
+}
+
+void PanelButton::changeEvent(QEvent *event)
+{
+    PaneButtonBase::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
 }
 
 bool PanelButton::event(QEvent *event)
@@ -674,8 +688,9 @@ void OverflowPanelButton::resizeEvent(QResizeEvent *event)
 void OverflowPanelButton::placeParts()
 {
     const int o = pressOffset();
-    setGeometryNow(m_picture, (width() - kSmallPictureSize) / 2 + o, (height() - kSmallPictureSize) / 2 + o,
-                   kSmallPictureSize, kSmallPictureSize);
+    const int x = Mirroring::visualX(Mirroring::rightToLeft(this), width(), (width() - kSmallPictureSize) / 2 + o,
+                                     kSmallPictureSize);
+    setGeometryNow(m_picture, x, (height() - kSmallPictureSize) / 2 + o, kSmallPictureSize, kSmallPictureSize);
 }
 
 void OverflowPanelButton::showEvent(QShowEvent *event)
@@ -745,6 +760,7 @@ QMenu *OverflowPanelButton::createMenu()
     if (!b || count <= 0)
         return nullptr;
     auto *menu = new QMenu;
+    menu->setLayoutDirection(layoutDirection()); // the bar's, also when the application's differs
     if (auto *strip = qobject_cast<OverflowPanel *>(parentWidget()))
         menu->setStyleSheet(strip->menuStyleSheet());
     QAction *more = menu->addAction(b->mnuShowMoreText());
