@@ -1,6 +1,7 @@
 // The navigation bar right to left: the mirror image of its left-to-right layout, expanded and
 // shrunk, made in a right-to-left application or turned at run time; the pictures with a
-// direction mirrored, the panes' pictures not; clicks on the mirrored places.
+// direction (the shrink and menu buttons' chevrons) mirrored, the panes' pictures not; the
+// captions at the right; clicks on the mirrored places.
 
 #include "testsupport/NavBarFixture.h"
 #include "testsupport/ZoomBarFixture.h"
@@ -50,6 +51,8 @@ struct Layout {
     QList<Place> places;
     QImage shrinkButton;  // its chevrons
     QImage panePicture;   // pane 1's large picture
+    QImage smallPicture;  // pane 7's small picture
+    QImage menuPicture;   // the menu button's chevrons
     QString smallButtonAt; // the path of the strip's first shown small button
     QList<int> shownSmall; // the panes whose small buttons the strip shows
 };
@@ -67,6 +70,7 @@ void withBar(Qt::LayoutDirection direction, Turn turn, int showed, bool shrunk, 
     ShrinkButton *shrink = NavBarParts::shrinkButton(bar);
     shrink->setImgNotFocusedNotShrunk(test::iconFile("Mail"));
     shrink->setImgNotFocusedShrunk(test::iconFile("Chat"));
+    NavBarParts::overflowPanel(bar)->MenuButton()->imgPicture()->setPicture(test::iconFile("Files"));
     for (int n = 1; n <= kPanes; ++n)
         bar->UpdatePane(n, QStringLiteral("Pane %1").arg(n), test::iconFile(n), test::iconFile(n));
     while (bar->ShowedButtons() > showed)
@@ -87,6 +91,8 @@ Layout layoutOf(CorvaneNavBar *bar)
     collect(bar, bar, QString(), l.places);
     l.shrinkButton = bar->shrinkButton()->grab().toImage();
     l.panePicture = NavBarParts::largeButton(bar, 1)->imgPicture()->grab().toImage();
+    l.smallPicture = NavBarParts::smallButton(bar, kPanes)->imgPicture()->grab().toImage();
+    l.menuPicture = NavBarParts::overflowPanel(bar)->MenuButton()->imgPicture()->grab().toImage();
     for (int n = 1; n <= kPanes; ++n)
         if (NavBarParts::smallButton(bar, n)->isVisibleTo(bar))
             l.shownSmall.append(n);
@@ -133,8 +139,9 @@ void tst_NavBarRtl::mirrorImage()
     withBar(Qt::RightToLeft, turn, showed, shrunk, [&](CorvaneNavBar *bar) {
         rtl = layoutOf(bar);
         QCOMPARE(NavBarParts::panelVertical(bar)->lblCaption()->Rotation(), 90);
-        QVERIFY(QStyle::visualAlignment(bar->layoutDirection(), bar->title()->lblCaption()->alignment())
-                & Qt::AlignRight);
+        // Latin captions too: a label aligns by its text's direction.
+        for (QLabel *caption : {bar->title()->lblCaption(), NavBarParts::largeButton(bar, 1)->lblCaption()})
+            QVERIFY(QStyle::visualAlignment(Qt::LeftToRight, caption->alignment()) & Qt::AlignRight);
         bar->setLayoutDirection(Qt::LeftToRight);
         back = layoutOf(bar);
     });
@@ -158,8 +165,11 @@ void tst_NavBarRtl::mirrorImage()
     QVERIFY(!ltr.shrinkButton.isNull() && ltr.shrinkButton != ltr.shrinkButton.mirrored(true, false));
     QCOMPARE(rtl.shrinkButton, ltr.shrinkButton.mirrored(true, false));
     QCOMPARE(back.shrinkButton, ltr.shrinkButton);
+    QVERIFY(ltr.menuPicture != ltr.menuPicture.mirrored(true, false));
+    QCOMPARE(rtl.menuPicture, ltr.menuPicture.mirrored(true, false));
     QVERIFY(ltr.panePicture != ltr.panePicture.mirrored(true, false));
     QCOMPARE(rtl.panePicture, ltr.panePicture);
+    QCOMPARE(rtl.smallPicture, ltr.smallPicture);
 }
 
 void tst_NavBarRtl::clickOnMirroredSmallButton_data()

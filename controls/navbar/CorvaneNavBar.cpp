@@ -333,6 +333,7 @@ void CorvaneNavBar::Private::followDirection(CorvaneNavBar *bar)
             Mirroring::mirrorPlace(part);
         for (QWidget *w : childWidgets(title))
             Mirroring::mirrorPlace(w);
+        title->lblCaption()->setAlignment(Mirroring::captionAlignment(rtl));
     }
     bar->placeShrunkButtons(bar->isShrunk());
     bar->ReArrangeButtons();

@@ -27,6 +27,13 @@ inline int visualEdges(bool rtl, int edges)
 // The edge a part kept at the end of a row holds to: the right one, the left one right to left.
 inline int endEdge(const QWidget *w) { return rightToLeft(w) ? AnchorLeft : AnchorRight; }
 
+// A caption's alignment: at the right right to left, whatever the script of its text (a label
+// aligns text by the text's own direction); QLabel's own default left to right.
+inline Qt::Alignment captionAlignment(bool rtl)
+{
+    return (rtl ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
 // Brings child to its mirror place within its parent, its anchoring's left and right swapped: it
 // keeps its distance to the opposite edge from then on.
 inline void mirrorPlace(QWidget *child)

@@ -109,6 +109,53 @@ private:
     }
     bool m_leftDown = false;
 };
+
+// A small button's picture. The menu button's points the way the strip's hidden buttons lie:
+// right to left it is drawn mirrored. The panes' pictures are drawn as they are.
+class StripPicture final : public PictureWidget
+{
+public:
+    using PictureWidget::PictureWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const auto *button = qobject_cast<const OverflowPanelButton *>(parentWidget());
+        if (layoutDirection() != Qt::RightToLeft || !button || !button->isMenuButton() || Picture().isEmpty()) {
+            PictureWidget::paintEvent(event);
+            return;
+        }
+        // Drawn as PictureWidget::KeepProportions draws it, then mirrored whole.
+        const qreal ratio = devicePixelRatioF();
+        if (m_mirroredOf != Picture() || m_mirroredRatio != ratio || m_mirroredSize != size()) {
+            const QPixmap pixmap = PictureCache::pixmap(Picture(), ratio);
+            QImage drawn(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            if (!pixmap.isNull()) {
+                QPainter p(&drawn);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                const QSizeF natural = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
+                const QSizeF target = natural.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+                p.drawPixmap(QRectF(QPointF((width() - target.width()) / 2.0, (height() - target.height()) / 2.0), target),
+                             pixmap, QRectF(pixmap.rect()));
+            }
+            m_mirrored = drawn.mirrored(true, false);
+            m_mirrored.setDevicePixelRatio(ratio);
+            m_mirroredOf = Picture();
+            m_mirroredRatio = ratio;
+            m_mirroredSize = size();
+        }
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), m_mirrored);
+    }
+
+private:
+    QImage m_mirrored;
+    QString m_mirroredOf;
+    qreal m_mirroredRatio = 0;
+    QSize m_mirroredSize;
+};
 } // namespace
 
 // ---- PaneButtonPanel ------------------------------------------------------------------------
@@ -482,6 +529,8 @@ void PanelButton::placeParts()
     const int captionWidth = qMax(0, width() - kCaptionLeft - kCaptionRightGap);
     setGeometryNow(m_caption, Mirroring::visualX(rtl, width(), kCaptionLeft + o, captionWidth), o, captionWidth,
                    m_caption->height());
+    if (m_caption->alignment() != Mirroring::captionAlignment(rtl))
+        m_caption->setAlignment(Mirroring::captionAlignment(rtl));
 }
 
 void PanelButton::changeEvent(QEvent *event)
@@ -669,7 +718,7 @@ void OverflowPanel::ChangeTheme()
 // ---- OverflowPanelButton --------------------------------------------------------------------
 
 OverflowPanelButton::OverflowPanelButton(QWidget *parent)
-    : PaneButtonBase(parent), m_picture(new PictureWidget(this, PictureWidget::KeepProportions)), m_hit(makeHitArea())
+    : PaneButtonBase(parent), m_picture(new StripPicture(this, PictureWidget::KeepProportions)), m_hit(makeHitArea())
 {
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
