@@ -147,6 +147,7 @@ void tst_NavBarRtl::mirrorImage()
     });
     QVERIFY(ltr.places.size() > 20);
     QCOMPARE(rtl.places.size(), ltr.places.size());
+    QCOMPARE(back.places.size(), ltr.places.size());
     QCOMPARE(rtl.shownSmall, ltr.shownSmall);
     for (int i = 0; i < ltr.places.size(); ++i) {
         const Place &a = ltr.places.at(i);
