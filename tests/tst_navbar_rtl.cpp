@@ -45,7 +45,9 @@ void collect(QWidget *w, const QWidget *bar, const QString &path, QList<Place> &
     }
 }
 
-enum class Turn { Application, RunTime };
+// Where the direction comes from: the application before the bar is made, the bar at run time,
+// the application at run time (an installed Arabic catalogue).
+enum class Turn { Application, RunTime, ApplicationRunTime };
 
 struct Layout {
     QList<Place> places;
@@ -80,6 +82,8 @@ void withBar(Qt::LayoutDirection direction, Turn turn, int showed, bool shrunk, 
     shrink->ChangeBackground(false);
     if (turn == Turn::RunTime)
         bar->setLayoutDirection(direction);
+    else if (turn == Turn::ApplicationRunTime)
+        QApplication::setLayoutDirection(direction);
     QTest::qWait(1);
     check(bar);
     QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -115,28 +119,29 @@ private Q_SLOTS:
 
 void tst_NavBarRtl::mirrorImage_data()
 {
-    QTest::addColumn<bool>("atRunTime");
+    QTest::addColumn<int>("turn");
     QTest::addColumn<int>("showed");
     QTest::addColumn<bool>("shrunk");
-    QTest::newRow("application, expanded") << false << 5 << false;
-    QTest::newRow("application, expanded, two large buttons") << false << 2 << false;
-    QTest::newRow("application, shrunk") << false << 3 << true;
-    QTest::newRow("run time, expanded") << true << 2 << false;
-    QTest::newRow("run time, no large button") << true << 0 << false;
-    QTest::newRow("run time, shrunk") << true << 3 << true;
+    QTest::newRow("application, expanded") << int(Turn::Application) << 5 << false;
+    QTest::newRow("application, expanded, two large buttons") << int(Turn::Application) << 2 << false;
+    QTest::newRow("application, shrunk") << int(Turn::Application) << 3 << true;
+    QTest::newRow("run time, expanded") << int(Turn::RunTime) << 2 << false;
+    QTest::newRow("run time, no large button") << int(Turn::RunTime) << 0 << false;
+    QTest::newRow("run time, shrunk") << int(Turn::RunTime) << 3 << true;
+    QTest::newRow("application at run time, expanded") << int(Turn::ApplicationRunTime) << 2 << false;
+    QTest::newRow("application at run time, shrunk") << int(Turn::ApplicationRunTime) << 3 << true;
 }
 
 // Every visible part stands at x' = W - x - w of its left-to-right place, and back again when the
 // direction returns; the shrink button's chevrons are mirrored, the panes' pictures are not.
 void tst_NavBarRtl::mirrorImage()
 {
-    QFETCH(bool, atRunTime);
-    const Turn turn = atRunTime ? Turn::RunTime : Turn::Application;
+    QFETCH(int, turn);
     QFETCH(int, showed);
     QFETCH(bool, shrunk);
     Layout ltr, rtl, back;
-    withBar(Qt::LeftToRight, turn, showed, shrunk, [&](CorvaneNavBar *bar) { ltr = layoutOf(bar); });
-    withBar(Qt::RightToLeft, turn, showed, shrunk, [&](CorvaneNavBar *bar) {
+    withBar(Qt::LeftToRight, Turn(turn), showed, shrunk, [&](CorvaneNavBar *bar) { ltr = layoutOf(bar); });
+    withBar(Qt::RightToLeft, Turn(turn), showed, shrunk, [&](CorvaneNavBar *bar) {
         rtl = layoutOf(bar);
         QCOMPARE(NavBarParts::panelVertical(bar)->lblCaption()->Rotation(), 90);
         // Latin captions too: a label aligns by its text's direction.
