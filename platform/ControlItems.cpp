@@ -422,14 +422,16 @@ void announceExpansion(QObject *object, int child, bool expanded)
 
 QPoint popupPosition(const QWidget *anchor, const QSize &popupSize)
 {
-    const QPoint below = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    // Right to left, the popup's right edge lines up with the anchor's.
+    const int left = anchor->layoutDirection() == Qt::RightToLeft ? anchor->width() - popupSize.width() : 0;
+    const QPoint below = anchor->mapToGlobal(QPoint(left, anchor->height()));
     const QScreen *screen = anchor->screen();
     if (!screen)
         return below;
     const QRect available = screen->availableGeometry();
     if (below.y() + popupSize.height() <= available.bottom() + 1)
         return below;
-    const QPoint above = anchor->mapToGlobal(QPoint(0, -popupSize.height()));
+    const QPoint above = anchor->mapToGlobal(QPoint(left, -popupSize.height()));
     return above.y() >= available.top() ? above : below;
 }
 

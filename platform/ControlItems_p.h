@@ -143,8 +143,9 @@ private:
     bool m_keyboardSeen = false; // the rectangle shows only once the keyboard is in use
 };
 
-// Where a popup of the given size opens at an anchor widget: below it, left edges aligned, or
-// above it when there is no room below on the anchor's screen. Global coordinates.
+// Where a popup of the given size opens at an anchor widget: below it, left edges aligned (right
+// edges for a right-to-left anchor), or above it when there is no room below on the anchor's
+// screen. Global coordinates.
 QPoint popupPosition(const QWidget *anchor, const QSize &popupSize);
 
 // The library's accessibility factory, installed once for the process (ItemFocus does it).

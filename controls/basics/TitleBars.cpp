@@ -247,6 +247,13 @@ bool Title::Init()
 void Title::ChangeTheme()
 {
     applyTitleTheme(this, d->background, d->label, AnchorAll);
+    // The theme's inset is from the left; right to left (the navigation bar mirrors its title's
+    // parts) it is from the right.
+    if (layoutDirection() == Qt::RightToLeft) {
+        Anchoring::suspend(d->background);
+        moveNow(d->background, width() - d->background->x() - d->background->width(), d->background->y());
+        Anchoring::set(d->background, AnchorAll);
+    }
 }
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "CorvaneNavBar.h"
 
+#include "Mirroring_p.h"
 #include "NavBarAccess_p.h"
 #include "PaneButtons_p.h"
 #include "ShrinkMode_p.h"
@@ -61,6 +62,9 @@ struct CorvaneNavBar::Private {
     // Pane n's buttons (n from 1), or nullptr.
     PanelButton *largeButton(int n) const { return n >= 1 ? panel->button(n) : nullptr; }
     OverflowPanelButton *smallButton(int n) const { return n >= 1 ? overflowPanel->button(n) : nullptr; }
+
+    bool laidOutRtl = false; // the parts stand in their right-to-left places
+    void followDirection(CorvaneNavBar *bar);
 };
 
 
@@ -77,14 +81,18 @@ constexpr int kShrinkButtonInset = 3; // from the bar's top and right edges, ins
 // "CVNB"; its version field has been 32 bits wide from the start.
 constexpr SavedState::Frame kStateFrame{0x43564E42, 1, true, QDataStream::Qt_6_0};
 
-// Brings a button to x within its container and anchors it to the top and right edges there.
-void placeRightAnchored(QWidget *button, int x)
+// Brings a button to x within its container (x counted left to right, mirrored right to left)
+// and anchors it to the top and the row's end there.
+void placeEndAnchored(QWidget *button, int x)
 {
-    if (button->x() == x && Anchoring::edges(button) == (AnchorTop | AnchorRight))
+    const bool rtl = Mirroring::rightToLeft(button);
+    const int edges = AnchorTop | Mirroring::endEdge(button);
+    x = Mirroring::visualX(rtl, button->parentWidget()->width(), x, button->width());
+    if (button->x() == x && Anchoring::edges(button) == edges)
         return;
     Anchoring::suspend(button);
     moveNow(button, x, button->y());
-    Anchoring::set(button, AnchorTop | AnchorRight);
+    Anchoring::set(button, edges);
 }
 
 // Plain containers are entered when the pane's controls are hidden and shown; the toolkit's own
@@ -307,7 +315,28 @@ CorvaneNavBar::CorvaneNavBar(QWidget *parent) : Container(parent), d(new Private
     connect(d->splitter, &SplitterHorizontal::splitterMoved, this, &CorvaneNavBar::onSplitterMoved);
     connect(d->shrinkButton, &ShrinkButton::buttonClicked, this, &CorvaneNavBar::onShrinkButtonClicked);
     retranslate();
+    d->followDirection(this); // a bar made inside a right-to-left window
     d->access = std::make_unique<NavBarAccess>(this);
+}
+
+void CorvaneNavBar::Private::followDirection(CorvaneNavBar *bar)
+{
+    // Everything is placed left to right first; a change of direction brings each part to its
+    // mirror place once, and the parts placed again later (the strip's buttons, the shrink and
+    // menu buttons, the large buttons' pictures and captions) work out their places themselves.
+    const bool rtl = Mirroring::rightToLeft(bar);
+    if (rtl != laidOutRtl) {
+        laidOutRtl = rtl;
+        for (QWidget *part : {static_cast<QWidget *>(panelVertical), static_cast<QWidget *>(title),
+                              static_cast<QWidget *>(overflowPanel), static_cast<QWidget *>(panel),
+                              static_cast<QWidget *>(splitter), static_cast<QWidget *>(panes)})
+            Mirroring::mirrorPlace(part);
+        for (QWidget *w : childWidgets(title))
+            Mirroring::mirrorPlace(w);
+        title->lblCaption()->setAlignment(Mirroring::captionAlignment(rtl));
+    }
+    bar->placeShrunkButtons(bar->isShrunk());
+    bar->ReArrangeButtons();
 }
 
 CorvaneNavBar::~CorvaneNavBar()
@@ -569,8 +598,12 @@ void CorvaneNavBar::ReArrangeButtons()
     const QWidget *menu = d->overflowPanel->button(0);
     if (!menu)
         return;
-    int x = menu->x();
-    const int fit = menu->width() > 0 ? menu->x() / menu->width() : 0;
+    // Worked out left to right (the menu button at the right end) and mirrored right to left.
+    const bool rtl = Mirroring::rightToLeft(d->overflowPanel);
+    const int stripWidth = d->overflowPanel->width();
+    const int edges = AnchorTop | Mirroring::endEdge(d->overflowPanel);
+    int x = Mirroring::visualX(rtl, stripWidth, menu->x(), menu->width());
+    const int fit = menu->width() > 0 ? x / menu->width() : 0;
     // The strip shows the small buttons of panes ShowedButtons + 1 up to ShowedButtons + fit, the
     // last touching the menu button, and hides every other one. Only those it showed before can
     // be visible, so the work is the strip's width, not the number of panes.
@@ -581,11 +614,12 @@ void CorvaneNavBar::ReArrangeButtons()
         if (!button || button->Order() <= d->showed)
             continue;
         x -= button->width();
+        const int visual = Mirroring::visualX(rtl, stripWidth, x, button->width());
         // A button already in place keeps its anchoring (and its reference) as it is.
-        if (button->x() != x || Anchoring::edges(button) != (AnchorTop | AnchorRight)) {
+        if (button->x() != visual || Anchoring::edges(button) != edges) {
             Anchoring::suspend(button);
-            moveNow(button, x, button->y());
-            Anchoring::set(button, AnchorTop | AnchorRight);
+            moveNow(button, visual, button->y());
+            Anchoring::set(button, edges);
         }
         button->setVisible(true);
         shown.append(button);
@@ -793,11 +827,11 @@ void CorvaneNavBar::placeShrunkButtons(bool shrunk)
     // strip they are centred, like the large buttons' pictures.
     OverflowPanelButton *menu = d->overflowPanel->MenuButton();
     const int shrinkWidth = d->shrinkButton->width();
-    placeRightAnchored(d->shrinkButton, shrunk ? centredLeft(width(), shrinkWidth)
-                                               : width() - kBorder - kShrinkButtonInset - shrinkWidth);
+    placeEndAnchored(d->shrinkButton, shrunk ? centredLeft(width(), shrinkWidth)
+                                             : width() - kBorder - kShrinkButtonInset - shrinkWidth);
     if (menu) {
         const int stripWidth = d->overflowPanel->width();
-        placeRightAnchored(menu, shrunk ? centredLeft(stripWidth, menu->width()) : stripWidth - menu->width());
+        placeEndAnchored(menu, shrunk ? centredLeft(stripWidth, menu->width()) : stripWidth - menu->width());
     }
 }
 
@@ -855,6 +889,8 @@ void CorvaneNavBar::changeEvent(QEvent *event)
     Container::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        d->followDirection(this);
 }
 
 // ---- Saved state ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "PaneButtons_p.h"
 
 #include "CorvaneNavBar.h"
+#include "Mirroring_p.h"
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/RunTimeChildren_p.h"
@@ -108,6 +109,53 @@ private:
             b->setPressed(pressed);
     }
     bool m_leftDown = false;
+};
+
+// A small button's picture. The menu button's points the way the strip's hidden buttons lie:
+// right to left it is drawn mirrored. The panes' pictures are drawn as they are.
+class StripPicture final : public PictureWidget
+{
+public:
+    using PictureWidget::PictureWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const auto *button = qobject_cast<const OverflowPanelButton *>(parentWidget());
+        if (layoutDirection() != Qt::RightToLeft || !button || !button->isMenuButton() || Picture().isEmpty()) {
+            PictureWidget::paintEvent(event);
+            return;
+        }
+        // Drawn as PictureWidget::KeepProportions draws it, then mirrored whole.
+        const qreal ratio = devicePixelRatioF();
+        if (m_mirroredOf != Picture() || m_mirroredRatio != ratio || m_mirroredSize != size()) {
+            const QPixmap pixmap = PictureCache::pixmap(Picture(), ratio);
+            QImage drawn(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            if (!pixmap.isNull()) {
+                QPainter p(&drawn);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                const QSizeF natural = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
+                const QSizeF target = natural.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+                p.drawPixmap(QRectF(QPointF((width() - target.width()) / 2.0, (height() - target.height()) / 2.0), target),
+                             pixmap, QRectF(pixmap.rect()));
+            }
+            m_mirrored = drawn.mirrored(true, false);
+            m_mirrored.setDevicePixelRatio(ratio);
+            m_mirroredOf = Picture();
+            m_mirroredRatio = ratio;
+            m_mirroredSize = size();
+        }
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), m_mirrored);
+    }
+
+private:
+    QImage m_mirrored;
+    QString m_mirroredOf;
+    qreal m_mirroredRatio = 0;
+    QSize m_mirroredSize;
 };
 } // namespace
 
@@ -426,6 +474,7 @@ PanelButton::PanelButton(QWidget *parent)
     // The caption and the hit area follow the button's width (resizeEvent).
     m_caption->setGeometry(kCaptionLeft, 0, qMax(0, w - kCaptionLeft - kCaptionRightGap), CorvaneNavBar::RowHeight);
     m_hit->setGeometry(rect());
+    placeParts(); // mirrored in a right-to-left bar
 }
 
 int PanelButton::LblSelectedColor() const
@@ -472,10 +521,24 @@ bool PanelButton::captionHasRoom() const { return width() - kCaptionLeft - kCapt
 void PanelButton::placeParts()
 {
     // Without room for the caption (the shrunk bar) the picture stands alone, centred.
+    // Right to left, the picture stands at the right and the caption (right-aligned) at its left.
+    const bool rtl = Mirroring::rightToLeft(this);
     const int o = pressOffset();
     const int pictureLeft = captionHasRoom() ? kLargePictureLeft : centredLeft(width(), kLargePictureSize);
-    setGeometryNow(m_picture, pictureLeft + o, kLargePictureTop + o, kLargePictureSize, kLargePictureSize);
-    setGeometryNow(m_caption, kCaptionLeft + o, o, qMax(0, width() - kCaptionLeft - kCaptionRightGap), m_caption->height());
+    setGeometryNow(m_picture, Mirroring::visualX(rtl, width(), pictureLeft + o, kLargePictureSize), kLargePictureTop + o,
+                   kLargePictureSize, kLargePictureSize);
+    const int captionWidth = qMax(0, width() - kCaptionLeft - kCaptionRightGap);
+    setGeometryNow(m_caption, Mirroring::visualX(rtl, width(), kCaptionLeft + o, captionWidth), o, captionWidth,
+                   m_caption->height());
+    if (m_caption->alignment() != Mirroring::captionAlignment(rtl))
+        m_caption->setAlignment(Mirroring::captionAlignment(rtl));
+}
+
+void PanelButton::changeEvent(QEvent *event)
+{
+    PaneButtonBase::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
 }
 
 bool PanelButton::event(QEvent *event)
@@ -656,7 +719,7 @@ void OverflowPanel::ChangeTheme()
 // ---- OverflowPanelButton --------------------------------------------------------------------
 
 OverflowPanelButton::OverflowPanelButton(QWidget *parent)
-    : PaneButtonBase(parent), m_picture(new PictureWidget(this, PictureWidget::KeepProportions)), m_hit(makeHitArea())
+    : PaneButtonBase(parent), m_picture(new StripPicture(this, PictureWidget::KeepProportions)), m_hit(makeHitArea())
 {
     m_picture->setObjectName(QStringLiteral("imgPicture"));
     m_hit->setObjectName(QStringLiteral("shpTransparent"));
@@ -675,8 +738,9 @@ void OverflowPanelButton::resizeEvent(QResizeEvent *event)
 void OverflowPanelButton::placeParts()
 {
     const int o = pressOffset();
-    setGeometryNow(m_picture, (width() - kSmallPictureSize) / 2 + o, (height() - kSmallPictureSize) / 2 + o,
-                   kSmallPictureSize, kSmallPictureSize);
+    const int x = Mirroring::visualX(Mirroring::rightToLeft(this), width(), (width() - kSmallPictureSize) / 2 + o,
+                                     kSmallPictureSize);
+    setGeometryNow(m_picture, x, (height() - kSmallPictureSize) / 2 + o, kSmallPictureSize, kSmallPictureSize);
 }
 
 void OverflowPanelButton::showEvent(QShowEvent *event)
@@ -746,6 +810,7 @@ QMenu *OverflowPanelButton::createMenu()
     if (!b || count <= 0)
         return nullptr;
     auto *menu = new QMenu;
+    menu->setLayoutDirection(layoutDirection()); // the bar's, also when the application's differs
     if (auto *strip = qobject_cast<OverflowPanel *>(parentWidget()))
         menu->setStyleSheet(strip->menuStyleSheet());
     QAction *more = menu->addAction(b->mnuShowMoreText());

@@ -272,6 +272,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void placeParts() override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

@@ -1,11 +1,14 @@
 #include "ShrinkMode_p.h"
 
 #include "platform/Anchoring_p.h"
+#include "platform/Colour.h"
+#include "platform/PictureCache_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/RotatedLabel_p.h"
 #include "theme/ThemeKeyIds_p.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace corvane {
 
@@ -61,6 +64,31 @@ void ShrinkButton::ChangeTheme()
     ChangeBackground(false);
 }
 
+void ShrinkButton::paintEvent(QPaintEvent *event)
+{
+    if (layoutDirection() != Qt::RightToLeft || Transparent() || Picture().isEmpty()) {
+        Container::paintEvent(event);
+        return;
+    }
+    // Its chevrons point the way the bar shrinks: right to left, the other way.
+    const qreal ratio = devicePixelRatioF();
+    if (m_mirroredOf != Picture() || m_mirroredRatio != ratio) {
+        const QPixmap pixmap = PictureCache::pixmap(Picture(), ratio);
+        m_mirrored = pixmap.isNull() ? QPixmap() : QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
+        m_mirrored.setDevicePixelRatio(pixmap.devicePixelRatio());
+        m_mirroredOf = Picture();
+        m_mirroredRatio = ratio;
+    }
+    QPainter p(this);
+    if (BackColor() >= 0)
+        p.fillRect(rect(), toQColor(BackColor()));
+    if (m_mirrored.isNull())
+        return;
+    // Tiled from the right edge, as the picture is from the left one left to right.
+    const int tile = qMax(1, qRound(m_mirrored.width() / m_mirrored.devicePixelRatio()));
+    p.drawTiledPixmap(rect(), m_mirrored, QPoint((tile - width() % tile) % tile, 0));
+}
+
 void ShrinkButton::enterEvent(QEnterEvent *) { Pointer::enter(this); }
 void ShrinkButton::leaveEvent(QEvent *) { Pointer::leave(this); }
 
@@ -91,6 +119,8 @@ PanelVertical::PanelVertical(QWidget *parent) : Container(parent), m_label(new R
     f.setBold(true);
     m_label->setFont(f);
     resize(31, 200);
+    if (layoutDirection() == Qt::RightToLeft)
+        m_label->setRotation(90);
 }
 
 QString PanelVertical::Caption() const { return m_label->Caption(); }
@@ -113,6 +143,14 @@ void PanelVertical::ChangeTheme()
     m_notFocused = themeColour(kPanelVerticalNotFocusedBackColor);
     m_label->setForeColor(themeColour(kPanelVerticalFontColor));
     setBackColor(m_notFocused);
+}
+
+void PanelVertical::changeEvent(QEvent *event)
+{
+    Container::changeEvent(event);
+    // The caption turns the other way right to left: its start at the top, as left to right.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_label->setRotation(layoutDirection() == Qt::RightToLeft ? 90 : 270);
 }
 
 void PanelVertical::enterEvent(QEnterEvent *) { Pointer::enter(this); }

@@ -10,6 +10,8 @@
 #include "platform/Pointer_p.h"
 #include "theme/ThemedControl.h"
 
+#include <QPixmap>
+
 namespace corvane {
 
 class RotatedLabel;
@@ -70,6 +72,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_focusedShrunk, m_notFocusedShrunk, m_focusedNotShrunk, m_notFocusedNotShrunk;
@@ -78,6 +81,9 @@ private:
     int m_oldAnchor = 0;
     int m_state = 0;
     bool m_pressed = false;
+    QPixmap m_mirrored; // the picture drawn right to left, and what it was made from
+    QString m_mirroredOf;
+    qreal m_mirroredRatio = 0;
 };
 
 class PanelVertical : public Container, public Component, public ThemedControl, public HoverTarget
@@ -111,6 +117,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int m_focused = 0;

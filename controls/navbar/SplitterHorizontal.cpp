@@ -1,5 +1,7 @@
 #include "SplitterHorizontal_p.h"
 
+#include "Mirroring_p.h"
+
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Logging_p.h"
@@ -95,7 +97,15 @@ void SplitterHorizontal::resizeEvent(QResizeEvent *)
     QSize grip = m_gripper->pictureSize();
     if (grip.isEmpty())
         grip = QSize(36, 5);
-    m_gripper->setGeometry((width() - grip.width()) / 2, (height() - grip.height()) / 2, grip.width(), grip.height());
+    const int x = Mirroring::visualX(Mirroring::rightToLeft(this), width(), (width() - grip.width()) / 2, grip.width());
+    m_gripper->setGeometry(x, (height() - grip.height()) / 2, grip.width(), grip.height());
+}
+
+void SplitterHorizontal::changeEvent(QEvent *event)
+{
+    Container::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        resizeEvent(nullptr);
 }
 
 void SplitterHorizontal::setTop(int top)

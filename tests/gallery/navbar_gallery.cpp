@@ -4,8 +4,9 @@
 // and a second sheet with the keyboard's focus rectangle on each kind of item (the selected and
 // an idle large button, a small button, the menu button, the shrink button, and a large button
 // of the shrunk bar).
-// Usage: navbar_gallery <Themes.xml> <out-folder> [theme numbers...]
-// Run with QT_SCALE_FACTOR=2 for the high-density rendering.
+// Usage: navbar_gallery <Themes.xml> <out-folder> [theme numbers...] [-reverse]
+// Run with QT_SCALE_FACTOR=2 for the high-density rendering, with -reverse (or
+// CORVANE_LAYOUT_DIRECTION=rtl) for the right-to-left one.
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/navbar/NavBarParts_p.h"
@@ -33,7 +34,9 @@ using namespace corvane;
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QApplication app(argc, argv); // takes -reverse itself
+    if (qEnvironmentVariable("CORVANE_LAYOUT_DIRECTION").compare(QLatin1String("rtl"), Qt::CaseInsensitive) == 0)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
     const std::optional<gallery::Arguments> args = gallery::Arguments::parse(app.arguments(), "navbar_gallery");
     if (!args)
         return 2;
