@@ -697,6 +697,9 @@ QColor readableOn(const QColor &fore, const QVector<QColor> &backs, double minim
 
 } // namespace
 
+// Long by design: one pass through the palette, role by role, each step reading the colours the
+// steps before settled (the selection band bounds the hover, the drawn faces decide the captions);
+// the comments inside mark its sections.
 Made derive(const Recipe &recipe)
 {
     Made made;

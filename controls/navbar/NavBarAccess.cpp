@@ -86,6 +86,7 @@ QRect NavBarAccess::paneRect(int n) const
     return QRect();
 }
 
+// One case per kind of item, in item order, so the whole list reads in one place.
 ControlItem NavBarAccess::item(int index) const
 {
     ControlItem it;
