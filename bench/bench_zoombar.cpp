@@ -6,9 +6,12 @@
 //    and in the passes after it (every picture, size and pixel ratio is scaled once);
 //  - one step of the pointer to the next icon (the events, the state, the layout of both rows
 //    twice, the balloon tip's settings), unpainted and then through the event loop until the bar
-//    is painted.
+//    is painted;
+//  - heap per icon (the icon with its reflection, added by AddButton, shown and painted) against a
+//    QToolButton with the same picture as its QIcon and a QLabel with the description, shown and
+//    painted in a window of the same size (the items that do not fit painted once each too).
 //
-//   bench_zoombar [passes=N]        (QT_SCALE_FACTOR=2 for high density)
+//   bench_zoombar [passes=N] [items=N]        (QT_SCALE_FACTOR=2 for high density)
 
 #include "BenchSupport.h"
 #include "controls/basics/ThemedForm.h"
@@ -20,11 +23,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QToolButton>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -33,6 +40,86 @@ using namespace corvane;
 namespace {
 const char *const kIcons[] = {"Mail", "Calendar", "Contacts", "Notes", "Tasks", "Files",
                               "Search", "Settings", "Music", "Photos", "Chat", "Trash"};
+constexpr int kIconCount = int(sizeof(kIcons) / sizeof(kIcons[0]));
+
+QString iconFile(int i)
+{
+    return QStringLiteral(CORVANE_BENCH_ICONS "/%1.png").arg(QLatin1String(kIcons[i % kIconCount]));
+}
+
+// Bytes in use on the heap (small blocks and mapped ones).
+long long heapBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return (long long)(m.uordblks + m.hblkhd);
+}
+
+// A shown form of the bench's size holding a zoom bar of the given icons (the pictures in turn).
+struct ZoomForm {
+    ThemedForm *form = new ThemedForm;
+
+    explicit ZoomForm(int items)
+    {
+        form->resize(900, 300);
+        auto *bar = new ThemedZoomNavBar(form);
+        bar->setGeometry(10, 10, 860, bar->height());
+        form->Show();
+        for (int i = 0; i < items; ++i)
+            bar->AddButton(QStringLiteral("Icon%1").arg(i + 1), QString::fromLatin1(kIcons[i % kIconCount]),
+                           iconFile(i));
+        QApplication::processEvents();
+        // The bar shows only the icons that fit; every other one is painted once too.
+        for (int k = 1; k <= bar->itemCount(); ++k) {
+            bar->item(k)->grab();
+            if (QWidget *twin = bar->twin(k))
+                twin->grab();
+        }
+    }
+    ~ZoomForm()
+    {
+        delete (form->parentWidget() ? form->parentWidget() : static_cast<QWidget *>(form));
+        QApplication::processEvents();
+    }
+};
+
+// The same row in plain Qt: a QToolButton with the picture as its icon and a QLabel with the
+// description for each item, in a window of the same size.
+struct PlainForm {
+    QWidget *form = new QWidget;
+
+    explicit PlainForm(int items)
+    {
+        form->resize(900, 300);
+        for (int i = 0; i < items; ++i) {
+            auto *button = new QToolButton(form);
+            button->setIcon(QIcon(iconFile(i)));
+            button->setIconSize(QSize(48, 48));
+            button->setGeometry(10 + (i % 16) * 54, 10 + (i / 16 % 4) * 70, 54, 54);
+            auto *label = new QLabel(QString::fromLatin1(kIcons[i % kIconCount]), form);
+            label->setGeometry(button->x(), button->y() + 54, 54, 16);
+        }
+        form->show();
+        QApplication::processEvents();
+        for (QWidget *w : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->grab(); // as the zoom bar's icons, every item painted once more
+    }
+    ~PlainForm()
+    {
+        delete form;
+        QApplication::processEvents();
+    }
+};
+
+template <class Form>
+double heapPerItem(int items)
+{
+    delete new Form(8); // what the first of its kind loads once (style, fonts, pictures)
+    const long long before = heapBytes();
+    auto *f = new Form(items);
+    const long long after = heapBytes();
+    delete f;
+    return double(after - before) / items;
+}
 }
 
 int main(int argc, char **argv)
@@ -52,9 +139,12 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.warning=false\nqt.qpa.*=false"));
     QDir::setCurrent(dir.path());
     int passes = 30;
+    int items = 200;
     for (const QString &a : app.arguments().mid(1))
         if (a.startsWith(QLatin1String("passes=")))
             passes = qMax(3, a.mid(7).toInt());
+        else if (a.startsWith(QLatin1String("items=")))
+            items = qMax(1, a.mid(6).toInt());
 
     HostWindow::instance()->show();
     ThemesManager::ensure();
@@ -123,5 +213,11 @@ int main(int argc, char **argv)
     fflush(stdout);
     delete form->parentWidget();
     QApplication::processEvents();
+
+    const double iconHeap = heapPerItem<ZoomForm>(items);
+    const double plainHeap = heapPerItem<PlainForm>(items);
+    printf("  heap per icon with its reflection (%d icons): %.1f KiB; QToolButton with its QIcon and a QLabel "
+           "%.1f KiB; ratio %.2f\n", items, iconHeap / 1024, plainHeap / 1024, iconHeap / plainHeap);
+    fflush(stdout);
     return firstPass == 0 ? 1 : 0; // no picture scaled: the pointer never reached an icon
 }
