@@ -749,39 +749,12 @@ const PictureUse *pictureUse(const QString &member)
     return nullptr;
 }
 
-double relativeLuminance(const QColor &c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
+// The library works these out for the widgets' palette; the check measures with the same code.
+double relativeLuminance(const QColor &c) { return ThemePalette::relativeLuminance(c); }
 
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
+double contrastRatio(const QColor &a, const QColor &b) { return ThemePalette::contrastRatio(a, b); }
 
-QColor meanColour(const QImage &image)
-{
-    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
-    double r = 0, g = 0, b = 0, a = 0;
-    for (int y = 0; y < img.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const double w = qAlpha(line[x]);
-            r += qRed(line[x]) * w;
-            g += qGreen(line[x]) * w;
-            b += qBlue(line[x]) * w;
-            a += w;
-        }
-    }
-    if (a <= 0)
-        return QColor();
-    return QColor(qRound(r / a), qRound(g / a), qRound(b / a));
-}
+QColor meanColour(const QImage &image) { return ThemePalette::meanColour(image); }
 
 // ---- colour differences ---------------------------------------------------------------------
 
