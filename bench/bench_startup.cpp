@@ -1,8 +1,10 @@
 // Start-up: from main to the first paint of a window holding a navigation bar of five panes,
 // against the same window holding a QToolBox of five pages, each a fresh process
 // (startup_window, built beside this program) started in turn in the same folder, with the
-// shipped themes file and its pictures already extracted (a warm start, as every start after the
-// first one). Times are medians of the child's own clock (main to the end of the first paint);
+// shipped themes file and its pictures already extracted and indexed (a warm start, as every start
+// after the first one). The themes file is dated an hour back, as an installed one is: the index is
+// written only for a file that has stood still for a while (ThemesIndex::kSettleNs), and a file
+// written a moment ago would have every start read it whole. Times are medians of the child's own clock (main to the end of the first paint);
 // instructions are counted by callgrind over the same span, when valgrind is there.
 //
 //   bench_startup [runs=21] [callgrind=1]
@@ -10,12 +12,14 @@
 #include "BenchThemes.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,8 +94,21 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString folder = dir.path();
-    corvane::bench::writeFile(folder + QStringLiteral("/Themes.xml"), corvane::bench::shippedThemesFile());
-    // The first start extracts the pictures and writes the index; every later one finds them.
+    const QString themes = folder + QStringLiteral("/Themes.xml");
+    corvane::bench::writeFile(themes, corvane::bench::shippedThemesFile());
+    {
+        QFile f(themes);
+        if (!f.open(QIODevice::ReadWrite)
+            || !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+            return 1;
+    }
+    // The first start extracts the pictures and writes the index. Once the picture folder has
+    // stood still as long, a start records its state in the index, and every later one takes the
+    // index without looking at each picture.
+    for (const char *kind : kKinds)
+        if (runChild(folder, window, {QLatin1String(kind)}) < 0)
+            return 1;
+    QThread::msleep(3500);
     for (const char *kind : kKinds)
         if (runChild(folder, window, {QLatin1String(kind)}) < 0)
             return 1;

@@ -126,6 +126,8 @@ private Q_SLOTS:
     void offGivesThePaletteBack_data();
     void offGivesThePaletteBack();
     void controlPartsFollowTheTheme();
+    void meanColourOfEachFormat_data();
+    void meanColourOfEachFormat();
 
 private:
     void loadShipped();
@@ -150,6 +152,38 @@ void TestThemePalette::loadShipped()
 {
     QVERIFY(QFile::copy(QStringLiteral(CORVANE_SHIPPED_THEMES), m_fixture->path("Themes.xml")));
     QVERIFY(m_fixture->manager()->HasThemes());
+}
+
+void TestThemePalette::meanColourOfEachFormat_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QColor>("mean");
+    auto pair = [](QImage::Format format, QRgb left, QRgb right) {
+        QImage image(2, 1, format);
+        if (format == QImage::Format_Grayscale8) {
+            image.scanLine(0)[0] = uchar(left);
+            image.scanLine(0)[1] = uchar(right);
+        } else {
+            reinterpret_cast<QRgb *>(image.scanLine(0))[0] = left;
+            reinterpret_cast<QRgb *>(image.scanLine(0))[1] = right;
+        }
+        return image;
+    };
+    // RGB32 pixels are opaque whatever their top byte holds.
+    QTest::newRow("rgb32, stray top byte") << pair(QImage::Format_RGB32, 0x00102030, 0xff305070) << QColor(32, 56, 80);
+    QTest::newRow("argb32, weighted by opacity") << pair(QImage::Format_ARGB32, 0xff000000, 0x40ffffff)
+                                                 << QColor(51, 51, 51);
+    QTest::newRow("premultiplied") << pair(QImage::Format_ARGB32_Premultiplied, 0xff000000, 0x40404040)
+                                   << QColor(51, 51, 51);
+    QTest::newRow("grey") << pair(QImage::Format_Grayscale8, 0, 200) << QColor(100, 100, 100);
+    QTest::newRow("fully transparent") << pair(QImage::Format_ARGB32, 0x00ffffff, 0x00102030) << QColor();
+}
+
+void TestThemePalette::meanColourOfEachFormat()
+{
+    QFETCH(QImage, image);
+    QFETCH(QColor, mean);
+    QCOMPARE(ThemePalette::meanColour(image), mean);
 }
 
 void TestThemePalette::shippedContrast_data()

@@ -185,21 +185,41 @@ double contrastRatio(const QColor &a, const QColor &b)
 
 QColor meanColour(const QImage &image)
 {
-    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
-    double r = 0, g = 0, b = 0, a = 0;
-    for (int y = 0; y < img.height(); ++y) {
+    // A picture decoded from a PNG without alpha is RGB32 already: read as it is, not copied, each
+    // pixel opaque whatever its top byte holds (as a conversion would make it). The sums are whole
+    // numbers; the mean is taken in double at the end.
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const bool direct = opaque || image.format() == QImage::Format_ARGB32;
+    const QImage img = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int width = img.width(), height = img.height();
+    quint64 r = 0, g = 0, b = 0, a = 0;
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const double w = qAlpha(line[x]);
-            r += qRed(line[x]) * w;
-            g += qGreen(line[x]) * w;
-            b += qBlue(line[x]) * w;
+        if (opaque) {
+            quint64 lr = 0, lg = 0, lb = 0;
+            for (int x = 0; x < width; ++x) {
+                lr += qRed(line[x]);
+                lg += qGreen(line[x]);
+                lb += qBlue(line[x]);
+            }
+            r += lr * 255;
+            g += lg * 255;
+            b += lb * 255;
+            a += quint64(width) * 255;
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const quint64 w = quint64(qAlpha(line[x]));
+            r += quint64(qRed(line[x])) * w;
+            g += quint64(qGreen(line[x])) * w;
+            b += quint64(qBlue(line[x])) * w;
             a += w;
         }
     }
-    if (a <= 0)
+    if (a == 0)
         return QColor();
-    return QColor(qRound(r / a), qRound(g / a), qRound(b / a));
+    const double total = double(a);
+    return QColor(qRound(double(r) / total), qRound(double(g) / total), qRound(double(b) / total));
 }
 
 QColor readable(const QColor &fore, const QVector<QColor> &backgrounds, double minimum)
