@@ -1,6 +1,7 @@
 #include "SystemTheme_p.h"
 
 #include "ThemeKeys.h"
+#include "ThemesManager.h"
 #include "ThemePalette_p.h"
 #include "platform/SafeFile_p.h"
 
@@ -50,24 +51,32 @@ QString digest(const ThemeMaker::Recipe &recipe)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
 }
 
-Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
+const ThemeMaker::Drawn &drawing(const ThemeMaker::Recipe &recipe)
 {
-    ++g_makes;
-    Made made;
-    made.record.name = name();
     const QString key = digest(recipe);
     LastDrawn &last = lastDrawn();
     if (last.digest != key) {
         last.drawn = ThemeMaker::make(recipe);
         last.digest = key;
     }
+    return last.drawn;
+}
+
+Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
+{
+    ++g_makes;
+    Made made;
+    // The desktop's recipe is named "System"; a recipe worn by the theme editor keeps its name.
+    made.record.name = recipe.name.isEmpty() ? name() : recipe.name;
+    const QString key = digest(recipe);
+    const ThemeMaker::Drawn &drawn = drawing(recipe);
 
     QString why;
     const SafeFile::Folder open = folder.isEmpty() ? SafeFile::Folder() : SafeFile::Folder::open(folder, &why);
     if (!folder.isEmpty() && !open.isOpen())
         made.reports.append(QStringLiteral("the System theme's pictures cannot go into %1 (%2); it comes without pictures")
                                 .arg(folder, why));
-    const QString prefix = name() + QLatin1Char('-') + key + QLatin1Char('-');
+    const QString prefix = ThemesManager::pathSafeName(made.record.name) + QLatin1Char('-') + key + QLatin1Char('-');
     const QString folderSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 
     // Whether the file name holds bytes of ours now: written when missing or not ours alone,
@@ -101,7 +110,7 @@ Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
     };
 
     const QString twice = QLatin1String(kDoubleSizeSuffix);
-    for (const ThemeMaker::Member &m : std::as_const(last.drawn.members)) {
+    for (const ThemeMaker::Member &m : drawn.members) {
         if (m.png.isEmpty()) {
             made.record.members.insert(m.name, int(m.value));
             continue;
