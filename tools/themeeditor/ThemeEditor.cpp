@@ -245,11 +245,11 @@ QWidget *ThemeEditor::buildPreview()
             m_table = new QTableWidget(5, 3);
             m_table->setObjectName(QStringLiteral("tblOrders"));
             m_table->setHorizontalHeaderLabels({tr("Customer"), tr("Product"), tr("Amount")});
-            const QStringList rows[] = {{tr("Harper & Sons"), tr("Lamp"), QStringLiteral("120.00")},
-                                        {tr("Okafor Ltd"), tr("Desk"), QStringLiteral("480.50")},
-                                        {tr("Lindqvist"), tr("Chair"), QStringLiteral("89.90")},
-                                        {tr("Moreau"), tr("Shelf"), QStringLiteral("215.00")},
-                                        {tr("Tanaka"), tr("Rug"), QStringLiteral("64.25")}};
+            const QStringList rows[] = {{QStringLiteral("Harper & Sons"), tr("Lamp"), QStringLiteral("120.00")},
+                                        {QStringLiteral("Okafor Ltd"), tr("Desk"), QStringLiteral("480.50")},
+                                        {QStringLiteral("Lindqvist"), tr("Chair"), QStringLiteral("89.90")},
+                                        {QStringLiteral("Moreau"), tr("Shelf"), QStringLiteral("215.00")},
+                                        {QStringLiteral("Tanaka"), tr("Rug"), QStringLiteral("64.25")}};
             for (int r = 0; r < 5; ++r)
                 for (int c = 0; c < 3; ++c)
                     m_table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
@@ -315,7 +315,7 @@ QWidget *ThemeEditor::buildPreview()
     auto *formBox = new QGroupBox(tr("Customer"));
     formBox->setObjectName(QStringLiteral("grpCustomer"));
     auto *fields = new QFormLayout(formBox);
-    auto *fullName = new QLineEdit(tr("Ada Okafor"));
+    auto *fullName = new QLineEdit(QStringLiteral("Ada Okafor"));
     auto *email = new QLineEdit;
     email->setPlaceholderText(tr("name@example.com"));
     auto *country = new QComboBox;
@@ -463,13 +463,14 @@ void ThemeEditor::wearNow()
     for (const QString &w : findings.warnings)
         found << tr("Check: %1").arg(w);
     const QColor picked = r.secondAccent.isValid() ? r.secondAccent : r.accent;
-    const QColor text = r.dark ? QColor(Qt::black) : QColor(Qt::white);
-    const double ratio = ThemePalette::contrastRatio(text, picked);
+    const double ratio = ThemePalette::contrastRatio(r.dark ? QColor(Qt::black) : QColor(Qt::white), picked);
     if (ratio < themestool::kMinimumContrast) {
         const ThemeMaker::Made made = ThemeMaker::derive(r);
-        found << tr("%1 selection text stands %2:1 on %3, below %4:1: the selection is drawn in %5 instead.")
-                     .arg(r.dark ? tr("Black") : tr("White"))
-                     .arg(ratio, 0, 'f', 2)
+        const QString text = r.dark ? tr("Black selection text stands %1:1 on %2, below %3:1: the selection is "
+                                         "drawn in %4 instead.")
+                                    : tr("White selection text stands %1:1 on %2, below %3:1: the selection is "
+                                         "drawn in %4 instead.");
+        found << text.arg(ratio, 0, 'f', 2)
                      .arg(picked.name(QColor::HexRgb).toUpper())
                      .arg(themestool::kMinimumContrast, 0, 'f', 1)
                      .arg(made.palette.selected.mean().name(QColor::HexRgb).toUpper());
@@ -490,7 +491,7 @@ void ThemeEditor::showWarnings(const QStringList &warnings)
         m_warningList->addItem(none);
     }
     m_warningList->setAccessibleDescription(warnings.isEmpty() ? tr("No warnings")
-                                                               : tr("%n warning(s)", nullptr, int(warnings.size())));
+                                                               : tr("Warnings: %1").arg(warnings.size()));
 }
 
 void ThemeEditor::showStatus(const QString &text, bool problem)
