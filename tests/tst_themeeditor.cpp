@@ -77,6 +77,7 @@ private Q_SLOTS:
     void takenNameRefused();
     void contrastWarnings_data();
     void contrastWarnings();
+    void picksLeaveOneDrawing();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -228,6 +229,28 @@ void tst_ThemeEditor::contrastWarnings()
     auto *list = field<QListWidget>("lstWarnings");
     QCOMPARE(list->accessibleName(), QStringLiteral("Contrast warnings"));
     QCOMPARE(list->count(), qMax<qsizetype>(1, warnings.size()));
+}
+
+// Each pick writes the theme's pictures into the pictures' folder; those of the pick before go, so
+// a long session leaves one drawing there, and closing the editor leaves none.
+void tst_ThemeEditor::picksLeaveOneDrawing()
+{
+    ThemeEditor *editor = open();
+    QVERIFY(editor);
+    const QString folder = ThemesManager::current()->TempFolder();
+    const auto drawn = [&folder] {
+        return QDir(folder).entryList({QStringLiteral("Editor-*")}, QDir::Files).size();
+    };
+    const qsizetype one = drawn();
+    QVERIFY(one > 20);
+    QSignalSpy worn(editor, &ThemeEditor::recipeWorn);
+    for (const char *accent : {"#2E7D32", "#C62828"}) {
+        typeInto(field<QLineEdit>("txtAccent"), QLatin1String(accent));
+        QVERIFY(worn.wait(2000));
+        QCOMPARE(drawn(), one);
+    }
+    m_editor.reset();
+    QCOMPARE(drawn(), 0);
 }
 
 QTEST_MAIN(tst_ThemeEditor)

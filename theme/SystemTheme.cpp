@@ -6,6 +6,10 @@
 #include "platform/SafeFile_p.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 namespace corvane::SystemTheme {
 
@@ -123,6 +127,28 @@ Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
             made.record.members.insert(member, placed ? folderSlash + fileName : QString());
     }
     return made;
+}
+
+int discard(const ThemeMaker::Recipe &recipe, const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    const SafeFile::Folder open = SafeFile::Folder::open(folder);
+    if (!open.isOpen())
+        return 0;
+    const QString name = recipe.name.isEmpty() ? SystemTheme::name() : recipe.name;
+    const QString prefix = ThemesManager::pathSafeName(name) + QLatin1Char('-') + digest(recipe) + QLatin1Char('-');
+    int removed = 0;
+    const QStringList entries = QDir(folder).entryList({prefix + QLatin1String("*.png")},
+                                                       QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (!entry.startsWith(prefix) || open.inspect(entry) != SafeFile::Folder::Entry::OwnFile)
+            continue;
+        // Relative to the folder held open, so a folder swapped for a link meanwhile is not reached.
+        if (::unlinkat(open.fd(), QFile::encodeName(entry).constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 int makeCount() { return g_makes; }

@@ -37,6 +37,10 @@ Made make(const ThemeMaker::Recipe &recipe, const QString &folder);
 // before or after make() draws it once.
 const ThemeMaker::Drawn &drawing(const ThemeMaker::Recipe &recipe);
 
+// Removes the pictures make() placed in folder for recipe: the files of ours under its names (a
+// link or anything else at such a name stays). For a recipe no longer worn; returns how many went.
+int discard(const ThemeMaker::Recipe &recipe, const QString &folder);
+
 // How many themes make() has built in this process.
 int makeCount();
 

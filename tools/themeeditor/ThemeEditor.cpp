@@ -106,8 +106,11 @@ ThemeEditor::ThemeEditor(const QString &into, QWidget *parent)
 ThemeEditor::~ThemeEditor()
 {
     // The System theme goes back to the desktop's: the manager outlives the window.
-    if (ThemesManager *manager = ThemesManager::current())
+    if (ThemesManager *manager = ThemesManager::current()) {
         ThemeKeyLookup::wearRecipe(*manager, nullptr);
+        if (m_worn.accent.isValid())
+            SystemTheme::discard(m_worn, manager->TempFolder());
+    }
 }
 
 QWidget *ThemeEditor::buildRecipePanel()
@@ -451,6 +454,9 @@ void ThemeEditor::wearNow()
         Q_EMIT recipeWorn();
         return;
     }
+    // The pictures of the pick before show nowhere now: a session of picks leaves one drawing.
+    if (m_worn.accent.isValid() && SystemTheme::digest(m_worn) != SystemTheme::digest(r))
+        SystemTheme::discard(m_worn, manager->TempFolder());
     m_worn = r;
 
     // The themes tool's check of the drawing worn, and the pick's own contrast where the maker
