@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void contrastWarnings_data();
     void contrastWarnings();
     void picksLeaveOneDrawing();
+    void colourButtonOpensDialog();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -122,7 +124,12 @@ void tst_ThemeEditor::savesWhatItShows()
     QSignalSpy worn(editor, &ThemeEditor::recipeWorn);
     QSignalSpy saved(editor, &ThemeEditor::saved);
 
-    typeInto(field<QLineEdit>("txtName"), QStringLiteral("Plum Night"));
+    // The name through its label's mnemonic, the accent by a click into its field.
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    QTest::keyClick(editor, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), field<QLineEdit>("txtName"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Plum Night"));
     typeInto(field<QLineEdit>("txtAccent"), QStringLiteral("#7b1fa2"));
     auto *dark = field<QCheckBox>("chkDark");
     QTest::mouseClick(dark, Qt::LeftButton, {}, QPoint(8, dark->height() / 2));
@@ -251,6 +258,31 @@ void tst_ThemeEditor::picksLeaveOneDrawing()
     }
     m_editor.reset();
     QCOMPARE(drawn(), 0);
+}
+
+// The accent's colour button, pressed with the keyboard, opens the colour dialog; the colour chosen
+// there goes into the hex field and is worn.
+void tst_ThemeEditor::colourButtonOpensDialog()
+{
+    ThemeEditor *editor = open();
+    QVERIFY(editor);
+    QSignalSpy worn(editor, &ThemeEditor::recipeWorn);
+    auto *button = field<QPushButton>("btnAccent");
+    button->setFocus(Qt::TabFocusReason);
+    bool seen = false;
+    QTimer::singleShot(0, this, [&seen] {
+        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (!dialog)
+            return;
+        dialog->setCurrentColor(QColor(0x2E, 0x7D, 0x32));
+        dialog->accept();
+    });
+    QTest::keyClick(button, Qt::Key_Space);
+    QVERIFY(seen);
+    QCOMPARE(field<QLineEdit>("txtAccent")->text(), QStringLiteral("#2E7D32"));
+    QVERIFY(worn.wait(2000));
+    QCOMPARE(editor->recipe().accent, QColor(0x2E, 0x7D, 0x32));
 }
 
 QTEST_MAIN(tst_ThemeEditor)
