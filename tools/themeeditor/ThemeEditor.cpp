@@ -503,7 +503,9 @@ void ThemeEditor::showWarnings(const QStringList &warnings)
 void ThemeEditor::showStatus(const QString &text, bool problem)
 {
     m_status->setText(text);
-    m_status->setProperty("problem", problem);
+    QFont font = m_status->font();
+    font.setBold(problem); // a refusal stands out of the notes
+    m_status->setFont(font);
     if (problem)
         statusBar()->showMessage(text, 8000);
 }
