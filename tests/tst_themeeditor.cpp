@@ -80,6 +80,8 @@ private Q_SLOTS:
     void contrastWarnings();
     void picksLeaveOneDrawing();
     void colourButtonOpensDialog();
+    void quickPicksWearOnce_data();
+    void quickPicksWearOnce();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -283,6 +285,49 @@ void tst_ThemeEditor::colourButtonOpensDialog()
     QCOMPARE(field<QLineEdit>("txtAccent")->text(), QStringLiteral("#2E7D32"));
     QVERIFY(worn.wait(2000));
     QCOMPARE(editor->recipe().accent, QColor(0x2E, 0x7D, 0x32));
+}
+
+// Keys held down or typed quickly are worn once they pause, not once per key: each wear draws
+// the whole theme.
+void tst_ThemeEditor::quickPicksWearOnce_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QColor>("accent");
+    // The radius held at Up, auto-repeating past its top (12); the accent's digits on the keypad,
+    // without the #.
+    QTest::newRow("radius auto-repeat") << QStringLiteral("spnCorner") << 12 << QColor(0x1E, 0x5A, 0xA8);
+    QTest::newRow("accent on the keypad") << QStringLiteral("txtAccent") << 5 << QColor(0x12, 0x34, 0x56);
+}
+
+void tst_ThemeEditor::quickPicksWearOnce()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, corner);
+    QFETCH(QColor, accent);
+    ThemeEditor *editor = open();
+    QVERIFY(editor);
+    QCOMPARE(editor->recipe().corner, 5.0); // the start
+    QSignalSpy worn(editor, &ThemeEditor::recipeWorn);
+    auto *target = editor->findChild<QWidget *>(widget);
+    target->setFocus(Qt::TabFocusReason);
+    if (widget == QLatin1String("spnCorner")) {
+        for (int i = 0; i < 10; ++i) { // the first press, then the system's repeats
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
+            QApplication::sendEvent(target, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    } else {
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        for (const char digit : QByteArray("123456"))
+            QTest::keyClick(target, Qt::Key(Qt::Key_0 + (digit - '0')), Qt::KeypadModifier);
+    }
+    QVERIFY(worn.wait(2000));
+    QTest::qWait(300);
+    QCOMPARE(worn.size(), 1);
+    QCOMPARE(editor->recipe().corner, double(corner));
+    QCOMPARE(editor->recipe().accent, accent);
 }
 
 QTEST_MAIN(tst_ThemeEditor)

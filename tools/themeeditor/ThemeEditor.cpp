@@ -52,10 +52,15 @@ constexpr int kGroupWidth = 200;
 // typing it draws nothing again.
 constexpr QLatin1String kPreviewName("Editor");
 
+// The colour a field holds, written as the themes tool takes it (#RRGGBB; the # may be left out
+// while typing); invalid for anything else.
 QColor parsed(const QLineEdit *field)
 {
+    QString text = field->text().trimmed();
+    if (!text.startsWith(QLatin1Char('#')))
+        text.prepend(QLatin1Char('#'));
     QColor c;
-    return themestool::parseAccent(field->text().trimmed(), &c) ? c : QColor();
+    return themestool::parseAccent(text, &c) ? c : QColor();
 }
 
 QLabel *linkLabel(const QString &text, QWidget *parent, int y)
@@ -412,7 +417,7 @@ void ThemeEditor::fieldsChanged()
     const bool secondOk = m_second->text().trimmed().isEmpty() || parsed(m_second).isValid();
     if (!accentOk || !secondOk) {
         m_pause.stop(); // the window keeps the last theme that could be made
-        showStatus(tr("Colours are written #RRGGBB (six hex digits)."), true);
+        showStatus(tr("Colours are written #RRGGBB (six hex digits)."), false);
         return;
     }
     m_pause.start();
