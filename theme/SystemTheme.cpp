@@ -139,7 +139,8 @@ int discard(const ThemeMaker::Recipe &recipe, const QString &folder)
     const QString name = recipe.name.isEmpty() ? SystemTheme::name() : recipe.name;
     const QString prefix = ThemesManager::pathSafeName(name) + QLatin1Char('-') + digest(recipe) + QLatin1Char('-');
     int removed = 0;
-    const QStringList entries = QDir(folder).entryList({prefix + QLatin1String("*.png")},
+    // Matched by the start of the name, not by a pattern: a name may hold a pattern's characters.
+    const QStringList entries = QDir(folder).entryList({QStringLiteral("*.png")},
                                                        QDir::Files | QDir::System | QDir::Hidden);
     for (const QString &entry : entries) {
         if (!entry.startsWith(prefix) || open.inspect(entry) != SafeFile::Folder::Entry::OwnFile)

@@ -84,7 +84,6 @@ private:
     QTimer m_pause;
     QStringList m_warnings;
     ThemeMaker::Recipe m_worn;
-    bool m_wearing = false;
 
     ThemedForm *m_form = nullptr;
     QLineEdit *m_name = nullptr;
