@@ -1,10 +1,15 @@
 #include "SystemTheme_p.h"
 
 #include "ThemeKeys.h"
+#include "ThemesManager.h"
 #include "ThemePalette_p.h"
 #include "platform/SafeFile_p.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 namespace corvane::SystemTheme {
 
@@ -50,24 +55,32 @@ QString digest(const ThemeMaker::Recipe &recipe)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
 }
 
-Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
+const ThemeMaker::Drawn &drawing(const ThemeMaker::Recipe &recipe)
 {
-    ++g_makes;
-    Made made;
-    made.record.name = name();
     const QString key = digest(recipe);
     LastDrawn &last = lastDrawn();
     if (last.digest != key) {
         last.drawn = ThemeMaker::make(recipe);
         last.digest = key;
     }
+    return last.drawn;
+}
+
+Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
+{
+    ++g_makes;
+    Made made;
+    // The desktop's recipe is named "System"; a recipe worn by the theme editor keeps its name.
+    made.record.name = recipe.name.isEmpty() ? name() : recipe.name;
+    const QString key = digest(recipe);
+    const ThemeMaker::Drawn &drawn = drawing(recipe);
 
     QString why;
     const SafeFile::Folder open = folder.isEmpty() ? SafeFile::Folder() : SafeFile::Folder::open(folder, &why);
     if (!folder.isEmpty() && !open.isOpen())
         made.reports.append(QStringLiteral("the System theme's pictures cannot go into %1 (%2); it comes without pictures")
                                 .arg(folder, why));
-    const QString prefix = name() + QLatin1Char('-') + key + QLatin1Char('-');
+    const QString prefix = ThemesManager::pathSafeName(made.record.name) + QLatin1Char('-') + key + QLatin1Char('-');
     const QString folderSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 
     // Whether the file name holds bytes of ours now: written when missing or not ours alone,
@@ -101,7 +114,7 @@ Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
     };
 
     const QString twice = QLatin1String(kDoubleSizeSuffix);
-    for (const ThemeMaker::Member &m : std::as_const(last.drawn.members)) {
+    for (const ThemeMaker::Member &m : drawn.members) {
         if (m.png.isEmpty()) {
             made.record.members.insert(m.name, int(m.value));
             continue;
@@ -114,6 +127,29 @@ Made make(const ThemeMaker::Recipe &recipe, const QString &folder)
             made.record.members.insert(member, placed ? folderSlash + fileName : QString());
     }
     return made;
+}
+
+int discard(const ThemeMaker::Recipe &recipe, const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    const SafeFile::Folder open = SafeFile::Folder::open(folder);
+    if (!open.isOpen())
+        return 0;
+    const QString name = recipe.name.isEmpty() ? SystemTheme::name() : recipe.name;
+    const QString prefix = ThemesManager::pathSafeName(name) + QLatin1Char('-') + digest(recipe) + QLatin1Char('-');
+    int removed = 0;
+    // Matched by the start of the name, not by a pattern: a name may hold a pattern's characters.
+    const QStringList entries = QDir(folder).entryList({QStringLiteral("*.png")},
+                                                       QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (!entry.startsWith(prefix) || open.inspect(entry) != SafeFile::Folder::Entry::OwnFile)
+            continue;
+        // Relative to the folder held open, so a folder swapped for a link meanwhile is not reached.
+        if (::unlinkat(open.fd(), QFile::encodeName(entry).constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 int makeCount() { return g_makes; }

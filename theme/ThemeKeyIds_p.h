@@ -235,6 +235,10 @@ int themePixels(PixelsKey key);
 QString themePicture(PictureKey key);
 
 // The manager's side of the typed lookups (its cache by key index).
+namespace ThemeMaker {
+struct Recipe;
+}
+
 struct ThemeKeyLookup {
     static int number(ThemesManager &manager, int index);
     static QString picture(ThemesManager &manager, int index);
@@ -244,6 +248,12 @@ struct ThemeKeyLookup {
     // As offered, making the System theme only when it is the active one: enough to reach the
     // active theme's record.
     static ThemeCatalogue activeThemes(ThemesManager &manager);
+    // Wears a theme made from recipe (the theme editor's): it takes the System theme's place, its
+    // number and its way into the pictures' folder, under the recipe's name, and is selected and
+    // walked at once (ChangeTheme, the application's palette with it); the desktop's palette no
+    // longer changes it. nullptr gives the System theme back to the desktop. False when nothing
+    // can be worn: no themes file loaded, so the System theme has no number.
+    static bool wearRecipe(ThemesManager &manager, const ThemeMaker::Recipe *recipe);
 };
 
 } // namespace corvane

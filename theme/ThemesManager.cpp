@@ -116,6 +116,8 @@ struct ThemesManager::Private {
     // and dropped when the desktop's colours change; offered holds the file's themes and then it.
     ThemesManager *q = nullptr;
     bool systemTheme = true;
+    // A recipe worn in the System theme's place (ThemeKeyLookup::wearRecipe), else the desktop's.
+    std::optional<ThemeMaker::Recipe> worn;
     std::optional<ThemeRecord> system;
     QString systemDigest;
     std::optional<ThemeCatalogue> offered;
@@ -146,7 +148,7 @@ const ThemeRecord *ThemesManager::Private::systemRecord()
     if (!systemNumber() || !QCoreApplication::instance())
         return nullptr;
     if (!system) {
-        const ThemeMaker::Recipe recipe = SystemTheme::recipe(ThemePalette::desktopPalette(q));
+        const ThemeMaker::Recipe recipe = worn ? *worn : SystemTheme::recipe(ThemePalette::desktopPalette(q));
         SystemTheme::Made made = SystemTheme::make(recipe, pictureFolder());
         for (const QString &report : std::as_const(made.reports))
             qCWarning(lcTheme, "%s", qPrintable(report));
@@ -189,8 +191,8 @@ void ThemesManager::Private::dropSystem()
 void ThemesManager::Private::desktopChanged()
 {
     ThemePalette::noteDesktopChange(q);
-    if (!system)
-        return; // made from the palette of the day when first needed
+    if (!system || worn)
+        return; // made from the palette of the day when first needed; a worn recipe stays
     if (SystemTheme::digest(SystemTheme::recipe(ThemePalette::desktopPalette(q))) != systemDigest)
         dropSystem();
     if (systemNumber() && activeTheme == systemNumber()) {
@@ -447,6 +449,30 @@ ThemeCatalogue ThemeKeyLookup::activeThemes(ThemesManager &manager)
     manager.ensureLoaded();
     const int system = manager.d->systemNumber();
     return manager.d->offeredThemes(system && manager.d->activeTheme == system);
+}
+
+bool ThemeKeyLookup::wearRecipe(ThemesManager &manager, const ThemeMaker::Recipe *recipe)
+{
+    manager.ensureLoaded();
+    ThemesManager::Private &d = *manager.d;
+    const bool wasWorn = d.worn.has_value();
+    if (recipe)
+        d.worn = *recipe;
+    else
+        d.worn.reset();
+    if (!recipe && !wasWorn)
+        return true;
+    d.dropSystem();
+    const QPointer<ThemesManager> self(&manager);
+    if (recipe && !d.systemTheme)
+        manager.setSystemTheme(true);
+    if (!self || !d.systemNumber())
+        return false;
+    if (recipe)
+        manager.setThemeNumber(d.systemNumber()); // selects it and walks, also when it was selected
+    else if (d.activeTheme == d.systemNumber())
+        manager.ChangeTheme(); // the desktop's System theme again
+    return true;
 }
 
 QString ThemeKeyLookup::picture(ThemesManager &manager, int index)

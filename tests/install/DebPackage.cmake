@@ -36,6 +36,7 @@ set(expected
   ${DATADIR}/corvane/Themes.xml
   ${DATADIR}/corvane/Images/Help16.png
   ${BINDIR}/corvane-sample
+  ${BINDIR}/corvane-theme-editor
   ${DESIGNER_PLUGIN})
 set(missing "")
 foreach(f ${expected})

@@ -1482,6 +1482,27 @@ QImage contactSheet(const ThemeSet &set, const QString &title, int scale)
 
 // ---- made themes ----------------------------------------------------------------------------
 
+ThemeFindings checkTheme(const Theme &theme)
+{
+    ThemeSet set;
+    set.themes.append(theme);
+    if (set.themes[0].id.isEmpty())
+        set.themes[0].id = QStringLiteral("1");
+    const CheckResult result = check(set);
+    const QString prefix = themeLabel(0, set.themes[0]) + QStringLiteral(": ");
+    ThemeFindings findings;
+    const auto own = [&prefix](const QStringList &all) {
+        QStringList mine;
+        for (const QString &s : all)
+            if (s.startsWith(prefix))
+                mine.append(s.mid(prefix.size()));
+        return mine;
+    };
+    findings.errors = own(result.errors);
+    findings.warnings = own(result.warnings);
+    return findings;
+}
+
 Theme themeFromDrawn(const ThemeMaker::Drawn &drawn)
 {
     Theme t;
@@ -1528,6 +1549,21 @@ bool addMadeTheme(ThemeSet *set, const ThemeMaker::Recipe &recipe, QString *erro
     Theme t = themeFromDrawn(ThemeMaker::make(recipe));
     t.id = QString::number(set->themes.size() + 1);
     set->themes.append(t);
+    return true;
+}
+
+bool addMadeThemeToFile(const QString &path, const ThemeMaker::Recipe &recipe, int *number, QString *error)
+{
+    ThemeSet set;
+    if (QFileInfo::exists(path) && !readThemesFile(path, &set, error))
+        return false;
+    QString why;
+    if (!addMadeTheme(&set, recipe, &why) || !writeThemesFile(set, path, &why)) {
+        *error = QStringLiteral("%1: %2").arg(path, why);
+        return false;
+    }
+    if (number)
+        *number = int(set.themes.size());
     return true;
 }
 

@@ -142,6 +142,13 @@ struct CheckResult {
 };
 // verbose: every contrast ratio, not only the lowest of each theme.
 CheckResult check(const ThemeSet &set, bool verbose = false);
+// What check() finds in one theme on its own, without the theme's label in front and without
+// the findings about a whole file (the number of themes): for the theme editor, as it is picked.
+struct ThemeFindings {
+    QStringList errors;
+    QStringList warnings;
+};
+ThemeFindings checkTheme(const Theme &theme);
 
 // ---- made themes ----------------------------------------------------------------------------
 
@@ -153,6 +160,11 @@ bool parseAccent(const QString &text, QColor *colour);
 // which keep theirs and their members. Refuses a name a theme of the set has (ignoring case and the
 // white space at its ends) and a set holding rows of no theme (a rewrite would drop them).
 bool addMadeTheme(ThemeSet *set, const ThemeMaker::Recipe &recipe, QString *error);
+// The work of "new" (and of the theme editor's save): reads the themes file at path (none there: a
+// new file is made), adds the theme made from recipe (addMadeTheme) and writes the file through
+// writeThemesFile. On any refusal nothing is written and a file already there stays as it was; the
+// error says why (with the file's path). number gets the new theme's number.
+bool addMadeThemeToFile(const QString &path, const ThemeMaker::Recipe &recipe, int *number, QString *error);
 
 // ---- review ---------------------------------------------------------------------------------
 

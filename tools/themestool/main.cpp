@@ -72,13 +72,11 @@ int makeNew(const QStringList &args)
         return usage();
     if (!parseAccent(accentText, &recipe.accent))
         return fail(QStringLiteral("the accent %1 is not a colour written #RRGGBB").arg(accentText));
-    ThemeSet set;
     QString error;
-    if (QFileInfo::exists(into) && !readThemesFile(into, &set, &error))
+    int number = 0;
+    if (!addMadeThemeToFile(into, recipe, &number, &error))
         return fail(error);
-    if (!addMadeTheme(&set, recipe, &error) || !writeThemesFile(set, into, &error))
-        return fail(QStringLiteral("%1: %2").arg(into, error));
-    std::printf("%s: theme %d \"%s\" added\n", qPrintable(QDir::cleanPath(into)), int(set.themes.size()),
+    std::printf("%s: theme %d \"%s\" added\n", qPrintable(QDir::cleanPath(into)), number,
                 qPrintable(recipe.name));
     return 0;
 }
