@@ -66,6 +66,8 @@ private slots:
 
     void themeNumber_data();
     void themeNumber();
+    void themeNumberReachesEveryThemeOfALargerFile_data();
+    void themeNumberReachesEveryThemeOfALargerFile();
     void leavingAutomaticDropsSubscription_data();
     void leavingAutomaticDropsSubscription();
     void repeatedAssignmentsSubscribeOnce();
@@ -160,6 +162,41 @@ void TestThemeSelection::themeNumber()
     QCOMPARE(box->changes, 1);
     // Lookups follow the active theme: theme n holds the border colour n.
     QCOMPARE(box->BorderColor(), active);
+}
+
+void TestThemeSelection::themeNumberReachesEveryThemeOfALargerFile_data()
+{
+    QTest::addColumn<int>("assigned");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("active");
+
+    // A file of eight themes (themes added to the six): 9 is the System theme.
+    QTest::newRow("6") << 6 << 6 << 6;
+    QTest::newRow("7, added") << 7 << 7 << 7;
+    QTest::newRow("8, the last added") << 8 << 8 << 8;
+    QTest::newRow("9, the System theme") << 9 << 9 << 9;
+    QTest::newRow("10, past the System theme") << 10 << 5 << 5;
+}
+
+void TestThemeSelection::themeNumberReachesEveryThemeOfALargerFile()
+{
+    QFETCH(int, assigned);
+    QFETCH(int, number);
+    QFETCH(int, active);
+
+    QList<ThemeSpec> themes;
+    for (int n = 1; n <= 8; ++n)
+        themes.append({QStringLiteral("Theme%1").arg(n), {{QStringLiteral("CONTAINER_BORDERCOLOR"), n}}});
+    m_fixture->writeThemes(themes);
+    ThemesManager *manager = m_fixture->manager();
+    QCOMPARE(manager->Themes().count(), 8);
+    CountingBox *box = openCountingForm(QStringLiteral("Form1"));
+
+    manager->setThemeNumber(assigned);
+    QCOMPARE(manager->ThemeNumber(), number);
+    QCOMPARE(manager->ActiveTheme(), active);
+    if (active <= 8)
+        QCOMPARE(box->BorderColor(), active);
 }
 
 void TestThemeSelection::leavingAutomaticDropsSubscription_data()

@@ -201,7 +201,8 @@ void TestThemesPanel::selectionApplies_data()
     QTest::newRow("XP, Automatic from the caption colour") << kXp << 6 << 0 << 0 << 2;
     QTest::newRow("not XP, item 3 is theme 3") << kNotXp << 6 << 2 << 3 << 3;
     QTest::newRow("not XP, item 6 is theme 6") << kNotXp << 6 << 5 << 6 << 6;
-    QTest::newRow("seventh theme gives 5") << kNotXp << 7 << 6 << 5 << 5;
+    // A theme added to the six (by the themes tool or the editor) is chosen as any other.
+    QTest::newRow("seventh theme") << kNotXp << 7 << 6 << 7 << 7;
 }
 
 void TestThemesPanel::selectionApplies()

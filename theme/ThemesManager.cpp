@@ -322,7 +322,10 @@ void ThemesManager::setOSName(const QString &) {}
 void ThemesManager::setThemeNumber(int value)
 {
     ensureLoaded();
-    const int n = (value >= 0 && value <= 6) || (value > 0 && value == d->systemNumber()) ? value : 5;
+    // 0 to 6 as ever, and every further theme a longer file holds (themes added to the six), then
+    // the System theme after them.
+    const int last = qMax(6, int(d->themes.count()));
+    const int n = (value >= 0 && value <= last) || (value > 0 && value == d->systemNumber()) ? value : 5;
     const bool changed = n != d->themeNumber;
     d->themeNumber = n;
     int effective = n;

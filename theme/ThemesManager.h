@@ -92,7 +92,8 @@ public:
 
     /// Returns the ThemeNumber property.
     int ThemeNumber() const;
-    /// Sets the ThemeNumber property (0 to 6, another value selects 5) and re-themes every open window.
+    /// Sets the ThemeNumber property (0 to 6, or to the count of a file of more themes, or the System
+    /// theme's number; another value selects 5) and re-themes every open window.
     void setThemeNumber(int value);
     /// Returns the ActiveTheme property.
     int ActiveTheme() const;
