@@ -4,8 +4,8 @@
 # nothing (tools/orca_transcript_speech.py, no speech-dispatcher), its utterances read from its
 # debug log ("SPEECH OUTPUT" lines). A record made by hand, not a test:
 #   tools/orca-transcript.sh <gallery> <transcript.txt> [work folder to keep]
-# The packages: xvfb xdotool dbus at-spi2-core python3-pyatspi orca (tools/orca-transcript.sh
-# installs them with apt-get when one is missing and it runs as root).
+# The packages: xvfb xdotool dbus at-spi2-core python3-pyatspi orca (installed here with apt-get
+# when one is missing and the script runs as root). docs/accessibility/README.md tells more.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" = "--inside" ]; then
@@ -95,8 +95,10 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WO
        XDG_CACHE_HOME="$WORK/home/.cache" XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# No speech-dispatcher is started or spoken to: speech goes to the stub server.
-export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speechd-none" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+# No speech-dispatcher is started or spoken to: speech goes to the stub server (and a client that
+# looked for a speech-dispatcher anyway would find none of another session's). Orca's settings
+# changes (accessibility turned on) stay in memory.
+export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speechd-none" GSETTINGS_BACKEND=memory
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 xvfb=$!
 tries=0
