@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -418,6 +419,63 @@ void announceExpansion(QObject *object, int child, bool expanded)
     QAccessibleEvent focus(object, QAccessible::Focus);
     focus.setChild(child);
     raiseAccessible(&focus);
+}
+
+namespace {
+
+// Makes a menu's first enabled entry active once the window under it has taken its activation
+// back, or after kMenuEntryWait when that activation does not come; it lives as long as the menu.
+class MenuEntryOpener : public QObject
+{
+public:
+    static constexpr int kMenuEntryWait = 150;
+    MenuEntryOpener(QMenu *menu, QWidget *window) : QObject(menu), m_menu(menu), m_window(window)
+    {
+        if (window)
+            window->installEventFilter(this);
+        QTimer::singleShot(kMenuEntryWait, this, [this] { activateEntry(); });
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange))
+            QTimer::singleShot(0, this, [this] { activateEntry(); });
+        return false;
+    }
+
+private:
+    void activateEntry()
+    {
+        if (m_done)
+            return;
+        if (!m_menu->isVisible()) {
+            // Activated while the menu was still being shown: the menu comes up on a later turn.
+            return;
+        }
+        m_done = true;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        if (m_menu->activeAction())
+            return;
+        const QList<QAction *> entries = m_menu->actions();
+        for (QAction *entry : entries) {
+            if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
+                m_menu->setActiveAction(entry);
+                break;
+            }
+        }
+    }
+
+    QMenu *m_menu;
+    QPointer<QWidget> m_window;
+    bool m_done = false;
+};
+
+} // namespace
+
+void activateFirstEntryOnceShown(QMenu *menu, QWidget *window)
+{
+    if (menu)
+        new MenuEntryOpener(menu, window);
 }
 
 QPoint popupPosition(const QWidget *anchor, const QSize &popupSize)

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class QKeyEvent;
+class QMenu;
 class QWidget;
 
 namespace corvane {
@@ -147,6 +148,13 @@ private:
 // edges for a right-to-left anchor), or above it when there is no room below on the anchor's
 // screen. Global coordinates.
 QPoint popupPosition(const QWidget *anchor, const QSize &popupSize);
+
+// A menu opened by a key or an accessible action shows its first enabled entry active, so that the
+// menu's own focus event names it. Qt tells the window under a popup active again once the popup
+// is up, and a reader speaks that window as where the focus went: the entry is made active after
+// that activation (or after a short wait when none comes), and is the last thing spoken. Call it
+// before the menu is shown; window is the window the menu opens over.
+void activateFirstEntryOnceShown(QMenu *menu, QWidget *window);
 
 // The library's accessibility factory, installed once for the process (ItemFocus does it).
 void installAccessibleFactory();

@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,6 +140,12 @@ public:
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu || !menu->isVisible())
                 return;
+            // A menu opened by a key makes its entry active once the window under it is told
+            // active again, or after a short wait: it is given that time.
+            if (!m_shown.isValid())
+                m_shown.start();
+            if (!menu->activeAction() && m_shown.elapsed() < 400)
+                return;
             m_timer.stop();
             geometry = menu->geometry();
             if (QAction *a = menu->activeAction())
@@ -159,6 +166,7 @@ public:
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_shown;
     bool m_pickLast;
 };
 

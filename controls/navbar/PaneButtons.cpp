@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QToolTip>
 
 namespace corvane {
@@ -861,20 +860,8 @@ void OverflowPanelButton::openMenu(bool keyboard)
     QMenu *menu = createMenu();
     if (!menu)
         return;
-    if (keyboard) {
-        // Once shown: the menu's focus event is told for the active entry only while it is visible.
-        QTimer::singleShot(0, menu, [menu] {
-            if (!menu->isVisible() || menu->activeAction())
-                return;
-            const QList<QAction *> entries = menu->actions();
-            for (QAction *entry : entries) {
-                if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
-                    menu->setActiveAction(entry);
-                    break;
-                }
-            }
-        });
-    }
+    if (keyboard)
+        activateFirstEntryOnceShown(menu, window());
     // Open, the button looks pressed; its actions may delete the bar with the button.
     const QPointer<OverflowPanelButton> self(this);
     m_menuOpen = true;

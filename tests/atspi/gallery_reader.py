@@ -87,6 +87,14 @@ def last_focus():
     return None
 
 
+def last_focus_or_activation():
+    """What a reader takes as where the focus went last: a focus, or a window told active."""
+    for e in reversed(events):
+        if (e[0] == 'object:state-changed:focused' and e[1] == 1) or e[0] == 'window:activate':
+            return e
+    return None
+
+
 def spoken_descriptions():
     return [e[5] for e in events if e[0] == 'object:property-change:accessible-description' and e[5]]
 
@@ -163,7 +171,7 @@ def focus_by_action(obj):
 def main():
     listener = Atspi.EventListener.new(on_event)
     for kind in ('object:state-changed:focused', 'object:state-changed:selected', 'object:state-changed:checked',
-                 'object:state-changed:expanded'):
+                 'object:state-changed:expanded', 'window:activate'):
         listener.register(kind)
     app = None
     for _ in range(150):
@@ -225,6 +233,18 @@ def main():
         key('space')
         checked = [e for e in events if e[0] == 'object:state-changed:checked' and e[3] == 'Shrink']
         check(bool(checked) and checked[-1][1] == value, f"the shrink change is told, checked {value} ({checked})")
+
+    # The pane menu opened by a key: its first entry is the last place the focus is told to go,
+    # after Qt tells the window under the popup active again.
+    for opener in ('Return', 'alt+Down'):
+        key('End', 'Down')
+        events.clear()
+        key(opener)
+        pump(0.5)
+        f = last_focus_or_activation()
+        check(f is not None and f[2] == 'menu item' and f[0] != 'window:activate',
+              f"{opener} on the pane menu button ends on the menu's first entry, not the window ({f})")
+        key('Escape')
 
     # The explorer headers are one Tab stop, the arrows move among them.
     explorer_headers = headers_in(explorer)
