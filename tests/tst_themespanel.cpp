@@ -10,6 +10,7 @@
 #include "theme/ThemePalette_p.h"
 #include "theme/ThemesPanel.h"
 #include "theme/ThemePreview_p.h"
+#include "theme/Translations.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -95,6 +96,7 @@ private:
 
 void TestThemesPanel::cleanup()
 {
+    installTranslations(QLocale(QLocale::English));
     delete m_panel.data();
     m_fixture.reset();
 }
@@ -428,18 +430,24 @@ QRect mirroredIn(int width, const QRect &r) { return QRect(width - r.x() - r.wid
 // place, the group headers' art (it has a direction) mirrored, the other pictures as they are,
 // each caption ending at the right. Compared device pixel by device pixel outside the captions,
 // each pixel against the one the part it lies in draws there left to right; the captions' ink
-// stands as far from the right end as it does from the left one left to right. The chooser shows
-// the right-to-left preview, also when its direction turns while it is open.
+// stands as far from the right end as it does from the left one left to right, and every caption
+// is whole in each language (a long German text is drawn smaller). The chooser shows the
+// right-to-left preview, also when its direction turns while it is open.
 void TestThemesPanel::previewMirrorsRightToLeft_data()
 {
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("1x") << qreal(1);
-    QTest::newRow("2x") << qreal(2);
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "ar"})
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%gx, %s", ratio, language) << ratio << QString::fromLatin1(language);
 }
 
 void TestThemesPanel::previewMirrorsRightToLeft()
 {
     QFETCH(qreal, ratio);
+    QFETCH(QString, language);
+    installTranslations(QLocale(language));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight); // the preview is told its direction
     m_fixture = std::make_unique<ThemeFixture>();
     const QStringList pictures = {"FORM_BACKGROUND", "TITLE_BACKGROUND", "PANEL_BACKGROUND",
                                   "PANELBUTTON_NOTFOCUSEDSELECTED", "EXPLORERBAR_BACKGROUND",
@@ -474,9 +482,11 @@ void TestThemesPanel::previewMirrorsRightToLeft()
     // The topmost part under a pixel, -1 where a caption covers it.
     const auto partAt = [&device](const QList<Part> &parts, int x, int y) {
         for (int i = int(parts.size()) - 1; i >= 0; --i) {
+            // A frame covers its edges only; a caption's smoothed ink may reach a pixel beyond its ends.
             const bool inside = parts[i].kind == Part::Frame ? !device(parts[i].rect.adjusted(1, 1, -1, -1)).contains(x, y)
-                                                             : true; // a frame covers its edges only
-            if (inside && device(parts[i].rect).contains(x, y))
+                                                             : true;
+            const QRect r = parts[i].kind == Part::Caption ? parts[i].rect.adjusted(-1, 0, 1, 0) : parts[i].rect;
+            if (inside && device(r).contains(x, y))
                 return parts[i].kind == Part::Caption ? -1 : i;
         }
         return -1;
@@ -517,14 +527,16 @@ void TestThemesPanel::previewMirrorsRightToLeft()
     for (int i = 0; i < ltrParts.size(); ++i) {
         if (ltrParts[i].kind != Part::Caption || ltrParts[i].text.isEmpty())
             continue;
-        const auto [ltrLead, ltrTail] = inkSpan(plainLtr, device(ltrParts[i].rect));
-        const auto [rtlTail, rtlLead] = inkSpan(plainRtl, device(rtlParts[i].rect));
+        // Not the top and bottom rows, where a frame drawn later may lie.
+        const auto [ltrLead, ltrTail] = inkSpan(plainLtr, device(ltrParts[i].rect.adjusted(0, 1, 0, -1)));
+        const auto [rtlTail, rtlLead] = inkSpan(plainRtl, device(rtlParts[i].rect.adjusted(0, 1, 0, -1)));
         QVERIFY2(ltrLead <= 2 * ratio, qPrintable(ltrParts[i].text));
+        QVERIFY2(ltrTail >= 1, qPrintable(ltrParts[i].text + QStringLiteral(": cut off at its end"))); // whole
         QVERIFY2(qAbs(rtlLead - ltrLead) <= qCeil(2 * ratio), qPrintable(ltrParts[i].text));
         QVERIFY2(qAbs(rtlTail - ltrTail) <= qCeil(2 * ratio), qPrintable(ltrParts[i].text));
     }
 
-    if (ratio != 1)
+    if (ratio != 1 || language != QLatin1String("en"))
         return;
     ThemesPanel *panel = openPanel();
     auto *preview = panel->findChild<QLabel *>(QStringLiteral("imgPreview"));

@@ -185,7 +185,7 @@ void tst_Translations::texts_data()
         {"chooser: ok", "&Ok", "&OK", "&موافق"},
         {"chooser: cancel", "&Cancel", "Abbre&chen", "إ&لغاء"},
         {"chooser: automatic", "Automatic", "Automatisch", "تلقائي"},
-        {"chooser: preview's link", "Add a customer", "Einen Kunden hinzufügen", "إضافة عميل"},
+        {"chooser: preview's link", "Add a customer", "Kunde hinzufügen", "إضافة عميل"},
     };
     for (const auto &t : table) {
         row("en", t.text, QString::fromUtf8(t.english));

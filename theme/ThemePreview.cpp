@@ -6,6 +6,7 @@
 #include "platform/PictureCache_p.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace corvane::ThemePreview {
@@ -87,8 +88,8 @@ QList<Part> leftToRight()
     l.caption(special.adjusted(6, 0, -24, 0), tr("Tasks"), "EXPLORERBAR_SPECIALGROUPNOTHIGHLIGHT_FORECOLOR", QPalette::Text, true);
     const QRect body(special.left(), special.bottom() + 1, special.width(), 34);
     l.add(Part::Stretched, body, "EXPLORERBAR_SPECIALGROUPBACKGROUND");
-    l.caption(body.adjusted(6, 2, 0, -16), tr("Add a customer"), nullptr, QPalette::Link, false, 7, true);
-    l.caption(body.adjusted(6, 16, 0, 0), tr("Show the orders"), nullptr, QPalette::Link, false, 7, true);
+    l.caption(body.adjusted(6, 2, -4, -16), tr("Add a customer"), nullptr, QPalette::Link, false, 7, true);
+    l.caption(body.adjusted(6, 16, -4, 0), tr("Show the orders"), nullptr, QPalette::Link, false, 7, true);
     l.add(Part::Frame, body, "EXPLORERBAR_BORDERCOLOR");
     const QRect normal(special.left(), body.bottom() + 8, special.width(), 24);
     l.add(Part::Directed, normal, "EXPLORERBAR_NORMALGROUPEXPANDNOTHIGHLIGHT");
@@ -165,7 +166,13 @@ QPixmap render(const ThemeRecord &theme, qreal devicePixelRatio, bool rightToLef
             f.setPointSize(part.pointSize);
             f.setBold(part.bold);
             f.setUnderline(part.underline);
+            // A text longer than its place (German runs long) is drawn smaller, whole, as the
+            // control would show it whole.
             p.setFont(f);
+            while (f.pointSizeF() > 5 && p.fontMetrics().horizontalAdvance(part.text) > r.width() - 1) {
+                f.setPointSizeF(f.pointSizeF() - 0.5);
+                p.setFont(f);
+            }
             p.setPen(colour(theme, pal, part));
             p.drawText(r, int(Qt::AlignVCenter | start | Qt::TextSingleLine), part.text);
             break;
