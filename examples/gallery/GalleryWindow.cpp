@@ -281,6 +281,14 @@ QWidget *GalleryWindow::tablePane(int table)
         model = new QSqlTableModel(nullptr, db);
         model->setTable(name);
     }
+    // The columns are named in the reader's language, not by the database's field names.
+    const QList<std::pair<const char *, QString>> headers = {
+        {"Name", tr("Name")},         {"City", tr("City")},   {"Email", tr("Email")},
+        {"Category", tr("Category")}, {"Price", tr("Price")}, {"InStock", tr("In stock")},
+        {"Quantity", tr("Quantity")}, {"Ordered", tr("Ordered")}};
+    for (const auto &[field, header] : headers)
+        if (const int column = model->fieldIndex(QString::fromLatin1(field)); column >= 0)
+            model->setHeaderData(column, Qt::Horizontal, header);
     // A row is written when the editing moves to another row, so a new row can be filled in first.
     model->setEditStrategy(QSqlTableModel::OnRowChange);
     if (m_db->isReadOnly())
