@@ -42,6 +42,7 @@ private slots:
     void linksShowTheFocus();
     void stackEntryIsNamedByItsCaption();
     void tableColumnsAreNamedForTheReader();
+    void databasePathReadsLeftToRight();
     void overlappingShapesShowNoSeam_data();
     void overlappingShapesShowNoSeam();
 
@@ -217,6 +218,18 @@ void tst_GalleryWindow::tableColumnsAreNamedForTheReader()
         if (!products->isColumnHidden(c))
             headers << products->model()->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headers, (QStringList{"Name", "Category", "Price", "In stock"}));
+}
+
+// The database's path in the status bar is isolated as left-to-right text, so that right to left
+// its slashes stay where they are.
+void tst_GalleryWindow::databasePathReadsLeftToRight()
+{
+    const QString path = QDir::toNativeSeparators(m_db->path());
+    QString shown;
+    for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>())
+        if (label->text().contains(path))
+            shown = label->text();
+    QVERIFY2(shown.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(shown));
 }
 
 void tst_GalleryWindow::overlappingShapesShowNoSeam_data()
