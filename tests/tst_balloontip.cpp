@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -740,23 +741,26 @@ void compareMirrored(const QList<QRectF> &rtl, const QList<QRectF> &ltr, int wid
 // Right to left the head row and the text are the mirror image of left to right in the window:
 // the icon at the right end, the close button at the left, each line of the title and the text
 // ending where the left-to-right line starts (an Arabic text as a Latin one), whether the control
-// was right to left when the tip appeared or turned while it shows; a click on the mirrored close
-// button closes the tip.
+// (or, for a tip that marks a point for no control, the application) was right to left when the
+// tip appeared or turned while it shows; a click on the mirrored close button closes the tip.
 void TestBalloonTip::headAndTextMirrorRightToLeft_data()
 {
     QTest::addColumn<bool>("icon");
     QTest::addColumn<bool>("closeButton");
     QTest::addColumn<bool>("turned");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byApplication"); // a tip that marks a point, owned by no control
     const QString latin = QStringLiteral("Three new messages from the office, one of them marked urgent");
     const QString arabic = QString::fromUtf8("ثلاث رسائل جديدة من المكتب، إحداها عاجلة جداً");
     for (bool turned : {false, true})
         for (bool icon : {false, true})
             for (bool close : {false, true})
                 QTest::addRow("%s%s%s", icon ? "icon" : "no icon", close ? ", close" : "", turned ? ", turned" : "")
-                    << icon << close << turned << latin;
-    QTest::newRow("arabic, icon, close") << true << true << false << arabic;
-    QTest::newRow("arabic, turned") << false << false << true << arabic;
+                    << icon << close << turned << latin << false;
+    QTest::newRow("arabic, icon, close") << true << true << false << arabic << false;
+    QTest::newRow("arabic, turned") << false << false << true << arabic << false;
+    QTest::newRow("application, icon, close") << true << true << false << latin << true;
+    QTest::newRow("application, icon, close, turned") << true << true << true << latin << true;
 }
 
 void TestBalloonTip::headAndTextMirrorRightToLeft()
@@ -765,6 +769,8 @@ void TestBalloonTip::headAndTextMirrorRightToLeft()
     QFETCH(bool, closeButton);
     QFETCH(bool, turned);
     QFETCH(QString, text);
+    QFETCH(bool, byApplication);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     QTemporaryDir folder;
     const QString iconFile = folder.filePath(QStringLiteral("info.png"));
     QPixmap picture(16, 16);
@@ -774,11 +780,17 @@ void TestBalloonTip::headAndTextMirrorRightToLeft()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     auto control = shownControl(screen.center() - QPoint(48, 48));
     QVERIFY(control);
-    BalloonTip tip(control.get());
+    QObject plainOwner;
+    BalloonTip tip(byApplication ? &plainOwner : static_cast<QObject *>(control.get()));
     tip.setShowDelay(0);
     tip.setHideDelay(0);
-    tip.setPositionStyle(BalloonTip::AtAnchor);
-    tip.setAnchor(control.get());
+    if (byApplication) {
+        tip.setPositionStyle(BalloonTip::AtPoint);
+        tip.setPoint(screen.center());
+    } else {
+        tip.setPositionStyle(BalloonTip::AtAnchor);
+        tip.setAnchor(control.get());
+    }
     tip.setAlignment(BalloonTip::TopCentre);
     tip.setPosition(BalloonTip::TopCentre);
     tip.setMaxWidth(200);
@@ -797,7 +809,10 @@ void TestBalloonTip::headAndTextMirrorRightToLeft()
         tip.setVisible(false);
         QTRY_VERIFY(!tip.tipWindow());
     }
-    control->setLayoutDirection(Qt::RightToLeft);
+    if (byApplication)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    else
+        control->setLayoutDirection(Qt::RightToLeft);
     if (!turned) {
         tip.setVisible(true);
         QTRY_VERIFY(tip.tipWindow());
