@@ -161,13 +161,14 @@ void BalloonTip::Private::present(QWidget *control, const QRect &anchorRect, boo
         screen = QGuiApplication::primaryScreen();
     const bool appearing = !window;
     BalloonWindow *w = windowFor(balloon && translucentWindows(screen));
-    const QSize size = w->setContent({title, text, iconPicture(screen), maxWidth, balloon});
-    const QRect area = screen ? screen->availableGeometry()
-                              : QRect(pointOf(anchorRect, position) - QPoint(10000, 10000), QSize(20000, 20000));
     auto *owner = qobject_cast<QWidget *>(q->parent());
-    // The tip reads as the control it marks, else as its owner, else as the application.
+    // The tip reads as the control it marks, else as its owner, else as the application; a change
+    // of that direction lays it out again (eventFilter, the window's directionChanged).
     const QWidget *reader = control ? control : owner;
     const bool rightToLeft = reader ? reader->isRightToLeft() : QGuiApplication::isRightToLeft();
+    const QSize size = w->setContent({title, text, iconPicture(screen), maxWidth, balloon, rightToLeft});
+    const QRect area = screen ? screen->availableGeometry()
+                              : QRect(pointOf(anchorRect, position) - QPoint(10000, 10000), QSize(20000, 20000));
     const TipPlacement g = placeTip({anchorRect, position, alignment, verticalOffsetFactor, balloon, size, area,
                                      controlsAround(owner, control), rightToLeft});
     tip = g.tip;
@@ -200,6 +201,7 @@ BalloonWindow *BalloonTip::Private::windowFor(bool translucent)
             // Not from inside the button's own event: the window may be deleted.
             QTimer::singleShot(0, q, [this] { q->setVisible(false); });
         });
+        window->directionChanged = [this] { relayout(); };
     }
     return window;
 }
@@ -282,6 +284,9 @@ void BalloonTip::Private::unmark()
 BalloonTip::BalloonTip(QObject *owner) : QObject(owner), d(std::make_unique<Private>(this))
 {
     setObjectName(QStringLiteral("BalloonTip"));
+    // A tip that marks no control reads as its owner: it hears the owner's change of direction.
+    if (owner && owner->isWidgetType())
+        owner->installEventFilter(this);
     for (QTimer *t : {&d->showTimer, &d->hideTimer}) {
         t->setSingleShot(true);
         t->setTimerType(Qt::PreciseTimer);
@@ -427,6 +432,8 @@ bool BalloonTip::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->marked && event->type() == QEvent::Hide)
         d->takeDown();
+    else if (event->type() == QEvent::LayoutDirectionChange && (watched == d->marked || (!d->marked && watched == parent())))
+        d->relayout();
     return QObject::eventFilter(watched, event);
 }
 

@@ -36,7 +36,9 @@ std::unique_ptr<QTextLayout> layoutLines(const QString &source, const QFont &fon
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     auto layout = std::make_unique<QTextLayout>(text, font);
-    QTextOption option;
+    // Each line's glyphs start at the line's own left edge whatever the text's direction (an
+    // Arabic line too); the window puts each line where the reading direction wants it.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
@@ -135,6 +137,7 @@ QSize BalloonWindow::setContent(const BalloonContent &content)
     // The head row: icon, title, close button; the text below.
     face.icon = content.icon;
     face.balloon = content.balloon;
+    face.rightToLeft = content.rightToLeft;
     const bool hasIcon = !face.icon.isNull();
     const int width = qMax(content.maxWidth, 1);
     const int headExtras = (hasIcon ? kIconSize + kSpacing : 0) + (m_close ? kSpacing + kCloseSize : 0);
@@ -159,9 +162,40 @@ QSize BalloonWindow::setContent(const BalloonContent &content)
     return size;
 }
 
+namespace {
+// Each line's left edge: at the box's start left to right; right to left the line's box mirrored
+// in the tip's body, so it ends where the left-to-right one starts, counted from the other side.
+QList<qreal> lineStarts(const QTextLayout *layout, qreal start, const QRect &body, bool rightToLeft)
+{
+    QList<qreal> x;
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+        const qreal width = layout->lineAt(i).naturalTextWidth();
+        x.append(rightToLeft ? 2 * body.x() + body.width() - start - width : start);
+    }
+    return x;
+}
+
+QRect mirroredIn(const QRect &body, const QRect &r)
+{
+    return r.isNull() ? r : QRect(2 * body.x() + body.width() - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+} // namespace
+
+QList<QRectF> BalloonWindow::lineBoxes(const QTextLayout *layout, qreal top, const QList<qreal> &x)
+{
+    QList<QRectF> boxes;
+    for (int i = 0; layout && i < layout->lineCount() && i < x.size(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        boxes.append(QRectF(x.at(i), top + line.y(), line.naturalTextWidth(), line.height()));
+    }
+    return boxes;
+}
+
 void BalloonWindow::setPlacement(const TipPlacement &g)
 {
     Face &face = m_face;
+    // Laid out left to right in the body; right to left each part is then mirrored in it (the
+    // body itself is the mirror image of the left-to-right one in the window).
     const QPoint origin = g.body.topLeft() + QPoint(kPadX, kPadY);
     const int inner = g.body.width() - 2 * kPadX;
     const int headHeight = face.headHeight;
@@ -174,6 +208,12 @@ void BalloonWindow::setPlacement(const TipPlacement &g)
                                      kCloseSize, kCloseSize)
                              : QRect();
     face.bodyAt = QPointF(origin.x(), origin.y() + face.bodyTop);
+    face.titleX = lineStarts(face.title.get(), face.titleAt.x(), g.body, face.rightToLeft);
+    face.bodyX = lineStarts(face.body.get(), face.bodyAt.x(), g.body, face.rightToLeft);
+    if (face.rightToLeft) {
+        face.iconRect = mirroredIn(g.body, face.iconRect);
+        face.closeRect = mirroredIn(g.body, face.closeRect);
+    }
     face.rectangle = g.body;
     face.outline = QPainterPath();
     if (face.balloon) {
@@ -245,10 +285,19 @@ void BalloonWindow::paintEvent(QPaintEvent *)
     if (!m_face.icon.isNull())
         p.drawPixmap(m_face.iconRect, m_face.icon);
     p.setPen(m_face.text);
-    if (m_face.title)
-        m_face.title->draw(&p, m_face.titleAt);
-    if (m_face.body)
-        m_face.body->draw(&p, m_face.bodyAt);
+    const auto drawLines = [&p](const QTextLayout *layout, qreal top, const QList<qreal> &x) {
+        for (int i = 0; layout && i < layout->lineCount() && i < x.size(); ++i)
+            layout->lineAt(i).draw(&p, QPointF(x.at(i), top));
+    };
+    drawLines(m_face.title.get(), m_face.titleAt.y(), m_face.titleX);
+    drawLines(m_face.body.get(), m_face.bodyAt.y(), m_face.bodyX);
+}
+
+void BalloonWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && directionChanged)
+        directionChanged();
+    QWidget::changeEvent(event);
 }
 
 // A click elsewhere on a tip that takes the pointer goes nowhere else.

@@ -8,6 +8,7 @@
 #include "BalloonTipPlacement_p.h"
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPropertyAnimation>
@@ -30,6 +31,9 @@ struct BalloonContent {
     QPixmap icon;          // none when null
     int maxWidth = 255;    // lines wrap at this width
     bool balloon = true;   // false: a rectangle
+    // The mirror image of the left-to-right tip within its body: the icon at the right end, the
+    // close button at the left, each line of the title and the text ending at the right.
+    bool rightToLeft = false;
 };
 
 // What the window draws, in its own coordinates.
@@ -40,10 +44,12 @@ struct Face {
     QPixmap icon;
     QRect iconRect, closeRect;
     std::unique_ptr<QTextLayout> title, body;
-    QPointF titleAt, bodyAt;
+    QPointF titleAt, bodyAt;                 // where the lines' boxes start, left to right
+    QList<qreal> titleX, bodyX;              // each line's left edge as drawn
     QSizeF titleSize;                        // as laid out
     int headHeight = 0, bodyTop = 0;         // the head row's height; where the text starts
     bool balloon = true;
+    bool rightToLeft = false;
 };
 
 class CloseMark;
@@ -61,6 +67,13 @@ public:
     void setPlacement(const TipPlacement &placement);
     // The text's lines as wrapped, without their line ends.
     QStringList lines() const;
+    // What it draws where (for tests).
+    const Face &face() const { return m_face; }
+    // The boxes of a layout's lines as drawn, in window coordinates: each line's natural width,
+    // its own height.
+    static QList<QRectF> lineBoxes(const QTextLayout *layout, qreal top, const QList<qreal> &x);
+    // Runs when the application's direction reaches the window.
+    std::function<void()> directionChanged;
     // Shows the window (see the .cpp for the pointer's sake).
     void appear();
     // The close button's click; a window that takes no input has none.
@@ -68,6 +81,7 @@ public:
     QString accessibleText, accessibleTitle;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 

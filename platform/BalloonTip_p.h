@@ -15,6 +15,10 @@
 // out; it is a top-level window of its own, owned and deleted by the BalloonTip.
 //
 // Text and title are always plain text; lines wrap at MaxWidth, within words when a word is wider.
+// Right to left (the control it marks, else its owner, else the application) the tip is the mirror
+// image of left to right: the icon at the right end of the head row, the close button at the left,
+// every line of the title and the text ending at the right, whatever its script. A change of that
+// direction while the tip shows lays it out again at once.
 // A tip with neither text nor title shows no window (Visible stays as asked).
 //
 // CapsLockStyle is kept for the settings' sake only. Its non-zero values ask for a Caps Lock

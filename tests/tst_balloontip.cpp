@@ -8,6 +8,7 @@
 #include "testsupport/ThemeFixture.h"
 
 #include "platform/BalloonTipProbe_p.h"
+#include "platform/BalloonTipWindow_p.h"
 #include "platform/BalloonTip_p.h"
 #include "platform/LibraryState_p.h"
 #include "platform/Pointer_p.h"
@@ -19,8 +20,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
@@ -112,6 +115,8 @@ private Q_SLOTS:
     void unreadableIconIsReportedOnce();
     void closeButtonTakesTheTipDown_data();
     void closeButtonTakesTheTipDown();
+    void headAndTextMirrorRightToLeft_data();
+    void headAndTextMirrorRightToLeft();
 
     void anchorGone_data();
     void anchorGone();
@@ -702,6 +707,133 @@ void TestBalloonTip::closeButtonTakesTheTipDown()
     QTRY_VERIFY(!tip.tipWindow());
     QVERIFY(!tip.Visible());
     QCOMPARE(hidden.size(), 1);
+}
+
+namespace {
+QRect mirroredIn(int width, const QRect &r) { return r.isNull() ? r : QRect(width - r.x() - r.width(), r.y(), r.width(), r.height()); }
+
+struct HeadParts {
+    QSize window;
+    QRect icon, close;
+    QList<QRectF> title, body;
+};
+
+HeadParts headParts(const BalloonTip &tip)
+{
+    const auto *w = static_cast<const balloontip::BalloonWindow *>(tip.tipWindow());
+    const balloontip::Face &f = w->face();
+    return {w->size(), f.iconRect, f.closeRect,
+            balloontip::BalloonWindow::lineBoxes(f.title.get(), f.titleAt.y(), f.titleX),
+            balloontip::BalloonWindow::lineBoxes(f.body.get(), f.bodyAt.y(), f.bodyX)};
+}
+
+void compareMirrored(const QList<QRectF> &rtl, const QList<QRectF> &ltr, int width)
+{
+    QCOMPARE(rtl.size(), ltr.size());
+    for (int i = 0; i < ltr.size(); ++i) {
+        QCOMPARE(rtl[i].y(), ltr[i].y());
+        QCOMPARE(rtl[i].width(), ltr[i].width());
+        QCOMPARE(rtl[i].x(), width - ltr[i].x() - ltr[i].width());
+    }
+}
+} // namespace
+
+// Right to left the head row and the text are the mirror image of left to right in the window:
+// the icon at the right end, the close button at the left, each line of the title and the text
+// ending where the left-to-right line starts (an Arabic text as a Latin one), whether the control
+// (or, for a tip that marks a point for no control, the application) was right to left when the
+// tip appeared or turned while it shows; a click on the mirrored close button closes the tip.
+void TestBalloonTip::headAndTextMirrorRightToLeft_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byApplication"); // a tip that marks a point, owned by no control
+    const QString latin = QStringLiteral("Three new messages from the office, one of them marked urgent");
+    const QString arabic = QString::fromUtf8("ثلاث رسائل جديدة من المكتب، إحداها عاجلة جداً");
+    for (bool turned : {false, true})
+        for (bool icon : {false, true})
+            for (bool close : {false, true})
+                QTest::addRow("%s%s%s", icon ? "icon" : "no icon", close ? ", close" : "", turned ? ", turned" : "")
+                    << icon << close << turned << latin << false;
+    QTest::newRow("arabic, icon, close") << true << true << false << arabic << false;
+    QTest::newRow("arabic, turned") << false << false << true << arabic << false;
+    QTest::newRow("application, icon, close") << true << true << false << latin << true;
+    QTest::newRow("application, icon, close, turned") << true << true << true << latin << true;
+}
+
+void TestBalloonTip::headAndTextMirrorRightToLeft()
+{
+    QFETCH(bool, icon);
+    QFETCH(bool, closeButton);
+    QFETCH(bool, turned);
+    QFETCH(QString, text);
+    QFETCH(bool, byApplication);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QTemporaryDir folder;
+    const QString iconFile = folder.filePath(QStringLiteral("info.png"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(iconFile));
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto control = shownControl(screen.center() - QPoint(48, 48));
+    QVERIFY(control);
+    QObject plainOwner;
+    BalloonTip tip(byApplication ? &plainOwner : static_cast<QObject *>(control.get()));
+    tip.setShowDelay(0);
+    tip.setHideDelay(0);
+    if (byApplication) {
+        tip.setPositionStyle(BalloonTip::AtPoint);
+        tip.setPoint(screen.center());
+    } else {
+        tip.setPositionStyle(BalloonTip::AtAnchor);
+        tip.setAnchor(control.get());
+    }
+    tip.setAlignment(BalloonTip::TopCentre);
+    tip.setPosition(BalloonTip::TopCentre);
+    tip.setMaxWidth(200);
+    tip.setTitle(QStringLiteral("New mail"));
+    tip.setText(text);
+    tip.setIcon(icon ? iconFile : QString());
+    tip.setCloseButton(closeButton);
+    tip.setVisible(true);
+    QTRY_VERIFY(tip.tipWindow());
+    const HeadParts ltr = headParts(tip);
+    QVERIFY(ltr.body.size() > 1); // wrapped: lines of their own widths
+    QCOMPARE(ltr.icon.isNull(), !icon);
+    QCOMPARE(ltr.close.isNull(), !closeButton);
+
+    if (!turned) {
+        tip.setVisible(false);
+        QTRY_VERIFY(!tip.tipWindow());
+    }
+    if (byApplication)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    else
+        control->setLayoutDirection(Qt::RightToLeft);
+    if (!turned) {
+        tip.setVisible(true);
+        QTRY_VERIFY(tip.tipWindow());
+    }
+    const HeadParts rtl = headParts(tip);
+    const int width = ltr.window.width();
+    QCOMPARE(rtl.window, ltr.window);
+    QCOMPARE(rtl.icon, mirroredIn(width, ltr.icon));
+    QCOMPARE(rtl.close, mirroredIn(width, ltr.close));
+    compareMirrored(rtl.title, ltr.title, width);
+    compareMirrored(rtl.body, ltr.body, width);
+    if (!closeButton)
+        return;
+    QWidget *window = tip.tipWindow();
+    const QPoint at = mirroredIn(width, QRect(ltr.close.center(), QSize(1, 1))).topLeft();
+    QWidget *close = window->childAt(at);
+    QVERIFY(close);
+    QCOMPARE(close->objectName(), QStringLiteral("cmdClose"));
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->mapFrom(window, at));
+    QTRY_VERIFY(!tip.tipWindow());
+    QVERIFY(!tip.Visible());
 }
 
 void TestBalloonTip::anchorGone_data()

@@ -106,6 +106,7 @@ private slots:
     void screenshots_data();
     void screenshots();
     void screenshotsLeaveTheUsersFoldersAlone();
+    void screenshotsKeepTheLanguageAtEveryScale();
 
     void firstRunMakesTheDatabaseOnce();
     void unusableFileIsReportedAndLeftAlone_data();
@@ -193,6 +194,29 @@ void tst_Gallery::screenshotsLeaveTheUsersFoldersAlone()
     QCOMPARE(after, m_before);
     QCOMPARE(m_before.value(0), QStringList());
     QCOMPARE(m_before.value(2), QStringList());
+}
+
+// A run in another language renders both scales in it: the pass at scale 2 is told the language too.
+void tst_Gallery::screenshotsKeepTheLanguageAtEveryScale()
+{
+    const QString shots = m_run.filePath(QStringLiteral("shots-de"));
+    QProcess gallery;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_run.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_run.filePath(QStringLiteral("config")));
+    gallery.setProcessEnvironment(env);
+    gallery.setWorkingDirectory(m_run.filePath(QStringLiteral("cwd")));
+    gallery.start(QStringLiteral(CORVANE_GALLERY_PROGRAM), {QStringLiteral("--lang=de"), QStringLiteral("--screenshots=") + shots});
+    QVERIFY2(gallery.waitForFinished(120000), qPrintable(gallery.errorString()));
+    QVERIFY2(gallery.exitStatus() == QProcess::NormalExit && gallery.exitCode() == 0,
+             gallery.readAllStandardError().constData());
+    for (int scale : {1, 2}) {
+        const QString name = QStringLiteral("/navbar-theme1@%1x.png").arg(scale);
+        const QImage german(shots + name), english(m_shots + name);
+        QVERIFY2(!german.isNull() && !english.isNull(), qPrintable(name));
+        QVERIFY2(german != english, qPrintable(name + QStringLiteral(" is the English one")));
+    }
 }
 
 void tst_Gallery::firstRunMakesTheDatabaseOnce()

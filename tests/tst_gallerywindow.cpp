@@ -1,7 +1,7 @@
 // The gallery's window as a user meets it: at every size from its minimum up to a large screen
 // no control overlaps another and the controls take the window's room; it opens at a size its
 // content fits; Tab goes through the controls in the order they are seen; a picked stack entry
-// is named by its caption; the pictures' overlapping shapes show as one. Run at scale 1 and, as tst_gallerywindow_scale2, at scale 2.
+// is named by its caption; the tables' columns are named in words; the pictures' overlapping shapes show as one. Run at scale 1 and, as tst_gallerywindow_scale2, at scale 2.
 
 #include "GalleryDatabase.h"
 #include "GalleryIcons.h"
@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +41,8 @@ private slots:
     void tabFollowsTheControlsAsSeen();
     void linksShowTheFocus();
     void stackEntryIsNamedByItsCaption();
+    void tableColumnsAreNamedForTheReader();
+    void databasePathReadsLeftToRight();
     void overlappingShapesShowNoSeam_data();
     void overlappingShapesShowNoSeam();
 
@@ -202,6 +206,30 @@ void tst_GalleryWindow::stackEntryIsNamedByItsCaption()
     w.zoomBar()->StackButtonClicked(entry->objectName()); // as the stack reports a pick
     const QString message = w.statusBar()->currentMessage();
     QVERIFY2(message.contains(entry->Caption()) && !message.contains(QLatin1String("\"catalogue\"")), qPrintable(message));
+}
+
+// The tables' columns are named in words (translated), not by the database's field names.
+void tst_GalleryWindow::tableColumnsAreNamedForTheReader()
+{
+    auto *products = m_window->findChild<QTableView *>(QStringLiteral("tblProducts"));
+    QVERIFY(products);
+    QStringList headers;
+    for (int c = 0; c < products->model()->columnCount(); ++c)
+        if (!products->isColumnHidden(c))
+            headers << products->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"Name", "Category", "Price", "In stock"}));
+}
+
+// The database's path in the status bar is isolated as left-to-right text, so that right to left
+// its slashes stay where they are.
+void tst_GalleryWindow::databasePathReadsLeftToRight()
+{
+    const QString path = QDir::toNativeSeparators(m_db->path());
+    QString shown;
+    for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>())
+        if (label->text().contains(path))
+            shown = label->text();
+    QVERIFY2(shown.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(shown));
 }
 
 void tst_GalleryWindow::overlappingShapesShowNoSeam_data()

@@ -9,8 +9,11 @@
 #include "theme/ThemesManager.h"
 #include "theme/ThemePalette_p.h"
 #include "theme/ThemesPanel.h"
+#include "theme/ThemePreview_p.h"
+#include "theme/Translations.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -74,6 +77,8 @@ private slots:
     void showPanelClassAndLibrary_data();
     void showPanelClassAndLibrary();
     void previewShowsEachTheme();
+    void previewMirrorsRightToLeft_data();
+    void previewMirrorsRightToLeft();
     void opensOverTheAskingWindow();
     void focusRing_data();
     void focusRing();
@@ -91,6 +96,7 @@ private:
 
 void TestThemesPanel::cleanup()
 {
+    installTranslations(QLocale(QLocale::English));
     delete m_panel.data();
     m_fixture.reset();
 }
@@ -399,6 +405,152 @@ void TestThemesPanel::previewShowsEachTheme()
     QCOMPARE(colourAt(preview->pixmap()), forms[2].name());
     panel->lstThemes()->setCurrentRow(0);
     QCOMPARE(preview->pixmap().cacheKey(), first); // drawn once
+}
+
+namespace {
+// A picture that runs one way: from one colour at its left edge to another at its right.
+QByteArray ramp(const QColor &from, const QColor &to)
+{
+    QImage image(16, 4, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixelColor(x, y, QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * x / 15),
+                                                      float(from.greenF() + (to.greenF() - from.greenF()) * x / 15),
+                                                      float(from.blueF() + (to.blueF() - from.blueF()) * x / 15)));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QRect mirroredIn(int width, const QRect &r) { return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height()); }
+} // namespace
+
+// Right to left the preview is the mirror image of left to right: every part at its mirrored
+// place, the group headers' art (it has a direction) mirrored, the other pictures as they are,
+// each caption ending at the right. Compared device pixel by device pixel outside the captions,
+// each pixel against the one the part it lies in draws there left to right; the captions' ink
+// stands as far from the right end as it does from the left one left to right, and every caption
+// is whole in each language (a long German text is drawn smaller). The chooser shows the
+// right-to-left preview, also when its direction turns while it is open.
+void TestThemesPanel::previewMirrorsRightToLeft_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "ar"})
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%gx, %s", ratio, language) << ratio << QString::fromLatin1(language);
+}
+
+void TestThemesPanel::previewMirrorsRightToLeft()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, language);
+    installTranslations(QLocale(language));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight); // the preview is told its direction
+    m_fixture = std::make_unique<ThemeFixture>();
+    const QStringList pictures = {"FORM_BACKGROUND", "TITLE_BACKGROUND", "PANEL_BACKGROUND",
+                                  "PANELBUTTON_NOTFOCUSEDSELECTED", "EXPLORERBAR_BACKGROUND",
+                                  "EXPLORERBAR_SPECIALGROUPCOLLAPSENOTHIGHLIGHT", "EXPLORERBAR_SPECIALGROUPBACKGROUND",
+                                  "EXPLORERBAR_NORMALGROUPEXPANDNOTHIGHLIGHT"};
+    QList<MemberSpec> members;
+    for (int i = 0; i < pictures.size(); ++i)
+        members.append({pictures[i], ramp(QColor::fromHsv(i * 40, 200, 240), QColor::fromHsv(i * 40 + 20, 120, 60))});
+    // A second theme without pictures: its captions stand on plain colours, so their ink is found.
+    m_fixture->writeThemes({{QStringLiteral("Ramps"), members},
+                            {QStringLiteral("Plain"), {{QStringLiteral("CONTAINER_BORDERCOLOR"), 1}}}});
+    ThemesManager *manager = m_fixture->manager();
+    manager->setThemeNumber(1);
+    const ThemeRecord *theme = manager->Themes().theme(1);
+    QVERIFY(theme);
+
+    using ThemePreview::Part;
+    const QList<Part> ltrParts = ThemePreview::parts(false), rtlParts = ThemePreview::parts(true);
+    const int width = ThemePreview::size().width();
+    QCOMPARE(rtlParts.size(), ltrParts.size());
+    for (int i = 0; i < ltrParts.size(); ++i) {
+        QCOMPARE(rtlParts[i].kind, ltrParts[i].kind);
+        QCOMPARE(rtlParts[i].rect, mirroredIn(width, ltrParts[i].rect));
+    }
+
+    const QImage ltr = ThemePreview::render(*theme, ratio, false).toImage();
+    const QImage rtl = ThemePreview::render(*theme, ratio, true).toImage();
+    QCOMPARE(rtl.size(), ltr.size());
+    const auto device = [ratio](const QRect &r) {
+        return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio));
+    };
+    // The topmost part under a pixel, -1 where a caption covers it.
+    const auto partAt = [&device](const QList<Part> &parts, int x, int y) {
+        for (int i = int(parts.size()) - 1; i >= 0; --i) {
+            // A frame covers its edges only; a caption's smoothed ink may reach a pixel beyond its ends.
+            const bool inside = parts[i].kind == Part::Frame ? !device(parts[i].rect.adjusted(1, 1, -1, -1)).contains(x, y)
+                                                             : true;
+            const QRect r = parts[i].kind == Part::Caption ? parts[i].rect.adjusted(-1, 0, 1, 0) : parts[i].rect;
+            if (inside && device(r).contains(x, y))
+                return parts[i].kind == Part::Caption ? -1 : i;
+        }
+        return -1;
+    };
+    int compared = 0;
+    for (int y = 0; y < rtl.height(); ++y) {
+        for (int x = 0; x < rtl.width(); ++x) {
+            const int from = partAt(rtlParts, x, y);
+            if (from < 0)
+                continue;
+            const Part::Kind kind = rtlParts[from].kind;
+            const int shift = device(rtlParts[from].rect).x() - device(ltrParts[from].rect).x();
+            const int lx = kind == Part::Stretched || kind == Part::Tiled ? x - shift : rtl.width() - 1 - x;
+            // A picture drawn as it is over the whole preview (the form's) shows left to right where
+            // other parts cover it right to left: only what both show is compared.
+            if (partAt(ltrParts, lx, y) != from)
+                continue;
+            QVERIFY2(rtl.pixel(x, y) == ltr.pixel(lx, y),
+                     qPrintable(QStringLiteral("part %1 (kind %2) at %3,%4").arg(from).arg(int(kind)).arg(x).arg(y)));
+            ++compared;
+        }
+    }
+    QVERIFY2(compared > rtl.width() * rtl.height() / 3, qPrintable(QString::number(compared)));
+    // The captions' ink: as far from the right end right to left as from the left end left to right.
+    const QImage plainLtr = ThemePreview::render(*manager->Themes().theme(2), ratio, false).toImage();
+    const QImage plainRtl = ThemePreview::render(*manager->Themes().theme(2), ratio, true).toImage();
+    const auto inkSpan = [](const QImage &image, const QRect &r) {
+        const QRgb ground = image.pixel(r.topLeft());
+        int left = r.right() + 1, right = r.left() - 1;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qAbs(qGray(image.pixel(x, y)) - qGray(ground)) > 60) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return std::pair(left - r.left(), r.right() - right);
+    };
+    for (int i = 0; i < ltrParts.size(); ++i) {
+        if (ltrParts[i].kind != Part::Caption || ltrParts[i].text.isEmpty())
+            continue;
+        // Not the top and bottom rows, where a frame drawn later may lie.
+        const auto [ltrLead, ltrTail] = inkSpan(plainLtr, device(ltrParts[i].rect.adjusted(0, 1, 0, -1)));
+        const auto [rtlTail, rtlLead] = inkSpan(plainRtl, device(rtlParts[i].rect.adjusted(0, 1, 0, -1)));
+        QVERIFY2(ltrLead <= 2 * ratio, qPrintable(ltrParts[i].text));
+        QVERIFY2(ltrTail >= 1, qPrintable(ltrParts[i].text + QStringLiteral(": cut off at its end"))); // whole
+        QVERIFY2(qAbs(rtlLead - ltrLead) <= qCeil(2 * ratio), qPrintable(ltrParts[i].text));
+        QVERIFY2(qAbs(rtlTail - ltrTail) <= qCeil(2 * ratio), qPrintable(ltrParts[i].text));
+    }
+
+    if (ratio != 1 || language != QLatin1String("en"))
+        return;
+    ThemesPanel *panel = openPanel();
+    auto *preview = panel->findChild<QLabel *>(QStringLiteral("imgPreview"));
+    const qreal dpr = panel->devicePixelRatioF();
+    QCOMPARE(preview->pixmap().toImage(), ThemePreview::render(*theme, dpr, false).toImage());
+    panel->setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(preview->pixmap().toImage(), ThemePreview::render(*theme, dpr, true).toImage());
+    const QPixmap icon = panel->lstThemes()->item(0)->icon().pixmap(panel->lstThemes()->iconSize());
+    const QImage small = ThemePreview::render(*theme, dpr, true)
+                             .scaled(panel->lstThemes()->iconSize() * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             .toImage();
+    QCOMPARE(icon.toImage().convertToFormat(small.format()), small);
+    QTRY_VERIFY(panel->lstThemes()->x() > preview->x()); // the layouts mirror themselves
 }
 
 // The chooser opens centred over the window that was active when it was asked for.

@@ -16,6 +16,7 @@
 #include "controls/toolbox/ToolBox.h"
 #include "platform/Initialisation.h"
 #include "theme/ThemesManager.h"
+#include "theme/ThemePreview_p.h"
 #include "theme/ThemesPanel.h"
 #include "theme/Translations.h"
 
@@ -116,6 +117,14 @@ const QMap<QString, Reader> &readers()
         {QStringLiteral("chooser: apply"), [](NavBarFixture &f) { return chooser(f, [](ThemesPanel *p) { return p->cmdApply()->text(); }); }},
         {QStringLiteral("chooser: ok"), [](NavBarFixture &f) { return chooser(f, [](ThemesPanel *p) { return p->cmdOk()->text(); }); }},
         {QStringLiteral("chooser: cancel"), [](NavBarFixture &f) { return chooser(f, [](ThemesPanel *p) { return p->cmdCancel()->text(); }); }},
+        {QStringLiteral("chooser: preview's link"),
+         [](NavBarFixture &) {
+             const QList<ThemePreview::Part> parts = ThemePreview::parts(false);
+             for (const ThemePreview::Part &part : parts)
+                 if (part.kind == ThemePreview::Part::Caption && part.underline)
+                     return part.text;
+             return QString();
+         }},
         {QStringLiteral("chooser: automatic"),
          [](NavBarFixture &f) { return chooser(f, [](ThemesPanel *p) { return p->lstThemes()->item(0)->text(); }); }},
     };
@@ -176,6 +185,7 @@ void tst_Translations::texts_data()
         {"chooser: ok", "&Ok", "&OK", "&موافق"},
         {"chooser: cancel", "&Cancel", "Abbre&chen", "إ&لغاء"},
         {"chooser: automatic", "Automatic", "Automatisch", "تلقائي"},
+        {"chooser: preview's link", "Add a customer", "Kunde hinzufügen", "إضافة عميل"},
     };
     for (const auto &t : table) {
         row("en", t.text, QString::fromUtf8(t.english));

@@ -4,6 +4,7 @@
 #include "ThemePreview_p.h"
 #include "ThemesManager.h"
 #include "platform/ClassRegistry.h"
+#include "platform/DirectionWatch_p.h"
 #include "platform/HostWindow.h"
 #include "platform/Logging_p.h"
 
@@ -30,21 +31,40 @@ struct ThemesPanel::Private {
     QPushButton *ok = nullptr;
     QPushButton *cancel = nullptr;
     QLabel *preview = nullptr;
-    // Each theme's preview, drawn once per theme and pixel ratio (theme number, ratio x 100).
-    QHash<QPair<int, int>, QPixmap> previews;
-    QPixmap previewOf(int theme, qreal ratio);
+    // Each theme's preview, drawn once per theme, pixel ratio and direction.
+    struct PreviewKey {
+        int theme, ratio; // ratio x 100
+        bool rightToLeft;
+        bool operator==(const PreviewKey &o) const { return theme == o.theme && ratio == o.ratio && rightToLeft == o.rightToLeft; }
+        friend size_t qHash(const PreviewKey &k, size_t seed = 0) { return qHashMulti(seed, k.theme, k.ratio, k.rightToLeft); }
+    };
+    QHash<PreviewKey, QPixmap> previews;
+    QPixmap previewOf(int theme, qreal ratio, bool rightToLeft);
+    void setIcons(qreal ratio, bool rightToLeft);
 };
 
-QPixmap ThemesPanel::Private::previewOf(int theme, qreal ratio)
+QPixmap ThemesPanel::Private::previewOf(int theme, qreal ratio, bool rightToLeft)
 {
     const ThemeRecord *record = available.theme(theme);
     if (!record)
         return QPixmap();
-    const QPair<int, int> key(theme, qRound(ratio * 100));
+    const PreviewKey key{theme, qRound(ratio * 100), rightToLeft};
     const auto found = previews.constFind(key);
     if (found != previews.constEnd())
         return *found;
-    return *previews.insert(key, ThemePreview::render(*record, ratio));
+    return *previews.insert(key, ThemePreview::render(*record, ratio, rightToLeft));
+}
+
+// The list's small previews; the themes are its last rows (after "Automatic").
+void ThemesPanel::Private::setIcons(qreal ratio, bool rightToLeft)
+{
+    const int themes = int(available.names().size());
+    for (int i = 0; i < themes && list->count() >= themes; ++i) {
+        const QPixmap preview = previewOf(i + 1, ratio, rightToLeft);
+        QPixmap icon = preview.scaled(list->iconSize() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon.setDevicePixelRatio(ratio);
+        list->item(list->count() - themes + i)->setIcon(QIcon(icon));
+    }
 }
 
 namespace {
@@ -101,6 +121,12 @@ ThemesPanel::ThemesPanel(QWidget *parent)
     setTabOrder(d->ok, d->cancel);
     d->list->setMinimumWidth(170);
     resize(sizeHint().expandedTo(QSize(560, ThemePreview::size().height() + 24)));
+    // The layouts mirror themselves; the previews are drawn again for the new direction.
+    new DirectionWatch(this, [this] {
+        if (d->list->count() > 0)
+            d->setIcons(devicePixelRatioF(), isRightToLeft());
+        showPreview();
+    });
     // The focus ring is drawn around the focused child (paintEvent).
     connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
 
@@ -176,13 +202,7 @@ bool ThemesPanel::Init()
     }
     const QStringList names = d->available.names();
     d->list->addItems(names);
-    const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < names.size(); ++i) {
-        const QPixmap preview = d->previewOf(i + 1, ratio);
-        QPixmap icon = preview.scaled(d->list->iconSize() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        icon.setDevicePixelRatio(ratio);
-        d->list->item(d->list->count() - names.size() + i)->setIcon(QIcon(icon));
-    }
+    d->setIcons(devicePixelRatioF(), isRightToLeft());
     if (names.isEmpty())
         qCInfo(lcTheme, "no themes loaded: the theme chooser lists none");
     if (p >= 1 && p <= d->list->count())
@@ -206,7 +226,7 @@ void ThemesPanel::showPreview()
     if (theme == 0) // Automatic: the theme it picks
         if (const ThemesManager *manager = ThemesManager::current())
             theme = manager->ActiveTheme();
-    d->preview->setPixmap(d->previewOf(theme, devicePixelRatioF()));
+    d->preview->setPixmap(d->previewOf(theme, devicePixelRatioF(), isRightToLeft()));
 }
 
 void ThemesPanel::paintEvent(QPaintEvent *event)

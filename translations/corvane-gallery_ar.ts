@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Name, city or email</source>
-        <translation>الاسم أو المدينة أو البريد الإلكتروني</translation>
+        <translation>الاسم أو المدينة أو البريد</translation>
     </message>
     <message>
         <source>Match case</source>
@@ -413,6 +413,38 @@
     <message>
         <source>&amp;Choose Theme...</source>
         <translation>ا&amp;ختيار السمة…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>المدينة</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <source>In stock</source>
+        <translation>في المخزون</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>تاريخ الطلب</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Add a customer</source>
-        <translation>Einen Kunden hinzufügen</translation>
+        <translation>Kunde hinzufügen</translation>
     </message>
     <message>
         <source>Show the orders</source>

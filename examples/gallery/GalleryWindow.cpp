@@ -52,6 +52,13 @@ using namespace corvane;
 namespace gallery {
 
 namespace {
+
+// A file's path read left to right inside a sentence of any direction: in an Arabic sentence its
+// slashes would otherwise stand at the wrong ends.
+QString pathInText(const QString &path)
+{
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069); // left-to-right isolate
+}
 // The row of controls: the navigation bar and its tables take most of the room a window gives,
 // the toolbox some, the explorer bar's column keeps the width its groups are drawn for. Below
 // these sizes the controls' content would be cut off, so the window goes no smaller.
@@ -183,7 +190,7 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
         const QString made = m_db->created()      ? tr(" (made with sample rows)")
                              : m_db->isReadOnly() ? tr(" (read-only: browse only)")
                                                   : QString();
-        m_databaseState->setText(tr("Database: %1%2").arg(QDir::toNativeSeparators(m_db->path()), made));
+        m_databaseState->setText(tr("Database: %1%2").arg(pathInText(m_db->path()), made));
     } else {
         m_databaseState->setText(tr("Without its database: %1 cannot be used (see the Customers pane)")
                                      .arg(QFileInfo(m_db->path()).fileName()));
@@ -281,6 +288,14 @@ QWidget *GalleryWindow::tablePane(int table)
         model = new QSqlTableModel(nullptr, db);
         model->setTable(name);
     }
+    // The columns are named in the reader's language, not by the database's field names.
+    const QList<std::pair<const char *, QString>> headers = {
+        {"Name", tr("Name")},         {"City", tr("City")},   {"Email", tr("Email")},
+        {"Category", tr("Category")}, {"Price", tr("Price")}, {"InStock", tr("In stock")},
+        {"Quantity", tr("Quantity")}, {"Ordered", tr("Ordered")}};
+    for (const auto &[field, header] : headers)
+        if (const int column = model->fieldIndex(QString::fromLatin1(field)); column >= 0)
+            model->setHeaderData(column, Qt::Horizontal, header);
     // A row is written when the editing moves to another row, so a new row can be filled in first.
     model->setEditStrategy(QSqlTableModel::OnRowChange);
     if (m_db->isReadOnly())
@@ -352,7 +367,7 @@ QWidget *GalleryWindow::aboutPane()
     QString text;
     if (m_db->isOpen()) {
         QSqlQuery count(QSqlDatabase::database(m_db->connectionName()));
-        QStringList lines{tr("<b>File</b><br>%1").arg(QDir::toNativeSeparators(m_db->path()).toHtmlEscaped())};
+        QStringList lines{tr("<b>File</b><br>%1").arg(pathInText(m_db->path()).toHtmlEscaped())};
         if (m_db->isReadOnly())
             lines << tr("<b>Read-only</b>: the tables can be browsed, not changed.");
         for (const QString &table : GalleryDatabase::tables()) {

@@ -167,7 +167,17 @@ int renderScreenshots(GalleryWindow &window, const QString &folder, int scale)
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int runScalePass(const QString &folder, int scale)
+namespace {
+QStringList scalePassArguments(const QString &folder, int scale, const QString &language)
+{
+    QStringList arguments{QStringLiteral("--screenshots=%1").arg(folder), QStringLiteral("--scale=%1").arg(scale)};
+    if (!language.isEmpty())
+        arguments << QStringLiteral("--lang=%1").arg(language);
+    return arguments;
+}
+} // namespace
+
+int runScalePass(const QString &folder, int scale, const QString &language)
 {
     QProcess pass;
     pass.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -176,8 +186,7 @@ int runScalePass(const QString &folder, int scale)
     env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     pass.setProcessEnvironment(env);
     std::fflush(stdout);
-    pass.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--screenshots=%1").arg(folder), QStringLiteral("--scale=%1").arg(scale)});
+    pass.start(QCoreApplication::applicationFilePath(), scalePassArguments(folder, scale, language));
     if (!pass.waitForStarted() || !pass.waitForFinished(300000)) {
         qCCritical(lcGallery, "the pass at scale %d did not run: %s", scale, qPrintable(pass.errorString()));
         pass.kill();

@@ -15,7 +15,8 @@ class GalleryWindow;
 // folder; prints each file's path. Returns the process's exit status.
 int renderScreenshots(GalleryWindow &window, const QString &folder, int scale);
 
-// Runs this program again for the pass at the given scale; its output goes to ours.
-int runScalePass(const QString &folder, int scale);
+// Runs this program again for the pass at the given scale, in the same language (empty: the
+// screenshots' own, English); its output goes to ours.
+int runScalePass(const QString &folder, int scale, const QString &language);
 
 } // namespace gallery

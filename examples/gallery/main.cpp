@@ -228,6 +228,6 @@ int main(int argc, char *argv[])
     useLanguage(options);
     int status = run(options);
     if (status == EXIT_SUCCESS && !options.screenshots.isEmpty() && options.scale == 0)
-        status = gallery::runScalePass(options.screenshots, 2);
+        status = gallery::runScalePass(options.screenshots, 2, options.language);
     return status;
 }
