@@ -359,6 +359,15 @@ void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree_data()
     QTest::newRow("deletes its own child") << "delete child" << QStringList{"form", "a", "b", "c"};
     QTest::newRow("moves a later sibling away") << "move later" << QStringList{"form", "a", "c"};
     QTest::newRow("deletes a page of the frame") << "delete page" << QStringList{"form", "a", "b", "bChild", "c"};
+    // From deeper down: what every level around it still has to visit is guarded, not only its own.
+    QTest::newRow("a child deletes a later sibling of its parent") << "child deletes uncle"
+                                                                   << QStringList{"form", "a", "b", "bChild"};
+    QTest::newRow("a child moves a later sibling of its parent away") << "child moves uncle"
+                                                                      << QStringList{"form", "a", "b", "bChild"};
+    QTest::newRow("a child deletes its parent") << "child deletes parent" << QStringList{"form", "a", "b", "bChild", "c"};
+    // A walk started inside a ChangeTheme(): what its controls change is seen by the walk around it.
+    QTest::newRow("a walk inside deletes what the outer walk has still to visit")
+        << "inner walk deletes" << QStringList{"form", "a", "b", "bChild", "b", "bChild"};
 }
 
 void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
@@ -384,6 +393,16 @@ void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
         a->change = [b, &elsewhere] { b->setParent(&elsewhere); };
     else if (what == QLatin1String("delete page"))
         b->change = [frame] { delete frame->page(1); };
+    else if (what == QLatin1String("child deletes uncle"))
+        bChild->change = [frame] { delete frame; };
+    else if (what == QLatin1String("child moves uncle"))
+        bChild->change = [frame, &elsewhere] { frame->setParent(&elsewhere); };
+    else if (what == QLatin1String("child deletes parent"))
+        bChild->change = [b] { delete b; };
+    else if (what == QLatin1String("inner walk deletes")) {
+        a->change = [manager, b] { manager->LoopThroughControls(b); };
+        b->change = [frame] { delete frame; };
+    }
     walkLog().clear();
     manager->LoopThroughControls(form.get());
     QCOMPARE(walkLog(), expected);
