@@ -633,18 +633,20 @@ TypeFacts factsOf(QObject *object)
     Slot &slot = recent[(reinterpret_cast<quintptr>(type) >> 4) % std::size(recent)];
     if (slot.type == type)
         return slot.facts;
-    auto it = known.constFind(type);
-    if (it == known.constEnd()) {
-        TypeFacts facts;
+    const auto it = known.constFind(type);
+    TypeFacts facts;
+    if (it != known.constEnd()) {
+        facts = *it;
+    } else {
         if (ThemedControl *themed = dynamic_cast<ThemedControl *>(object))
             facts.themedOffset = reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object);
         facts.kind = qobject_cast<PageFrame *>(object) ? TypeFacts::Frame
             : qobject_cast<Container *>(object)         ? TypeFacts::Box
                                                         : TypeFacts::Plain;
-        it = known.insert(type, facts);
+        known.insert(type, facts);
     }
-    slot = {type, *it};
-    return *it;
+    slot = {type, facts};
+    return facts;
 }
 
 // The objects one level of the walk goes through (an object's children, or a page frame's pages),
