@@ -649,31 +649,34 @@ TypeFacts factsOf(QObject *object)
     return facts;
 }
 
-// The objects one level of the walk goes through (an object's children, or a page frame's pages),
-// as they were when the walk got there. Only a themed control's ChangeTheme() runs code outside
-// the walk, and only such code can delete or move objects: until the first one runs while the
-// level is open, every object of the list is alive and in its place. That first call guards the
-// ones still to come, at this level and at every level open around it, and from then on each is
-// visited only while it is alive and still in its place. A walk over ordinary widgets thus holds
-// no guard for them, and a level is guarded at most once. Levels of walks started from inside a
-// ChangeTheme() stack on those of the walk around them; the walk belongs to the GUI thread.
-class WalkLevel
+// The objects one level of the walk goes through (an object's children, or a page frame's pages).
+// Only a themed control's ChangeTheme() runs code outside the walk, and only such code can delete
+// or move objects: until the first one runs while the level is open, the object's own list is
+// unchanged and every object in it alive and in its place, so the level reads that list in place.
+// That first call guards the ones still to come, at this level and at every level open around it,
+// and from then on each is visited only while it is alive and still in its place. A walk over
+// ordinary widgets thus neither copies a list nor holds a guard for them, and a level is guarded
+// at most once. Levels of walks started from inside a ChangeTheme() stack on those of the walk
+// around them; the walk belongs to the GUI thread.
+class WalkLevelBase
 {
 public:
-    WalkLevel(const QObject *parent, QObjectList objects)
-        : m_parent(parent), m_objects(std::move(objects)), m_outer(s_innermost)
+    // Before code outside the walk runs: what every open level is still to visit is guarded.
+    static void guardOpenLevels()
     {
-        s_innermost = this;
+        for (WalkLevelBase *level = s_innermost; level && !level->m_guarded; level = level->m_outer)
+            level->guard();
     }
-    ~WalkLevel() { s_innermost = m_outer; }
-    WalkLevel(const WalkLevel &) = delete;
-    WalkLevel &operator=(const WalkLevel &) = delete;
 
-    // The next object to visit; nullptr at the end.
-    QObject *next()
+protected:
+    explicit WalkLevelBase(const QObject *parent) : m_parent(parent), m_outer(s_innermost) { s_innermost = this; }
+    ~WalkLevelBase() { s_innermost = m_outer; }
+    WalkLevelBase(const WalkLevelBase &) = delete;
+    WalkLevelBase &operator=(const WalkLevelBase &) = delete;
+    virtual void guard() = 0;
+
+    QObject *nextGuarded()
     {
-        if (!m_guarded)
-            return m_next < m_objects.size() ? m_objects.at(m_next++) : nullptr;
         while (m_next < m_later.size()) {
             QObject *object = m_later.at(m_next++).data();
             if (object && object->parent() == m_parent)
@@ -682,34 +685,47 @@ public:
         return nullptr;
     }
 
-    // Before code outside the walk runs: what every open level is still to visit is guarded.
-    static void guardOpenLevels()
+    const QObject *m_parent; // compared by address only
+    QList<QPointer<QObject>> m_later; // once guarded: the objects still to visit
+    qsizetype m_next = 0;
+    bool m_guarded = false;
+
+private:
+    WalkLevelBase *m_outer;
+    static WalkLevelBase *s_innermost;
+};
+
+WalkLevelBase *WalkLevelBase::s_innermost = nullptr;
+
+// Over the parent's own list of T (its children, a frame's pages), read in place until guarded.
+template <class T>
+class WalkLevel final : public WalkLevelBase
+{
+public:
+    WalkLevel(const QObject *parent, const QList<T *> &objects) : WalkLevelBase(parent), m_objects(&objects) {}
+
+    // The next object to visit; nullptr at the end.
+    QObject *next()
     {
-        for (WalkLevel *level = s_innermost; level && !level->m_guarded; level = level->m_outer)
-            level->guard();
+        if (m_guarded)
+            return nextGuarded();
+        return m_next < m_objects->size() ? m_objects->at(m_next++) : nullptr;
     }
 
 private:
-    void guard()
+    void guard() override
     {
-        m_later.reserve(m_objects.size() - m_next);
-        for (qsizetype i = m_next; i < m_objects.size(); ++i)
-            m_later.append(m_objects.at(i));
-        m_objects = QObjectList();
+        m_later.reserve(m_objects->size() - m_next);
+        for (qsizetype i = m_next; i < m_objects->size(); ++i)
+            m_later.append(m_objects->at(i));
+        m_objects = nullptr; // the call to come may change or free it
         m_next = 0;
         m_guarded = true;
     }
 
-    const QObject *m_parent; // compared by address only
-    QObjectList m_objects;
-    QList<QPointer<QObject>> m_later; // once guarded: the objects still to visit
-    qsizetype m_next = 0;
-    bool m_guarded = false;
-    WalkLevel *m_outer;
-    static WalkLevel *s_innermost;
+    const QList<T *> *m_objects;
 };
 
-WalkLevel *WalkLevel::s_innermost = nullptr;
 
 } // namespace
 
@@ -717,7 +733,7 @@ WalkLevel *WalkLevel::s_innermost = nullptr;
 void ThemesManager::callChangeTheme(QObject *object)
 {
     if (ThemedControl *themed = factsOf(object).themed(object)) {
-        WalkLevel::guardOpenLevels();
+        WalkLevelBase::guardOpenLevels();
         themed->ChangeTheme();
     }
 }
@@ -748,7 +764,7 @@ void ThemesManager::walk(QObject *object)
         const QList<QWidget *> &pages = static_cast<PageFrame *>(object)->pages();
         if (pages.isEmpty())
             return;
-        WalkLevel level(object, QObjectList(pages.cbegin(), pages.cend()));
+        WalkLevel<QWidget> level(object, pages);
         while (QObject *page = level.next())
             walk(page);
         return;
@@ -758,7 +774,7 @@ void ThemesManager::walk(QObject *object)
     const QObjectList &children = object->children();
     if (children.isEmpty())
         return;
-    WalkLevel level(object, children);
+    WalkLevel<QObject> level(object, children);
     while (QObject *child = level.next())
         walk(child);
 }
