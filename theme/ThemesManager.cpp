@@ -726,7 +726,6 @@ private:
     const QList<T *> *m_objects;
 };
 
-
 } // namespace
 
 // The one way out of the walk: what the walk still holds is guarded first (WalkLevel).
