@@ -3,9 +3,15 @@
 // line edits, check boxes, a table), an explorer bar and a toolbox, shown. Against one repaint of the same form:
 //  - the switch with ThemesManager::ApplicationPalette on (the theme's palette goes to every
 //    ordinary widget of the application) and off (our own part: the controls take the theme);
+//  - Qt's own QApplication::setPalette of the theme's palette, as Qt hands it down to the same
+//    widgets (from each window, once the event loop has the notice Qt posts it), and the same with
+//    each window told at once, as the library does: the least that giving the application the
+//    theme's palette costs;
 //  - plain Qt giving the same ordinary widgets the same colours with setPalette, each in turn.
+// Each round has its own repaint; a widget given a palette of its own no longer follows the
+// application's, so the rounds that change the application's palette come first.
 //
-//   bench_form [runs=15] [perPane=100] [profile=on|off]   (perPane=300: about 6,000 widgets)
+//   bench_form [runs=15] [perPane=100] [profile=on|off|qt|qtnow|repaint]   (perPane=300: about 6,000 widgets)
 //
 // For callgrind: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*profiled*'
 // bench_form profile=off
@@ -163,21 +169,43 @@ int main(int argc, char **argv)
     }
     int theme = 2;
     const auto next = [&] { manager->setThemeNumber(theme = 3 - theme); };
+    int qtPalette = 0;
+    const auto qtSetPalette = [&] { QApplication::setPalette(palettes[qtPalette ^= 1]); };
+    const auto qtSetPaletteNow = [&] {
+        QApplication::setPalette(palettes[qtPalette ^= 1]);
+        QEvent event(QEvent::ApplicationPaletteChange);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            QCoreApplication::sendEvent(w, &event);
+    };
+    const auto repaint = [&] { f.form->update(); };
     if (!profile.isEmpty()) {
-        manager->setApplicationPalette(profile == QLatin1String("on"));
-        bench::untilPainted(watch, "palette");
-        profiled(runs, watch, next);
+        const bool follow = profile == QLatin1String("on");
+        if (manager->ApplicationPalette() != follow) {
+            manager->setApplicationPalette(follow);
+            bench::untilPainted(watch, "palette");
+        }
+        profiled(runs, watch,
+                 profile == QLatin1String("qt")            ? std::function<void()>(qtSetPalette)
+                     : profile == QLatin1String("qtnow")   ? std::function<void()>(qtSetPaletteNow)
+                     : profile == QLatin1String("repaint") ? std::function<void()>(repaint)
+                                                           : std::function<void()>(next));
         return 0;
     }
 
-    const std::vector<double> on = bench::mediansPainted(runs, watch, {{"repaint", [&] { f.form->update(); }}, {"switch", next}});
+    const std::vector<double> on = bench::mediansPainted(runs, watch, {{"repaint", repaint}, {"switch", next}});
     manager->setApplicationPalette(false);
     bench::untilPainted(watch, "palette given back");
-    int plain = 0;
     const std::vector<double> off = bench::mediansPainted(
         runs, watch,
-        {{"repaint", [&] { f.form->update(); }},
+        {{"repaint", repaint},
          {"switch, ApplicationPalette off", next},
+         {"QApplication::setPalette", qtSetPalette},
+         {"QApplication::setPalette, windows told at once", qtSetPaletteNow}});
+    int plain = 0;
+    const std::vector<double> own = bench::mediansPainted(
+        runs, watch,
+        {{"repaint", repaint},
          {"setPalette", [&] {
               const QPalette &p = palettes[plain ^= 1];
               for (QWidget *w : std::as_const(f.ordinary))
@@ -186,13 +214,19 @@ int main(int argc, char **argv)
 
     std::printf("realistic form: %lld widgets, %lld ordinary ones given a palette, through the event loop\n",
                 (long long)QApplication::allWidgets().size(), (long long)f.ordinary.size());
-    std::printf("  one repaint of the form %.2f ms (%.2f ms in the second round)\n", on[0] * 1e3, off[0] * 1e3);
-    std::printf("  switch, ApplicationPalette on %.2f ms; off %.2f ms; plain setPalette %.2f ms\n", on[1] * 1e3,
-                off[1] * 1e3, off[2] * 1e3);
+    std::printf("  one repaint of the form %.2f ms (%.2f, %.2f ms in the second and third rounds)\n", on[0] * 1e3,
+                off[0] * 1e3, own[0] * 1e3);
+    std::printf("  switch, ApplicationPalette on %.2f ms; off %.2f ms\n", on[1] * 1e3, off[1] * 1e3);
+    std::printf("  Qt's QApplication::setPalette %.2f ms (windows told at once %.2f ms); plain setPalette of each %.2f ms\n",
+                off[2] * 1e3, off[3] * 1e3, own[1] * 1e3);
     ratio("switch, ApplicationPalette on / repaint", on[1], on[0]);
     ratio("switch, ApplicationPalette off / repaint", off[1], off[0]);
-    ratio("plain Qt setPalette of the ordinary widgets / repaint", off[2], off[0]);
-    ratio("switch, ApplicationPalette on / plain setPalette", on[1], off[2]);
+    ratio("Qt's QApplication::setPalette / repaint", off[2], off[0]);
+    ratio("Qt's QApplication::setPalette, windows told at once / repaint", off[3], off[0]);
+    ratio("plain Qt setPalette of the ordinary widgets / repaint", own[1], own[0]);
+    // Measured in two rounds: each against its own round's repaint.
+    ratio("switch, ApplicationPalette on / Qt's QApplication::setPalette", on[1] / on[0], off[2] / off[0]);
+    ratio("switch, ApplicationPalette on / the same, windows told at once", on[1] / on[0], off[3] / off[0]);
     std::fflush(stdout);
     return 0;
 }

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <memory>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -128,6 +130,8 @@ private Q_SLOTS:
     void controlPartsFollowTheTheme();
     void meanColourOfEachFormat_data();
     void meanColourOfEachFormat();
+    void everyWidgetHasThePaletteAtOnce_data();
+    void everyWidgetHasThePaletteAtOnce();
 
 private:
     void loadShipped();
@@ -400,6 +404,60 @@ void TestThemePalette::controlPartsFollowTheTheme()
     box->panes()->setPageCount(3);
     QCOMPARE(toQColor(box->panes()->pane(3)->BackColor()), ThemePalette::activePalette()->color(QPalette::Window));
     QCOMPARE(QApplication::palette(), m_found);
+}
+
+void TestThemePalette::everyWidgetHasThePaletteAtOnce_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("in a shown window, two levels down") << QStringLiteral("nested");
+    QTest::newRow("hidden in a shown window") << QStringLiteral("hidden");
+    QTest::newRow("in a window never shown") << QStringLiteral("never shown");
+    QTest::newRow("in a window of its own inside another") << QStringLiteral("child window");
+    QTest::newRow("with a colour of its own") << QStringLiteral("own colour");
+    QTest::newRow("with a style sheet") << QStringLiteral("style sheet");
+    QTest::newRow("below a widget with a style sheet") << QStringLiteral("below style sheet");
+}
+
+// Right after the switch, before any event is processed, every widget reads the theme's palette:
+// the roles it set itself stay its own.
+void TestThemePalette::everyWidgetHasThePaletteAtOnce()
+{
+    QFETCH(QString, where);
+    loadShipped();
+    ThemesManager *manager = m_fixture->manager();
+    ThemedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    std::unique_ptr<QWidget> neverShown;
+    QWidget *parent = new QWidget(new QWidget(&w.window));
+    if (where == QLatin1String("hidden"))
+        parent->hide();
+    if (where == QLatin1String("never shown")) {
+        neverShown = std::make_unique<QWidget>();
+        parent = neverShown.get();
+    } else if (where == QLatin1String("child window")) {
+        parent = new QWidget(&w.window, Qt::Tool);
+    } else if (where == QLatin1String("below style sheet")) {
+        parent->setStyleSheet(QStringLiteral("QWidget { font-weight: bold; }"));
+    }
+    auto *widget = new QLineEdit(parent);
+    const QColor own(0x12, 0x34, 0x56);
+    if (where == QLatin1String("own colour")) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Button, own);
+        widget->setPalette(p);
+    } else if (where == QLatin1String("style sheet")) {
+        widget->setStyleSheet(QStringLiteral("QLineEdit { font-weight: bold; }"));
+    }
+    widget->ensurePolished();
+    for (int theme : {4, 5}) {
+        manager->setThemeNumber(theme);
+        const QPalette theirs = *ThemePalette::activePalette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Text, QPalette::Button}) {
+            const QColor expected = where == QLatin1String("own colour") && role == QPalette::Button ? own
+                                                                                                    : theirs.color(role);
+            QCOMPARE(widget->palette().color(role), expected);
+        }
+    }
 }
 
 QTEST_MAIN(TestThemePalette)

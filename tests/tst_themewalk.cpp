@@ -354,13 +354,26 @@ void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("deletes a later sibling") << "delete later" << QStringList{"form", "a", "c"};
-    QTest::newRow("deletes itself") << "delete itself" << QStringList{"form", "a", "b", "c"};
-    QTest::newRow("deletes its own child") << "delete child" << QStringList{"form", "a", "b", "c"};
-    QTest::newRow("moves a later sibling away") << "move later" << QStringList{"form", "a", "c"};
-    QTest::newRow("deletes a page of the frame") << "delete page" << QStringList{"form", "a", "b", "bChild", "c"};
+    QTest::newRow("deletes a later sibling") << "delete later" << QStringList{"form", "pChild", "a", "c"};
+    QTest::newRow("deletes itself") << "delete itself" << QStringList{"form", "pChild", "a", "b", "c"};
+    QTest::newRow("deletes its own child") << "delete child" << QStringList{"form", "pChild", "a", "b", "c"};
+    QTest::newRow("moves a later sibling away") << "move later" << QStringList{"form", "pChild", "a", "c"};
+    QTest::newRow("deletes a page of the frame") << "delete page"
+                                                 << QStringList{"form", "pChild", "a", "b", "bChild", "c"};
+    // From inside a plain widget, before any themed control of the level around it has run: what
+    // every open level still has to visit is guarded, not only the innermost one.
+    QTest::newRow("a child deletes a later sibling of its parent") << "child deletes uncle"
+                                                                   << QStringList{"form", "pChild", "a", "c"};
+    QTest::newRow("a child moves a later sibling of its parent away") << "child moves uncle"
+                                                                      << QStringList{"form", "pChild", "a", "c"};
+    QTest::newRow("a child deletes its parent") << "child deletes parent"
+                                                << QStringList{"form", "pChild", "a", "b", "bChild", "c"};
+    // A walk started inside a ChangeTheme(): what its controls change is seen by the walk around it.
+    QTest::newRow("a walk inside deletes what the outer walk has still to visit")
+        << "inner walk deletes" << QStringList{"form", "pChild", "b", "bChild", "a", "b", "bChild"};
 }
 
+// form: p (a plain widget) holding pChild, then a, b holding bChild, and c, a page frame of two pages.
 void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
 {
     QFETCH(QString, what);
@@ -368,6 +381,8 @@ void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
     ThemesManager *manager = m_fixture->manager();
     auto form = std::make_unique<TreeChanger>(QStringLiteral("form"), nullptr);
     QWidget elsewhere;
+    auto *p = new QWidget(form.get());
+    auto *pChild = new TreeChanger(QStringLiteral("pChild"), p);
     auto *a = new TreeChanger(QStringLiteral("a"), form.get());
     auto *b = new TreeChanger(QStringLiteral("b"), form.get());
     auto *bChild = new TreeChanger(QStringLiteral("bChild"), b);
@@ -384,6 +399,16 @@ void TestThemeWalk::walkSurvivesChangeThemeChangingTheTree()
         a->change = [b, &elsewhere] { b->setParent(&elsewhere); };
     else if (what == QLatin1String("delete page"))
         b->change = [frame] { delete frame->page(1); };
+    else if (what == QLatin1String("child deletes uncle"))
+        pChild->change = [b] { delete b; };
+    else if (what == QLatin1String("child moves uncle"))
+        pChild->change = [b, &elsewhere] { b->setParent(&elsewhere); };
+    else if (what == QLatin1String("child deletes parent"))
+        bChild->change = [b] { delete b; };
+    else if (what == QLatin1String("inner walk deletes")) {
+        pChild->change = [manager, b] { manager->LoopThroughControls(b); };
+        b->change = [frame] { delete frame; };
+    }
     walkLog().clear();
     manager->LoopThroughControls(form.get());
     QCOMPARE(walkLog(), expected);

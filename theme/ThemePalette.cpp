@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace corvane::ThemePalette {
@@ -43,11 +43,15 @@ void refreshLinks()
     }
 }
 
-// Sets the application's palette and makes sure every widget has it. Qt passes a new application
-// palette on only once the application runs: set before (an application choosing its theme at
-// start-up, a test), the widgets made so far would keep the palette before. A window that takes
-// no palette of its own tells which case this is; the notice goes out a second time only when Qt
-// did not send it, since passing a palette on costs several repaints of every window.
+// Sets the application's palette and makes sure every widget has it at once. Qt hands a new
+// application palette down from each window to the widgets in it, but it posts the notice to the
+// windows: until events are processed again (an application choosing its theme before exec(), a
+// caller reading a colour right after the switch) every widget would keep the palette before. So
+// each window gets the notice now, as Qt's would, and hands the palette down as Qt does; the notice
+// Qt posted then finds it there and changes nothing. Sending it to every widget instead would
+// resolve each palette twice, once handed down and once on its own notice. Qt hands nothing down
+// to a widget with a style sheet (nor below it): those get the notice of their own, as before.
+// A notice may run an application's code, which may delete widgets: each is guarded.
 int g_ownChange = 0;
 
 void setApplicationPalette(const QPalette &palette)
@@ -57,16 +61,15 @@ void setApplicationPalette(const QPalette &palette)
         ~Own() { --g_ownChange; }
     } own;
     QApplication::setPalette(palette);
+    QList<QPointer<QWidget>> told;
     const QWidgetList widgets = QApplication::allWidgets();
-    const auto probe = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
-        return w->isWindow() && !w->testAttribute(Qt::WA_SetPalette);
-    });
-    const bool passedOn = probe != widgets.cend() && (*probe)->palette() == QApplication::palette();
-    if (!passedOn) {
-        QEvent event(QEvent::ApplicationPaletteChange);
-        for (QWidget *w : widgets)
+    for (QWidget *w : widgets)
+        if (w->isWindow() || w->testAttribute(Qt::WA_StyleSheet))
+            told.append(w);
+    QEvent event(QEvent::ApplicationPaletteChange);
+    for (const QPointer<QWidget> &w : std::as_const(told))
+        if (w)
             QCoreApplication::sendEvent(w, &event);
-    }
     refreshLinks();
 }
 

@@ -22,6 +22,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <typeinfo>
@@ -626,30 +627,143 @@ void ThemesManager::ChangeTheme()
     Q_EMIT themeChanged(d->activeTheme);
 }
 
-// The ThemedControl inside an object. A cross cast costs hundreds of instructions, half of a
-// walk over plain controls, yet the answer depends only on the object's dynamic type: within one
-// type the two parts lie at the same distance, so the distance is remembered per type.
-static ThemedControl *themedControlOf(QObject *object)
+namespace {
+
+// What the walk needs to know of an object, which depends only on its dynamic type: where its
+// ThemedControl part lies (a cross cast costs hundreds of instructions, more than the rest of a
+// visit to a plain widget, yet within one type the two parts lie at the same distance), and
+// whether it is a page frame or a container (casts by meta-object, as dear).
+struct TypeFacts
 {
-    static QHash<const std::type_info *, std::ptrdiff_t> offsets;
-    constexpr std::ptrdiff_t kNotThemed = std::numeric_limits<std::ptrdiff_t>::min();
-    const std::type_info *type = &typeid(*object);
-    const auto it = offsets.constFind(type);
-    std::ptrdiff_t offset;
-    if (it != offsets.constEnd()) {
-        offset = *it;
-    } else {
-        ThemedControl *themed = dynamic_cast<ThemedControl *>(object);
-        offset = themed ? reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object) : kNotThemed;
-        offsets.insert(type, offset);
+    static constexpr std::ptrdiff_t kNotThemed = std::numeric_limits<std::ptrdiff_t>::min();
+    enum Kind : quint8 { Plain, Frame, Box };
+    std::ptrdiff_t themedOffset = kNotThemed;
+    Kind kind = Plain;
+
+    ThemedControl *themed(QObject *object) const
+    {
+        return themedOffset == kNotThemed
+            ? nullptr
+            : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + themedOffset);
     }
-    return offset == kNotThemed ? nullptr : reinterpret_cast<ThemedControl *>(reinterpret_cast<char *>(object) + offset);
+};
+
+TypeFacts factsOf(QObject *object)
+{
+    // A few slots by address in front of the table: a form holds a handful of types, visited in turn.
+    struct Slot
+    {
+        const std::type_info *type = nullptr;
+        TypeFacts facts;
+    };
+    static Slot recent[64];
+    static QHash<const std::type_info *, TypeFacts> known;
+    const std::type_info *type = &typeid(*object);
+    Slot &slot = recent[(reinterpret_cast<quintptr>(type) >> 4) % std::size(recent)];
+    if (slot.type == type)
+        return slot.facts;
+    const auto it = known.constFind(type);
+    TypeFacts facts;
+    if (it != known.constEnd()) {
+        facts = *it;
+    } else {
+        if (ThemedControl *themed = dynamic_cast<ThemedControl *>(object))
+            facts.themedOffset = reinterpret_cast<const char *>(themed) - reinterpret_cast<const char *>(object);
+        facts.kind = qobject_cast<PageFrame *>(object) ? TypeFacts::Frame
+            : qobject_cast<Container *>(object)         ? TypeFacts::Box
+                                                        : TypeFacts::Plain;
+        known.insert(type, facts);
+    }
+    slot = {type, facts};
+    return facts;
 }
 
+// The objects one level of the walk goes through (an object's children, or a page frame's pages).
+// Only a themed control's ChangeTheme() runs code outside the walk, and only such code can delete
+// or move objects: until the first one runs while the level is open, the object's own list is
+// unchanged and every object in it alive and in its place, so the level reads that list in place.
+// That first call guards the ones still to come, at this level and at every level open around it,
+// and from then on each is visited only while it is alive and still in its place. A walk over
+// ordinary widgets thus neither copies a list nor holds a guard for them, and a level is guarded
+// at most once. Levels of walks started from inside a ChangeTheme() stack on those of the walk
+// around them; the walk belongs to the GUI thread.
+class WalkLevelBase
+{
+public:
+    // Before code outside the walk runs: what every open level is still to visit is guarded.
+    static void guardOpenLevels()
+    {
+        for (WalkLevelBase *level = s_innermost; level && !level->m_guarded; level = level->m_outer)
+            level->guard();
+    }
+
+protected:
+    explicit WalkLevelBase(const QObject *parent) : m_parent(parent), m_outer(s_innermost) { s_innermost = this; }
+    ~WalkLevelBase() { s_innermost = m_outer; }
+    WalkLevelBase(const WalkLevelBase &) = delete;
+    WalkLevelBase &operator=(const WalkLevelBase &) = delete;
+    virtual void guard() = 0;
+
+    QObject *nextGuarded()
+    {
+        while (m_next < m_later.size()) {
+            QObject *object = m_later.at(m_next++).data();
+            if (object && object->parent() == m_parent)
+                return object;
+        }
+        return nullptr;
+    }
+
+    const QObject *m_parent; // compared by address only
+    QList<QPointer<QObject>> m_later; // once guarded: the objects still to visit
+    qsizetype m_next = 0;
+    bool m_guarded = false;
+
+private:
+    WalkLevelBase *m_outer;
+    static WalkLevelBase *s_innermost;
+};
+
+WalkLevelBase *WalkLevelBase::s_innermost = nullptr;
+
+// Over the parent's own list of T (its children, a frame's pages), read in place until guarded.
+template <class T>
+class WalkLevel final : public WalkLevelBase
+{
+public:
+    WalkLevel(const QObject *parent, const QList<T *> &objects) : WalkLevelBase(parent), m_objects(&objects) {}
+
+    // The next object to visit; nullptr at the end.
+    QObject *next()
+    {
+        if (m_guarded)
+            return nextGuarded();
+        return m_next < m_objects->size() ? m_objects->at(m_next++) : nullptr;
+    }
+
+private:
+    void guard() override
+    {
+        m_later.reserve(m_objects->size() - m_next);
+        for (qsizetype i = m_next; i < m_objects->size(); ++i)
+            m_later.append(m_objects->at(i));
+        m_objects = nullptr; // the call to come may change or free it
+        m_next = 0;
+        m_guarded = true;
+    }
+
+    const QList<T *> *m_objects;
+};
+
+} // namespace
+
+// The one way out of the walk: what the walk still holds is guarded first (WalkLevel).
 void ThemesManager::callChangeTheme(QObject *object)
 {
-    if (ThemedControl *themed = themedControlOf(object))
+    if (ThemedControl *themed = factsOf(object).themed(object)) {
+        WalkLevelBase::guardOpenLevels();
         themed->ChangeTheme();
+    }
 }
 
 // Every Qt widget can own children, so every widget that is not a closed container is entered;
@@ -667,25 +781,30 @@ void ThemesManager::walk(QObject *object)
 {
     if (!object)
         return;
-    const QPointer<QObject> alive(object);
-    callChangeTheme(object);
-    if (!alive)
-        return;
-    if (auto *frame = qobject_cast<PageFrame *>(object)) {
-        const QList<QWidget *> pages = frame->pages();
-        const QList<QPointer<QWidget>> guarded(pages.cbegin(), pages.cend());
-        for (const QPointer<QWidget> &page : guarded)
-            if (page && alive && page->parent() == object)
-                walk(page);
+    const TypeFacts facts = factsOf(object);
+    if (facts.themedOffset != TypeFacts::kNotThemed) {
+        const QPointer<QObject> alive(object);
+        callChangeTheme(object);
+        if (!alive)
+            return;
+    }
+    if (facts.kind == TypeFacts::Frame) {
+        const QList<QWidget *> &pages = static_cast<PageFrame *>(object)->pages();
+        if (pages.isEmpty())
+            return;
+        WalkLevel<QWidget> level(object, pages);
+        while (QObject *page = level.next())
+            walk(page);
         return;
     }
-    if (auto *container = qobject_cast<Container *>(object); container && container->isClosedContainer())
+    if (facts.kind == TypeFacts::Box && static_cast<Container *>(object)->isClosedContainer())
         return;
-    const QObjectList children = object->children();
-    const QList<QPointer<QObject>> guarded(children.cbegin(), children.cend());
-    for (const QPointer<QObject> &child : guarded)
-        if (child && alive && child->parent() == object)
-            walk(child);
+    const QObjectList &children = object->children();
+    if (children.isEmpty())
+        return;
+    WalkLevel<QObject> level(object, children);
+    while (QObject *child = level.next())
+        walk(child);
 }
 
 void ThemesManager::noteWindow(QWidget *window)
