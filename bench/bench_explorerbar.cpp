@@ -175,18 +175,25 @@ SwitchFigures switchTimings(int groups, int runs, const QString &profile = {})
 {
     ExplorerForm f(groups);
     ThemesManager *manager = ThemesManager::ensure();
-    bench::PaintWatch watch({f.form, f.bar});
+    // The window is painted in one go, and the bar is the part each change paints (a scroll step
+    // paints only the bar, whose opaque background covers the form under it). The repaint asks
+    // for the form and the bar: an update of the form alone leaves out the opaque bar.
+    bench::PaintWatch watch({f.bar});
+    const auto repaint = [&] {
+        f.form->update();
+        f.bar->update();
+    };
     int theme = manager->ThemeNumber();
     const auto next = [&] { manager->setThemeNumber(theme = theme % 6 + 1); };
     PageFlip flip{f.bar->scrollBar()};
     if (profile == QLatin1String("switch"))
         profiled(runs, watch, next);
     if (profile == QLatin1String("repaint"))
-        profiled(runs, watch, [&] { f.form->update(); });
+        profiled(runs, watch, repaint);
     if (!profile.isEmpty())
         return {};
     const std::vector<double> t = bench::mediansPainted(
-        runs, watch, {{"switch", next}, {"scroll after the switch", flip}, {"repaint", [&] { f.form->update(); }}});
+        runs, watch, {{"switch", next}, {"scroll after the switch", flip}, {"repaint", repaint}});
     return {t[0], t[2], t[1]};
 }
 
