@@ -181,12 +181,13 @@ QByteArray gradientPng(QSize size, QColor top, QColor bottom, int corner = 0)
         const qreal t = size.height() > 1 ? qreal(y) / (size.height() - 1) : 0;
         const QColor c = QColor::fromRgbF(top.redF() + t * (bottom.redF() - top.redF()),
                                           top.greenF() + t * (bottom.greenF() - top.greenF()),
-                                          top.blueF() + t * (bottom.blueF() - top.blueF()));
+                                          top.blueF() + t * (bottom.blueF() - top.blueF()),
+                                          top.alphaF() + t * (bottom.alphaF() - top.alphaF()));
         for (int x = 0; x < size.width(); ++x) {
             QColor p = c;
             const int dx = qMin(x, size.width() - 1 - x), dy = qMin(y, size.height() - 1 - y);
             if (dx < corner && dy < corner && dx + dy < corner)
-                p.setAlpha((dx + dy) * 255 / corner);
+                p.setAlpha((dx + dy) * p.alpha() / corner);
             image.setPixelColor(x, y, p);
         }
     }
@@ -198,7 +199,7 @@ QByteArray gradientPng(QSize size, QColor top, QColor bottom, int corner = 0)
 }
 
 // The fixture's themes with explorer bar art like the shipped one: backgrounds that change from
-// row to row, headers with see-through corners.
+// row to row, headers with see-through corners; theme 6's bar background is half transparent.
 void useGradientArt(NavBarFixture &fixture)
 {
     QList<ThemeSpec> themes = NavBarFixture::completeThemes();
@@ -206,7 +207,7 @@ void useGradientArt(NavBarFixture &fixture)
         for (MemberSpec &m : themes[t].members) {
             const QColor a = QColor::fromHsv((40 * t) % 360, 120, 240), b = QColor::fromHsv((40 * t + 200) % 360, 200, 90);
             if (m.name == QLatin1String("EXPLORERBAR_BACKGROUND"))
-                m.value = gradientPng(QSize(16, 256), a, b);
+                m.value = gradientPng(QSize(16, 256), a, t == 5 ? QColor(0, 0, 0, 0) : b);
             else if (m.name.endsWith(QLatin1String("GROUPBACKGROUND")))
                 m.value = gradientPng(QSize(16, 64), b, a);
             else if (m.name.startsWith(QLatin1String("EXPLORERBAR_")) && m.name.contains(QLatin1String("HIGHLIGHT"))
@@ -296,6 +297,7 @@ private Q_SLOTS:
     void wheelOverGroupsScrolls();
     void scrolledColumnIsPaintedAsLaidOut_data();
     void scrolledColumnIsPaintedAsLaidOut();
+    void translucentBackgroundShowsTheForm();
     void barBackgroundHandedOutLooksTheSame();
     void groupsComingIntoViewRepaint();
     void accessibility();
@@ -1267,6 +1269,29 @@ void tst_ExplorerBar::scrolledColumnIsPaintedAsLaidOut()
         const QImage fresh = onScreen(c.bar);
         QVERIFY2(stepped == fresh, qPrintable(QStringLiteral("at value %1").arg(c.value())));
     }
+}
+
+// A bar background with see-through pixels lets the form show under the bar: the bar no longer
+// tells Qt that it covers itself, and a scroll step repaints it as a fresh paint does.
+void tst_ExplorerBar::translucentBackgroundShowsTheForm()
+{
+    Column c(300, {150, 120, 150, 120, 200, 150});
+    useGradientArt(c.themes);
+    c.themes.themes().manager()->setThemeNumber(1);
+    QCoreApplication::processEvents();
+    wheelOver(c.bar, 1);
+    QVERIFY(c.bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    c.themes.themes().manager()->setThemeNumber(6);
+    QVERIFY(!c.bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCoreApplication::processEvents();
+    wheelOver(c.bar, 2);
+    verifyColumn(c.bar);
+    QCoreApplication::processEvents();
+    const QImage stepped = onScreen(c.bar);
+    c.form->repaint();
+    QCOMPARE(stepped, onScreen(c.bar));
+    c.themes.themes().manager()->setThemeNumber(1);
+    QVERIFY(c.bar->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 // Drawn by the bar or by the widget handed out, the background looks the same; the widget

@@ -119,6 +119,16 @@ struct ExplorerBar::Private {
         background(bar);
         return backgroundOpaque;
     }
+
+    // The bar tells Qt it covers itself exactly while its background does; otherwise Qt paints
+    // what lies under it first.
+    bool syncOpaque(QWidget *bar)
+    {
+        const bool covered = pixelsScroll(bar);
+        if (bar->testAttribute(Qt::WA_OpaquePaintEvent) != covered)
+            bar->setAttribute(Qt::WA_OpaquePaintEvent, covered);
+        return covered;
+    }
 };
 
 // ---- HeaderRing -----------------------------------------------------------------------------
@@ -333,9 +343,7 @@ bool ExplorerBar::scrollColumn(int dy)
     // put back. A bar that is not shown has nothing to scroll.
     if (!isVisible())
         return false;
-    const bool pixels = d->pixelsScroll(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != pixels)
-        setAttribute(Qt::WA_OpaquePaintEvent, pixels);
+    const bool pixels = d->syncOpaque(this);
     const QRect scrollBarAt = d->scrollBar->geometry();
     const QRect backgroundAt = d->imgBackground ? d->imgBackground->geometry() : QRect();
     const QPointer<ExplorerBar> self(this);
@@ -478,9 +486,14 @@ void ExplorerBar::ChangeTheme()
     if (d->imgBackground) {
         d->imgBackground->setPicture(picture);
     } else {
-        d->backgroundPixmap = QPixmap(); // fetched again at the next paint; the cache may drop the old one
+        d->backgroundPixmap = QPixmap(); // fetched again; the cache may drop the old one
         d->backgroundRatio = 0;
         UpdateBatch::update(this);
+        // A picture with see-through pixels (or none) lets the form show under the bar.
+        if (isVisible())
+            d->syncOpaque(this);
+        else if (testAttribute(Qt::WA_OpaquePaintEvent))
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
     // The style draws the scroll bar from its palette: the theme's, whether or not the
     // application's palette follows the theme.
