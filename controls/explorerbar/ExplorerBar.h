@@ -37,11 +37,11 @@
 
 #include <QByteArray>
 #include <QMetaObject>
-#include <QRegion>
 
 #include <memory>
 
 class QLabel;
+class QRegion;
 class QScrollBar;
 
 namespace corvane {
