@@ -2,8 +2,9 @@
 // the event loop (the change, then the event loop until the watched widgets have been painted),
 // with the shipped themes file's art:
 //  - a theme switch of the form with N groups (200 by default), against one forced repaint of the
-//    same form; and the switch with 4N groups against the switch with N (off-screen groups should
-//    cost next to nothing);
+//    same form and bar; and the switch with 4N groups against the switch with N (off-screen groups
+//    should cost next to nothing); both again with the application's palette left alone (Qt
+//    resolves the palette of every widget when it changes);
 //  - one wheel notch over the groups (scrolling moves every group), against the same notch over a
 //    QScrollArea holding the same number of QGroupBoxes of the same size, each with the same QLabel,
 //    whose scroll bar steps as far (both move 3 lines of 12 pixels); a page of scrolling each;
@@ -311,6 +312,12 @@ int main(int argc, char **argv)
     const double boxHeap = heapPerItem<PlainForm>(groups);
     const SwitchFigures small = switchTimings(groups, runs);
     const SwitchFigures large = switchTimings(groups * 4, runs);
+    // The same with the application's palette left alone: what the bar's own part of a switch
+    // costs, without Qt resolving the palette of every widget of every group.
+    ThemesManager::ensure()->setApplicationPalette(false);
+    const SwitchFigures smallOwn = switchTimings(groups, runs);
+    const SwitchFigures largeOwn = switchTimings(groups * 4, runs);
+    ThemesManager::ensure()->setApplicationPalette(true);
     const ScrollFigures scroll = scrollTimings(groups, runs);
 
     printf("explorer bar with %d groups:\n", groups);
@@ -318,6 +325,10 @@ int main(int argc, char **argv)
            small.repaint * 1e3, small.switchTheme / small.repaint);
     printf("  theme switch with %d groups: %.2f ms (repaint %.2f ms); against the switch with %d: ratio %.2f\n",
            groups * 4, large.switchTheme * 1e3, large.repaint * 1e3, groups, large.switchTheme / small.switchTheme);
+    printf("  application palette left alone: switch %.2f ms, ratio to the repaint %.2f; with %d groups %.2f ms, "
+           "ratio to the switch with %d %.2f\n",
+           smallOwn.switchTheme * 1e3, smallOwn.switchTheme / smallOwn.repaint, groups * 4, largeOwn.switchTheme * 1e3,
+           groups, largeOwn.switchTheme / smallOwn.switchTheme);
     printf("  wheel notch: %.3f ms, %lld events; QScrollArea of QGroupBoxes %.3f ms, %lld events; ratio %.2f\n",
            scroll.explorer * 1e3, scroll.explorerEvents, scroll.plain * 1e3, scroll.plainEvents,
            scroll.explorer / scroll.plain);
