@@ -16,6 +16,7 @@
 #include "platform/HostWindow.h"
 #include "platform/LibraryState_p.h"
 #include "platform/LineWidget_p.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/Pointer_p.h"
 #include "theme/ThemeKeyIds_p.h"
@@ -24,6 +25,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QKeyEvent>
 #include <QDataStream>
 #include <QLabel>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -38,7 +42,10 @@
 #include <utility>
 
 using namespace corvane;
+using corvane::test::MemberSpec;
 using corvane::test::NavBarFixture;
+using corvane::test::ThemeFixture;
+using corvane::test::ThemeSpec;
 
 namespace {
 
@@ -165,6 +172,87 @@ public:
 
 QString header(const char *normalKey) { return NavBarFixture::picture(normalKey); }
 
+// A picture whose rows all differ (a vertical gradient), optionally with see-through corners of
+// the given size (transparent, fading in), as the shipped header art has.
+QByteArray gradientPng(QSize size, QColor top, QColor bottom, int corner = 0)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const qreal t = size.height() > 1 ? qreal(y) / (size.height() - 1) : 0;
+        const QColor c = QColor::fromRgbF(top.redF() + t * (bottom.redF() - top.redF()),
+                                          top.greenF() + t * (bottom.greenF() - top.greenF()),
+                                          top.blueF() + t * (bottom.blueF() - top.blueF()),
+                                          top.alphaF() + t * (bottom.alphaF() - top.alphaF()));
+        for (int x = 0; x < size.width(); ++x) {
+            QColor p = c;
+            const int dx = qMin(x, size.width() - 1 - x), dy = qMin(y, size.height() - 1 - y);
+            if (dx < corner && dy < corner && dx + dy < corner)
+                p.setAlpha((dx + dy) * p.alpha() / corner);
+            image.setPixelColor(x, y, p);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The fixture's themes with explorer bar art like the shipped one: backgrounds that change from
+// row to row, headers with see-through corners; theme 6's bar background is half transparent.
+void useGradientArt(NavBarFixture &fixture)
+{
+    QList<ThemeSpec> themes = NavBarFixture::completeThemes();
+    for (int t = 0; t < themes.size(); ++t) {
+        for (MemberSpec &m : themes[t].members) {
+            const QColor a = QColor::fromHsv((40 * t) % 360, 120, 240), b = QColor::fromHsv((40 * t + 200) % 360, 200, 90);
+            if (m.name == QLatin1String("EXPLORERBAR_BACKGROUND"))
+                m.value = gradientPng(QSize(16, 256), a, t == 5 ? QColor(0, 0, 0, 0) : b);
+            else if (m.name.endsWith(QLatin1String("GROUPBACKGROUND")))
+                m.value = gradientPng(QSize(16, 64), b, a);
+            else if (m.name.startsWith(QLatin1String("EXPLORERBAR_")) && m.name.contains(QLatin1String("HIGHLIGHT"))
+                     && !m.name.endsWith(QLatin1String("FORECOLOR")))
+                m.value = gradientPng(QSize(200, 37), a.darker(150), b.lighter(150), 5);
+        }
+    }
+    fixture.themes().writeThemes(themes);
+    fixture.themes().removeManager();
+    // The pictures come back under the same names: the ones taken out of the old file go.
+    QDir(fixture.themes().path(QStringLiteral("Temp"))).removeRecursively();
+    QDir(ThemeFixture::privateTempFolder()).removeRecursively();
+    PictureCache::clear();
+    fixture.themes().manager();
+}
+
+// What the window shows of a widget: the pixels painted into the window's backing store.
+QImage onScreen(QWidget *w)
+{
+    QWidget *window = w->window();
+    const QPoint at = w->mapTo(window, QPoint());
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+// A wheel notch (or several) over the bar, as the groups leave it to the bar.
+void wheelOver(ExplorerBar *bar, int notches)
+{
+    const QPointF at(50, 20);
+    QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &e);
+}
+
+// Every stacked control where the stacking puts it: GroupLeft from the leading edge, the first
+// at -value, each where the previous one ends.
+void verifyColumn(ExplorerBar *bar)
+{
+    int y = -bar->scrollBar()->value();
+    for (QWidget *g : bar->groups()) {
+        const int x = bar->isRightToLeft() ? bar->width() - ExplorerBar::GroupLeft - g->width() : ExplorerBar::GroupLeft;
+        QCOMPARE(g->pos(), QPoint(x, y));
+        y += g->height();
+    }
+}
+
 } // namespace
 
 class tst_ExplorerBar : public QObject
@@ -207,6 +295,11 @@ private Q_SLOTS:
     void corruptedStateChangesNothing_data();
     void corruptedStateChangesNothing();
     void wheelOverGroupsScrolls();
+    void scrolledColumnIsPaintedAsLaidOut_data();
+    void scrolledColumnIsPaintedAsLaidOut();
+    void translucentBackgroundShowsTheForm();
+    void barBackgroundHandedOutLooksTheSame();
+    void groupsComingIntoViewRepaint();
     void accessibility();
     void registeredByName();
     void rightToLeftMirrors_data();
@@ -1128,6 +1221,141 @@ void tst_ExplorerBar::wheelOverGroupsScrolls()
     c.bar->resize(220, 500);
     QVERIFY(!wheel(-120));
     QCOMPARE(c.value(), 0);
+}
+
+void tst_ExplorerBar::scrolledColumnIsPaintedAsLaidOut_data()
+{
+    QTest::addColumn<QList<int>>("notches"); // down, negative up; each painted before the next
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("backgroundWidget"); // the bar's background handed out as a widget
+    QTest::newRow("one notch") << QList<int>{1} << false << 1 << false;
+    QTest::newRow("seven notches") << QList<int>{1, 1, 1, 1, 1, 1, 1} << false << 1 << false;
+    QTest::newRow("down and up") << QList<int>{2, 1, 3, -1, -2, 1} << false << 2 << false;
+    QTest::newRow("three at once, then past the end") << QList<int>{3, 100} << false << 4 << false;
+    QTest::newRow("right to left") << QList<int>{1, 2, -1, 3} << true << 1 << false;
+    QTest::newRow("background handed out") << QList<int>{1, 2, -1} << false << 3 << true;
+}
+
+// The bar moves its column's pixels with the column and paints again only what does not move
+// with it: after every wheel step, each group stands where the stacking puts it, and the window
+// shows what a bar laid out and painted afresh at that value shows.
+void tst_ExplorerBar::scrolledColumnIsPaintedAsLaidOut()
+{
+    QFETCH(QList<int>, notches);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, theme);
+    QFETCH(bool, backgroundWidget);
+    Column c(300, {150, 120, 150, 120, 200, 150, 120, 150, 120, 150}, {1, 3, 6});
+    if (rightToLeft)
+        c.bar->setLayoutDirection(Qt::RightToLeft);
+    c.groups[4]->setType(1);
+    for (int i = 0; i < c.groups.size(); i += 2)
+        (new QLabel(QStringLiteral("Contents %1").arg(i), c.groups[i]->cntUserControls()))->setGeometry(10, 6, 150, 20);
+    useGradientArt(c.themes);
+    c.themes.themes().manager()->setThemeNumber(theme);
+    if (backgroundWidget)
+        QVERIFY(c.bar->imgBackground());
+    QCoreApplication::processEvents();
+    QVERIFY(c.needed());
+    for (int n : notches) {
+        const int before = c.value();
+        wheelOver(c.bar, n);
+        QVERIFY(c.value() != before || n > 0);
+        verifyColumn(c.bar);
+        QCoreApplication::processEvents();
+        const QImage stepped = onScreen(c.bar);
+        c.bar->repaint();
+        const QImage fresh = onScreen(c.bar);
+        QVERIFY2(stepped == fresh, qPrintable(QStringLiteral("at value %1").arg(c.value())));
+    }
+}
+
+// A bar background with see-through pixels lets the form show under the bar: the bar no longer
+// tells Qt that it covers itself, and a scroll step repaints it as a fresh paint does.
+void tst_ExplorerBar::translucentBackgroundShowsTheForm()
+{
+    Column c(300, {150, 120, 150, 120, 200, 150});
+    useGradientArt(c.themes);
+    c.themes.themes().manager()->setThemeNumber(1);
+    QCoreApplication::processEvents();
+    wheelOver(c.bar, 1);
+    QVERIFY(c.bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    c.themes.themes().manager()->setThemeNumber(6);
+    QVERIFY(!c.bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCoreApplication::processEvents();
+    wheelOver(c.bar, 2);
+    verifyColumn(c.bar);
+    QCoreApplication::processEvents();
+    const QImage stepped = onScreen(c.bar);
+    c.form->repaint();
+    QCOMPARE(stepped, onScreen(c.bar));
+    c.themes.themes().manager()->setThemeNumber(1);
+    QVERIFY(c.bar->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// Drawn by the bar or by the widget handed out, the background looks the same; the widget
+// stands under every other child, covers the bar and is not stacked.
+void tst_ExplorerBar::barBackgroundHandedOutLooksTheSame()
+{
+    Column c(300, {150, 150, 150});
+    c.themes.themes().manager()->setThemeNumber(5);
+    c.bar->scrollBar()->setValue(40);
+    QCoreApplication::processEvents();
+    c.bar->repaint();
+    const QImage drawn = onScreen(c.bar);
+    QVERIFY(!c.bar->findChild<QWidget *>(QStringLiteral("imgBackground"), Qt::FindDirectChildrenOnly));
+    PictureWidget *background = c.bar->imgBackground();
+    QVERIFY(background);
+    QCOMPARE(c.bar->imgBackground(), background); // made once
+    QCOMPARE(background->objectName(), QStringLiteral("imgBackground"));
+    QCOMPARE(background->Picture(), header("ExplorerBar.Background.Picture"));
+    QCOMPARE(background->geometry(), c.bar->rect());
+    QCOMPARE(c.bar->children().constFirst(), background);
+    QVERIFY(background->isVisible());
+    QCOMPARE(c.bar->groups().size(), 3);
+    QCoreApplication::processEvents();
+    c.bar->repaint();
+    QCOMPARE(onScreen(c.bar), drawn);
+    // It follows the bar's size and the theme.
+    c.bar->resize(230, 280);
+    QCOMPARE(background->geometry(), c.bar->rect());
+    c.themes.themes().manager()->setThemeNumber(2);
+    QCOMPARE(background->Picture(), header("ExplorerBar.Background.Picture"));
+}
+
+// A group out of view repaints nothing until it comes back into view, by a scroll or by the bar
+// growing; then what changes in it is painted. Updates the application turned off stay off.
+void tst_ExplorerBar::groupsComingIntoViewRepaint()
+{
+    Column c(200, {150, 150, 150, 150, 150});
+    useGradientArt(c.themes);
+    c.themes.themes().manager()->setThemeNumber(2);
+    ExplorerGroup *far = c.groups[3], *kept = c.groups[4];
+    kept->setUpdatesEnabled(false);
+    QCoreApplication::processEvents();
+    // Scrolled into view, then highlighted.
+    c.bar->Scroll(far->y(), far->height());
+    QCoreApplication::processEvents();
+    far->HighlightHeader(true);
+    QCoreApplication::processEvents();
+    QImage stepped = onScreen(c.bar);
+    c.bar->repaint();
+    QCOMPARE(stepped, onScreen(c.bar));
+    // Back out of view and in again by the bar growing.
+    c.bar->scrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    c.bar->resize(220, 560);
+    QCoreApplication::processEvents();
+    far->HighlightHeader(false);
+    c.groups[2]->HighlightHeader(true);
+    QCoreApplication::processEvents();
+    stepped = onScreen(c.bar);
+    c.bar->repaint();
+    QCOMPARE(stepped, onScreen(c.bar));
+    QVERIFY(!kept->updatesEnabled());
+    for (ExplorerGroup *g : c.groups.mid(0, 4))
+        QVERIFY(g->updatesEnabled());
 }
 
 void tst_ExplorerBar::accessibility()

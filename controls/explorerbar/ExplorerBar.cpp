@@ -6,20 +6,25 @@
 #include "platform/Logging_p.h"
 #include "platform/SavedState_p.h"
 #include "platform/PageContent_p.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/StartUp_p.h"
+#include "platform/UpdateBatch_p.h"
 #include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemePalette_p.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QIODevice>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <utility>
 
 namespace corvane {
@@ -53,7 +58,15 @@ void ExplorerScrollBar::setMaximumAndLargeChange(int maximum, int largeChange)
 // ---- ExplorerBar ----------------------------------------------------------------------------
 
 struct ExplorerBar::Private {
-    PictureWidget *imgBackground = nullptr;
+    // The background is drawn by the bar until imgBackground() hands it out as a widget: a
+    // child widget would move with the column at every scroll step and have to be put back,
+    // which repaints all of it.
+    QPointer<PictureWidget> imgBackground;
+    QString backgroundPicture;
+    QPixmap backgroundPixmap; // stretched to the bar's size, at the device's pixel ratio
+    QSize backgroundSize;
+    qreal backgroundRatio = 0;
+    bool backgroundOpaque = false;
     ExplorerScrollBar *scrollBar = nullptr;
     int column = 0;
     bool settingBar = false; // the scroll bar's value changes are the bar's own doing
@@ -64,6 +77,57 @@ struct ExplorerBar::Private {
     void placeScrollBar(const QWidget *bar, int extent)
     {
         scrollBar->setGeometry(bar->isRightToLeft() ? 0 : bar->width() - extent, 0, extent, bar->height());
+    }
+
+    // The background the bar draws, stretched once per size by the picture cache, as the
+    // background widget draws it.
+    const QPixmap &background(const QWidget *bar)
+    {
+        const qreal ratio = bar->devicePixelRatioF();
+        if (backgroundRatio != ratio || backgroundSize != bar->size()) {
+            backgroundPixmap = PictureCache::scaled(backgroundPicture, bar->size(), ratio);
+            backgroundRatio = ratio;
+            backgroundSize = bar->size();
+            backgroundOpaque = !backgroundPixmap.isNull() && opaque(PictureCache::pixmap(backgroundPicture, ratio));
+        }
+        return backgroundPixmap;
+    }
+
+    static bool opaque(const QPixmap &pm)
+    {
+        if (pm.isNull())
+            return false;
+        if (!pm.hasAlphaChannel())
+            return true;
+        const QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return false;
+        }
+        return true;
+    }
+
+    // Whether the pixels of the bar may be moved with its column: its own background covers it,
+    // opaque, and whole device pixels make a pixel of the bar.
+    bool pixelsScroll(const QWidget *bar)
+    {
+        const qreal ratio = bar->devicePixelRatioF();
+        if (imgBackground || ratio != std::floor(ratio) || bar->graphicsEffect())
+            return false;
+        background(bar);
+        return backgroundOpaque;
+    }
+
+    // The bar tells Qt it covers itself exactly while its background does; otherwise Qt paints
+    // what lies under it first.
+    bool syncOpaque(QWidget *bar)
+    {
+        const bool covered = pixelsScroll(bar);
+        if (bar->testAttribute(Qt::WA_OpaquePaintEvent) != covered)
+            bar->setAttribute(Qt::WA_OpaquePaintEvent, covered);
+        return covered;
     }
 };
 
@@ -174,13 +238,10 @@ ExplorerBar::ExplorerBar(QWidget *parent) : Container(parent), d(new Private)
     setObjectName(QStringLiteral("ExplorerBar"));
     markStartsUpOnShow(this);
     setBorderWidth(0);
-    d->imgBackground = new PictureWidget(this, PictureWidget::Fill);
-    d->imgBackground->setObjectName(QStringLiteral("imgBackground"));
     d->scrollBar = new ExplorerScrollBar(this);
     // Shown by the first Reposition that needs it.
     d->scrollBar->hide();
     resize(220, 400);
-    d->imgBackground->setGeometry(rect());
     const int extent = d->scrollBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->scrollBar);
     d->placeScrollBar(this, extent);
     connect(d->scrollBar, &QScrollBar::valueChanged, this, &ExplorerBar::onValueChanged);
@@ -203,23 +264,65 @@ ExplorerBar::~ExplorerBar()
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-PictureWidget *ExplorerBar::imgBackground() const { return d->imgBackground; }
+PictureWidget *ExplorerBar::imgBackground() const
+{
+    if (d->imgBackground)
+        return d->imgBackground;
+    // Handed out: a widget under every other child, drawing what the bar drew.
+    auto *self = const_cast<ExplorerBar *>(this);
+    auto *w = new PictureWidget(self, PictureWidget::Fill);
+    w->setObjectName(QStringLiteral("imgBackground"));
+    w->setPicture(d->backgroundPicture);
+    w->setGeometry(rect());
+    w->lower();
+    w->show();
+    d->imgBackground = w;
+    d->backgroundPixmap = QPixmap();
+    d->backgroundRatio = 0;
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        self->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    return w;
+}
 QScrollBar *ExplorerBar::scrollBar() const { return d->scrollBar; }
 int ExplorerBar::columnHeight() const { return d->column; }
 
 QList<QWidget *> ExplorerBar::groups() const
 {
     QList<QWidget *> result = childWidgets(this);
-    result.removeOne(d->imgBackground);
+    if (d->imgBackground)
+        result.removeOne(d->imgBackground);
     result.removeOne(d->scrollBar);
     return result;
 }
 
 int ExplorerBar::layoutColumn(bool move)
 {
-    int y = d->scrollBar->minimum() - d->scrollBar->value();
-    int column = 0;
+    const int top = d->scrollBar->minimum() - d->scrollBar->value();
     const bool rtl = isRightToLeft();
+    // Where the column stands against where it belongs: when every stacked control is off by the
+    // same distance up or down (a scroll step), the column moves at once.
+    int column = 0;
+    int y = top;
+    int shift = 0;
+    bool first = true, uniform = true;
+    for (QObject *o : children()) {
+        if (!o->isWidgetType() || o == d->imgBackground || o == d->scrollBar)
+            continue;
+        auto *w = static_cast<QWidget *>(o);
+        column += w->height();
+        if (!move || !uniform)
+            continue;
+        const int x = rtl ? width() - GroupLeft - w->width() : GroupLeft;
+        if (first)
+            shift = y - w->y();
+        first = false;
+        uniform = w->x() == x && y - w->y() == shift && !w->isWindow();
+        y += w->height();
+    }
+    if (!move || (uniform && (shift == 0 || scrollColumn(shift))))
+        return column;
+    y = top;
+    column = 0;
     for (QObject *o : children()) {
         if (!o->isWidgetType() || o == d->imgBackground || o == d->scrollBar)
             continue;
@@ -231,6 +334,43 @@ int ExplorerBar::layoutColumn(bool move)
         column += w->height();
     }
     return column;
+}
+
+bool ExplorerBar::scrollColumn(int dy)
+{
+    // QWidget::scroll moves every child by dy, each with a move event and no repaint of its own,
+    // and scrolls the pixels of an opaque bar; the scroll bar (and a background handed out) is
+    // put back. A bar that is not shown has nothing to scroll.
+    if (!isVisible())
+        return false;
+    const bool pixels = d->syncOpaque(this);
+    const QRect scrollBarAt = d->scrollBar->geometry();
+    const QRect backgroundAt = d->imgBackground ? d->imgBackground->geometry() : QRect();
+    const QPointer<ExplorerBar> self(this);
+    scroll(0, dy);
+    if (!self)
+        return true;
+    d->scrollBar->setGeometry(scrollBarAt);
+    if (d->imgBackground)
+        d->imgBackground->setGeometry(backgroundAt);
+    if (!pixels)
+        return true; // Qt repaints the whole bar
+    // The pixels moved with the column, also where the fixed background shows through: between
+    // and beside the groups, under the corners of their headers, below the column. Those are
+    // painted again; what the groups cover moved with them.
+    QRegion seeThrough(rect());
+    if (!d->scrollBar->isHidden())
+        seeThrough -= scrollBarAt;
+    for (QObject *o : children()) {
+        if (!o->isWidgetType() || o == d->scrollBar)
+            continue;
+        auto *g = qobject_cast<ExplorerGroup *>(o);
+        if (g && !g->isHidden() && g->geometry().intersects(rect()))
+            seeThrough -= g->opaqueArea().translated(g->pos());
+    }
+    if (!seeThrough.isEmpty())
+        update(seeThrough);
+    return true;
 }
 
 void ExplorerBar::Reposition(bool move)
@@ -341,7 +481,20 @@ QWidget *ExplorerBar::pageWidget(int index) const
 
 void ExplorerBar::ChangeTheme()
 {
-    d->imgBackground->setPicture(themePicture(kExplorerBarBackgroundPicture));
+    const QString picture = themePicture(kExplorerBarBackgroundPicture);
+    d->backgroundPicture = picture;
+    if (d->imgBackground) {
+        d->imgBackground->setPicture(picture);
+    } else {
+        d->backgroundPixmap = QPixmap(); // fetched again; the cache may drop the old one
+        d->backgroundRatio = 0;
+        UpdateBatch::update(this);
+        // A picture with see-through pixels (or none) lets the form show under the bar.
+        if (isVisible())
+            d->syncOpaque(this);
+        else if (testAttribute(Qt::WA_OpaquePaintEvent))
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     // The style draws the scroll bar from its palette: the theme's, whether or not the
     // application's palette follows the theme.
     if (const std::optional<QPalette> p = ThemePalette::activePalette())
@@ -361,10 +514,18 @@ void ExplorerBar::resizeEvent(QResizeEvent *event)
     Container::resizeEvent(event);
     if (d->tearingDown)
         return;
-    d->imgBackground->setGeometry(0, 0, width(), height());
+    if (d->imgBackground)
+        d->imgBackground->setGeometry(0, 0, width(), height());
     d->placeScrollBar(this, d->scrollBar->width());
     // Right-to-left the groups follow the right edge.
+    const QPointer<ExplorerBar> self(this);
     Reposition(isRightToLeft() && event->oldSize().width() != width());
+    if (!self)
+        return;
+    // Groups that come into view without moving (the bar grew) take back their updates.
+    for (QObject *o : children())
+        if (auto *g = qobject_cast<ExplorerGroup *>(o))
+            g->settleThemeIfInView();
     // A header holding the focus stays in view. Only the header of one of this bar's own groups
     // counts: a control named the same deeper inside a group is not one.
     QWidget *focused = QApplication::focusWidget();
@@ -412,6 +573,21 @@ void ExplorerBar::showEvent(QShowEvent *event)
 {
     Container::showEvent(event);
     startUpOnShow(this);
+}
+
+void ExplorerBar::paintEvent(QPaintEvent *event)
+{
+    Container::paintEvent(event);
+    if (d->imgBackground)
+        return;
+    const QPixmap &pm = d->background(this);
+    if (pm.isNull())
+        return;
+    // The picture is the bar's size: each dirty rectangle is a copy of its pixels.
+    QPainter p(this);
+    const qreal ratio = pm.devicePixelRatio();
+    for (const QRect &r : event->region())
+        p.drawPixmap(QRectF(r), pm, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 bool ExplorerBar::restoreState(const QByteArray &state)

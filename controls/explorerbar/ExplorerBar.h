@@ -41,6 +41,7 @@
 #include <memory>
 
 class QLabel;
+class QRegion;
 class QScrollBar;
 
 namespace corvane {
@@ -246,10 +247,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class ExplorerBar;
     void layoutContent();
     void applyTheme();
     void settleTheme() const;
     void settleThemeIfInView();
+    QRegion opaqueArea() const;
     void onFocusChanged(QWidget *old, QWidget *now);
     bool pointerOverHeader() const;
     void redrawHeader();
@@ -330,9 +333,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     /// Shown before it was initialised, the bar starts up (initialise) first.
     void showEvent(QShowEvent *event) override;
+    /// Draws the themed background, until imgBackground() hands it out as a widget.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int layoutColumn(bool move);
+    bool scrollColumn(int dy);
     void onValueChanged();
 
     struct CORVANE_NO_EXPORT Private; // stays inside the library

@@ -24,6 +24,8 @@
 #include <QResizeEvent>
 #include <QStyle>
 
+#include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace corvane {
@@ -161,6 +163,11 @@ struct ExplorerGroup::Private {
     // A theme switch reached the group while it was out of view: it takes the theme when it comes
     // into view, is painted, or one of its themed values or parts is read or set.
     bool themeOwed = false;
+    // Out of view, the group's updates are off (setUpdatesEnabled(false), which covers its
+    // children): Qt would otherwise take every repaint asked of it (each of its widgets asks at a
+    // palette change) into its list of dirty widgets, and weigh each one against all the bar's
+    // children when it paints, which made a switch with hundreds of groups grow as their square.
+    bool updatesHeld = false;
 
     // Each visual part: its widget once handed out, else its place and visibility.
     QWidget *part[PartCount] = {};
@@ -170,6 +177,8 @@ struct ExplorerGroup::Private {
     QString backgroundPicture, titlePicture;
     int borderColour = 0;
     QPixmap backgroundPixmap, titlePixmap; // fetched at a paint, at the device's pixel ratio
+    QPixmap titleMirrored; // titlePixmap mirrored, for a right-to-left group
+    qint64 titleMirroredOf = 0;
     qreal backgroundRatio = 0, titleRatio = 0;
     QSize backgroundSize; // the size the background was scaled to
 
@@ -192,6 +201,9 @@ struct ExplorerGroup::Private {
     // Mirrors every child and part about the width they were made for, once the direction has
     // changed.
     void followDirection();
+    // Holds the updates while the group is out of view, gives them back when it comes into view
+    // (which repaints it). Updates the application turned off stay its own.
+    void holdUpdates(bool hold);
 };
 
 namespace {
@@ -201,7 +213,105 @@ bool inView(const ExplorerGroup *g)
     const QWidget *p = g->parentWidget();
     return g->isVisible() && (!p || g->geometry().intersects(p->rect()));
 }
+
+// Whether the group is shown on a parent but outside its rectangle.
+bool outOfView(const ExplorerGroup *g)
+{
+    const QWidget *p = g->parentWidget();
+    return g->isVisible() && p && !g->geometry().intersects(p->rect());
+}
+
+// Where a picture drawn stretched over target (mirrored or not) covers what lies under it: the
+// target without the pixels of the picture that are not fully opaque, widened by a pixel where
+// the picture is scaled (smooth scaling blends the neighbours in). Remembered per picture, size
+// and side.
+QRegion opaqueOf(const QPixmap &pm, const QRect &target, bool mirrored)
+{
+    if (pm.isNull() || target.isEmpty())
+        return {};
+    if (!pm.hasAlphaChannel())
+        return target;
+    struct Key {
+        qint64 pixmap;
+        QSize size;
+        bool mirrored;
+        bool operator==(const Key &o) const { return pixmap == o.pixmap && size == o.size && mirrored == o.mirrored; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const noexcept
+        {
+            return qHashMulti(0, k.pixmap, k.size.width(), k.size.height(), k.mirrored);
+        }
+    };
+    static std::unordered_map<Key, QRegion, KeyHash> remembered;
+    const Key key{pm.cacheKey(), target.size(), mirrored};
+    if (auto it = remembered.find(key); it != remembered.end())
+        return it->second.translated(target.topLeft());
+    if (remembered.size() > 256)
+        remembered.clear();
+    const QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int w = target.width(), h = target.height();
+    const double sx = double(w) / image.width(), sy = double(h) / image.height();
+    const bool scaled = qRound(w * pm.devicePixelRatio()) != image.width() || qRound(h * pm.devicePixelRatio()) != image.height();
+    const int grow = scaled ? 1 : 0;
+    QRegion seeThrough;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(line[x]) == 255) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < image.width() && qAlpha(line[x]) != 255)
+                ++x;
+            const int left = int(std::floor(from * sx)) - grow, right = int(std::ceil(x * sx)) + grow;
+            const int top = int(std::floor(y * sy)) - grow, bottom = int(std::ceil((y + 1) * sy)) + grow;
+            QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            if (mirrored)
+                r.moveLeft(w - r.x() - r.width());
+            seeThrough += r;
+        }
+    }
+    const QRegion opaque = QRegion(0, 0, w, h) - seeThrough;
+    remembered.emplace(key, opaque);
+    return opaque.translated(target.topLeft());
+}
 } // namespace
+
+void ExplorerGroup::Private::holdUpdates(bool hold)
+{
+    if (hold == updatesHeld)
+        return;
+    if (hold) {
+        if (!q->updatesEnabled())
+            return; // turned off by the application
+        updatesHeld = true;
+        q->setUpdatesEnabled(false);
+    } else {
+        updatesHeld = false;
+        if (!q->updatesEnabled())
+            q->setUpdatesEnabled(true);
+    }
+}
+
+QRegion ExplorerGroup::opaqueArea() const
+{
+    // The parts the group draws itself, as they were last painted; a part not painted yet, or
+    // handed out as a widget, counts as see-through.
+    QRegion r;
+    if (d->themeOwed || !isVisible())
+        return r;
+    const qreal ratio = devicePixelRatioF();
+    if (!d->part[Title] && !d->partHidden[Title] && d->titleRatio == ratio)
+        r += opaqueOf(d->titlePixmap, d->partRect[Title], d->mirrored);
+    if (!d->part[Background] && !d->partHidden[Background] && d->backgroundRatio == ratio
+        && d->backgroundSize == d->partRect[Background].size())
+        r += opaqueOf(d->backgroundPixmap, d->partRect[Background], false);
+    if (!d->part[BottomBorder] && !d->partHidden[BottomBorder])
+        r += d->partRect[BottomBorder];
+    return r;
+}
 
 ExplorerGroup::ExplorerGroup(QWidget *parent) : Container(parent), d(new Private(this))
 {
@@ -487,7 +597,7 @@ QWidget *ExplorerGroup::Private::handOut(Part p)
     if (p == Background)
         backgroundPixmap = QPixmap();
     else if (p == Title)
-        titlePixmap = QPixmap();
+        titlePixmap = titleMirrored = QPixmap();
     return w;
 }
 
@@ -538,8 +648,11 @@ void ExplorerGroup::Private::setPartPicture(Part p, const QString &fileName)
     // As a picture widget does: a new name lets go of the old picture, and the picture is
     // fetched again at the next paint.
     QString &name = p == Background ? backgroundPicture : titlePicture;
-    if (name != fileName)
+    if (name != fileName) {
         (p == Background ? backgroundPixmap : titlePixmap) = QPixmap();
+        if (p == Title)
+            titleMirrored = QPixmap();
+    }
     name = fileName;
     (p == Background ? backgroundRatio : titleRatio) = 0;
     if (!partHidden[p])
@@ -663,8 +776,11 @@ void ExplorerGroup::moveEvent(QMoveEvent *event)
 
 void ExplorerGroup::paintEvent(QPaintEvent *event)
 {
-    // Whatever brought the group into view (its parent grew, say), it is painted in the theme.
+    // Whatever brought the group into view (its parent grew, say), it is painted in the theme,
+    // and its repaints count again.
     settleTheme();
+    if (d->updatesHeld && !outOfView(this))
+        d->holdUpdates(false);
     Container::paintEvent(event);
     // The visual parts not handed out, bottom to top, as their widgets would draw them.
     const QRect dirty = event->rect();
@@ -707,14 +823,18 @@ void ExplorerGroup::paintEvent(QPaintEvent *event)
         if (!pm.isNull()) {
             const QRectF r(d->partRect[Title]);
             if (d->mirrored) {
-                // The art's round button goes to the left edge.
-                p.save();
-                p.translate(r.left() + r.right(), 0);
-                p.scale(-1, 1);
+                // The art's round button goes to the left edge: drawn from a mirrored copy, which
+                // gives the same pixels whatever part of the header is painted (a mirroring
+                // transform rounds the blended edges by the clip it meets).
+                if (d->titleMirroredOf != pm.cacheKey()) {
+                    d->titleMirrored = QPixmap::fromImage(pm.toImage().mirrored(true, false));
+                    d->titleMirrored.setDevicePixelRatio(pm.devicePixelRatio());
+                    d->titleMirroredOf = pm.cacheKey();
+                }
+                p.drawPixmap(r, d->titleMirrored, QRectF(d->titleMirrored.rect()));
+            } else {
+                p.drawPixmap(r, pm, QRectF(pm.rect()));
             }
-            p.drawPixmap(r, pm, QRectF(pm.rect()));
-            if (d->mirrored)
-                p.restore();
         }
     }
 }
@@ -746,6 +866,7 @@ void ExplorerGroup::ChangeTheme()
     // Out of view the group only notes the switch: with hundreds of groups the switch would
     // otherwise cost many times the repaint.
     d->themeOwed = !inView(this);
+    d->holdUpdates(outOfView(this));
     if (!d->themeOwed)
         applyTheme();
 }
@@ -758,6 +879,7 @@ void ExplorerGroup::settleTheme() const
 
 void ExplorerGroup::settleThemeIfInView()
 {
+    d->holdUpdates(outOfView(this));
     if (d->themeOwed && inView(this))
         applyTheme();
 }
