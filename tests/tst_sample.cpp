@@ -1058,6 +1058,8 @@ void TestSample::formMirrorsRightToLeft()
     }
     QVERIFY(form->isRightToLeft());
     compareMirrored(handPlaced(form), ltr);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form->ctlTitle()->lblCaption()->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     const QList<QRect> rtlTitleBar = titleBarParts(sub);
     for (qsizetype i = 0; i < ltrTitleBar.size(); ++i) {
@@ -1079,6 +1081,8 @@ void TestSample::formMirrorsRightToLeft()
     form->ctrThemedCorvaneNavBar()->ChangeViewMode();
     form->ctrThemedCorvaneNavBar()->ChangeViewMode();
     compareMirrored(handPlaced(form), ltr);
+    if (QTest::currentTestFailed())
+        return;
 
     // The pointer at the mirrored place of Change Theme's middle opens the theme chooser.
     QWidget *content = form->scrollArea()->widget();
