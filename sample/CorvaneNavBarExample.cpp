@@ -2,10 +2,12 @@
 
 #include "ExampleMain.h"
 #include "FormTitleStyle.h"
+#include "HandPlacement.h"
 #include "SampleSettings.h"
 #include "controls/basics/ThemedButton.h"
 #include "controls/basics/TitleBars.h"
 #include "controls/navbar/CorvaneNavBar.h"
+#include "controls/navbar/Mirroring_p.h"
 #include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
@@ -15,6 +17,7 @@
 #include "theme/ThemeKeyIds_p.h"
 #include "theme/ThemesManager.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -69,7 +72,8 @@ CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
       m_bar(new ThemedCorvaneNavBar(m_content)),
       m_title(new corvane::Title(m_content)),
       m_changeTheme(new ThemedButton(tr("Change Theme"), m_content)),
-      m_close(new ThemedButton(tr("Close"), m_content))
+      m_close(new ThemedButton(tr("Close"), m_content)),
+      m_placement(new HandPlacement(m_content))
 {
     setObjectName(QStringLiteral("CorvaneNavBarExample"));
     setWindowTitle(tr("Test Entry Form"));
@@ -89,23 +93,35 @@ CorvaneNavBarExample::CorvaneNavBarExample(QWidget *parent)
     layout->addWidget(m_scroll);
     resize(m_designSize);
 
+    // Placed as designed left to right, at the mirror image right to left (HandPlacement). The bar
+    // keeps its width and follows the form's height; the title follows its width.
     m_bar->setObjectName(QStringLiteral("ctrThemedCorvaneNavBar"));
-    m_bar->setGeometry(kMargin, kMargin, kBarWidth, kBarHeight);
+    m_placement->place(m_bar, QRect(kMargin, kMargin, kBarWidth, kBarHeight), AnchorTop | AnchorLeft | AnchorBottom);
     DeclareSamplePanes(m_bar);
+    // The bar changes its width itself as it shrinks and expands, keeping its left edge: right to
+    // left it is brought back to its right one.
+    connect(m_bar, &CorvaneNavBar::shrunkChanged, m_placement, [this] { m_placement->placeAgain(m_bar); });
 
     m_title->setObjectName(QStringLiteral("ctlTitle"));
-    m_title->setGeometry(sideLeft, kMargin, kSideWidth, 28);
+    m_placement->place(m_title, QRect(sideLeft, kMargin, kSideWidth, 28), AnchorTop | AnchorLeft | AnchorRight);
+    // The title's caption stands in it as its constructor put it, and ends at the right right to
+    // left; its background's inset comes from the theme (Title::ChangeTheme places it for the
+    // direction).
+    auto *titlePlacement = new HandPlacement(m_title);
+    titlePlacement->place(m_title->lblCaption(), AnchorAll);
+    titlePlacement->setAfterPlacing([this] {
+        m_title->lblCaption()->setAlignment(Mirroring::captionAlignment(Mirroring::rightToLeft(m_title)));
+        if (isInitialised(m_title))
+            m_title->ChangeTheme();
+    });
+    titlePlacement->placeAgain();
 
     m_changeTheme->setObjectName(QStringLiteral("cmdChangeTheme"));
-    m_changeTheme->setGeometry(sideLeft, kMargin + 28 + 12, kSideWidth, kButtonHeight);
+    m_placement->place(m_changeTheme, QRect(sideLeft, kMargin + 28 + 12, kSideWidth, kButtonHeight),
+                       AnchorTop | AnchorLeft);
     m_close->setObjectName(QStringLiteral("cmdClose"));
-    m_close->setGeometry(sideLeft, m_changeTheme->geometry().bottom() + 1 + 6, kSideWidth, kButtonHeight);
-
-    // The bar keeps its width and follows the form's height; the title follows its width.
-    Anchoring::set(m_bar, AnchorTop | AnchorLeft | AnchorBottom);
-    Anchoring::set(m_title, AnchorTop | AnchorLeft | AnchorRight);
-    Anchoring::set(m_changeTheme, AnchorTop | AnchorLeft);
-    Anchoring::set(m_close, AnchorTop | AnchorLeft);
+    m_placement->place(m_close, QRect(sideLeft, m_changeTheme->geometry().bottom() + 1 + 6, kSideWidth, kButtonHeight),
+                       AnchorTop | AnchorLeft);
 
     connect(m_changeTheme, &QPushButton::clicked, this, &CorvaneNavBarExample::onChangeTheme);
     connect(m_close, &QPushButton::clicked, this, &CorvaneNavBarExample::onClose);
@@ -166,7 +182,10 @@ QMdiSubWindow *CorvaneNavBarExample::Show()
     const QRect area = host->mdiArea()->viewport()->rect();
     QRect frame = sub->frameGeometry();
     frame.moveCenter(area.center());
-    sub->move(qMax(0, frame.left()), qMax(0, frame.top()));
+    // Right to left at the mirror image of that place: kept at the right edge when it is wider.
+    const int left = HandPlacement::visualX(host->mdiArea()->isRightToLeft(), area.width(), qMax(0, frame.left()),
+                                            frame.width());
+    sub->move(left, qMax(0, frame.top()));
     // Now that the form is open, a theme change reaches it too.
     if (!m_shown) {
         m_shown = true;

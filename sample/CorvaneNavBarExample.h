@@ -26,6 +26,7 @@ namespace corvane::sample {
 void DeclareSamplePanes(CorvaneNavBar *bar);
 
 class FormTitleStyle;
+class HandPlacement;
 
 class CorvaneNavBarExample : public QWidget, public Component, public ThemedControl
 {
@@ -48,6 +49,8 @@ public:
     corvane::Title *ctlTitle() const { return m_title; }
     QPushButton *cmdChangeTheme() const { return m_changeTheme; }
     QPushButton *cmdClose() const { return m_close; }
+    // The controls' places: as designed left to right, the mirror image right to left.
+    HandPlacement *placement() const { return m_placement; }
     // The scrolled area that holds the controls.
     QScrollArea *scrollArea() const { return m_scroll; }
     // The style that draws the title bar of the form's window; null until the form is open in one.
@@ -65,6 +68,7 @@ private:
     corvane::Title *m_title;
     QPushButton *m_changeTheme;
     QPushButton *m_close;
+    HandPlacement *m_placement; // of the controls on m_content
 };
 
 // Registers the sample's form class under its name; repeated calls change nothing.

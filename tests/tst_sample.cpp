@@ -34,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleOptionTitleBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -122,6 +123,10 @@ private slots:
     void language_data();
     void language();
     void toolbarWindowIsNamed();
+    void formMirrorsRightToLeft_data();
+    void formMirrorsRightToLeft();
+    void toolbarMirrorsRightToLeft_data();
+    void toolbarMirrorsRightToLeft();
 
 private:
     void setStartMode(bool devEnvironment, const QString &projectHome);
@@ -923,6 +928,260 @@ void TestSample::toolbarWindowIsNamed()
     RunSampleProgram({QStringLiteral("sample"), QStringLiteral("--toolbar"),
                       QStringLiteral("--screenshot=") + shots.filePath(QStringLiteral("toolbar.png"))});
     QCOMPARE(name, QStringLiteral("Corvane Controls sample"));
+}
+
+// ---- right to left ----------------------------------------------------------------------------
+
+namespace {
+// Where the direction comes from: the application before the window is made, the form's or the
+// main window at run time, the application at run time (an installed Arabic catalogue).
+enum class Turn { Application, Window, ApplicationRunTime };
+
+// A child the sample places by hand: its place in its container and the container's width.
+struct HandPlaced {
+    QString name;
+    QRect geometry;
+    int containerWidth = 0;
+};
+
+QList<HandPlaced> handPlaced(CorvaneNavBarExample *form)
+{
+    QList<HandPlaced> out;
+    const QWidget *content = form->scrollArea()->widget();
+    for (QWidget *w : std::initializer_list<QWidget *>{form->ctrThemedCorvaneNavBar(), form->ctlTitle(),
+                                                       form->cmdChangeTheme(), form->cmdClose()})
+        out.append({w->objectName(), w->geometry(), content->width()});
+    for (QWidget *w : std::initializer_list<QWidget *>{form->ctlTitle()->lblCaption(), form->ctlTitle()->imgBackground()})
+        out.append({QStringLiteral("ctlTitle/") + w->objectName(), w->geometry(), form->ctlTitle()->width()});
+    return out;
+}
+
+// Every part at x' = W - x - w of its left-to-right place.
+void compareMirrored(const QList<HandPlaced> &rtl, const QList<HandPlaced> &ltr)
+{
+    QCOMPARE(rtl.size(), ltr.size());
+    for (qsizetype i = 0; i < ltr.size(); ++i) {
+        const HandPlaced &l = ltr.at(i), &r = rtl.at(i);
+        QCOMPARE(r.name, l.name);
+        QCOMPARE(r.containerWidth, l.containerWidth);
+        const QRect mirrored(l.containerWidth - l.geometry.x() - l.geometry.width(), l.geometry.y(), l.geometry.width(),
+                             l.geometry.height());
+        QVERIFY2(r.geometry == mirrored, qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, mirrored %6,%7 %8x%9")
+                                                        .arg(l.name).arg(r.geometry.x()).arg(r.geometry.y())
+                                                        .arg(r.geometry.width()).arg(r.geometry.height())
+                                                        .arg(mirrored.x()).arg(mirrored.y())
+                                                        .arg(mirrored.width()).arg(mirrored.height())));
+    }
+}
+
+void turn(Turn how, QWidget *window, Qt::LayoutDirection direction)
+{
+    if (how == Turn::Window)
+        window->setLayoutDirection(direction);
+    else
+        QGuiApplication::setLayoutDirection(direction);
+}
+
+// The window's title bar: the places of its buttons, icon and caption.
+QList<QRect> titleBarParts(QMdiSubWindow *sub)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+    option.titleBarFlags = sub->windowFlags();
+    option.subControls = QStyle::SC_All;
+    QList<QRect> parts;
+    for (QStyle::SubControl part : {QStyle::SC_TitleBarSysMenu, QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton,
+                                    QStyle::SC_TitleBarCloseButton, QStyle::SC_TitleBarLabel})
+        parts.append(sub->style()->subControlRect(QStyle::CC_TitleBar, &option, part, sub));
+    return parts;
+}
+} // namespace
+
+void TestSample::formMirrorsRightToLeft_data()
+{
+    QTest::addColumn<Turn>("how");
+    QTest::addColumn<bool>("shrunk");
+    QTest::addColumn<QSize>("grown"); // the window's size beyond the form's design
+
+    for (const auto &[name, how] : {std::pair{"made right to left", Turn::Application},
+                                    std::pair{"window turned at run time", Turn::Window},
+                                    std::pair{"application turned at run time", Turn::ApplicationRunTime}})
+        for (const bool shrunk : {false, true})
+            for (const QSize grown : {QSize(0, 0), QSize(61, 40)})
+                QTest::addRow("%s, %s, %s", name, shrunk ? "shrunk" : "expanded",
+                              grown.isNull() ? "design size" : "wider")
+                    << how << shrunk << grown;
+}
+
+// The form right to left is the mirror image of the form left to right: every control it places
+// by hand and the parts of its title, after a resize and the bar's shrinking too; the caption at
+// the right; the pointer at the mirrored place of a button presses that button; the window's title
+// bar mirrored; turned back, the form is as it was.
+void TestSample::formMirrorsRightToLeft()
+{
+    QFETCH(Turn, how);
+    QFETCH(bool, shrunk);
+    QFETCH(QSize, grown);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    setRememberingState(false); // each form starts as designed
+    HostWindow *host = HostWindow::instance();
+    int openedAt = 0; // where the window opened in the main window
+    const auto open = [&] {
+        CorvaneNavBarExample *form = openSampleForm();
+        auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+        openedAt = sub->x();
+        sub->resize(sub->size() + grown);
+        if (shrunk)
+            form->ctrThemedCorvaneNavBar()->ChangeViewMode();
+        QCoreApplication::processEvents();
+        return form;
+    };
+
+    CorvaneNavBarExample *form = open();
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    const QList<HandPlaced> ltr = handPlaced(form);
+    const QList<QRect> ltrTitleBar = titleBarParts(sub);
+    const int ltrLeft = openedAt;
+    const int openedWidth = sub->width() - grown.width();
+    QCOMPARE(ltr.first().geometry.topLeft(), QPoint(8, 8)); // the design left to right, as ever
+    QCOMPARE(form->ctlTitle()->lblCaption()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    if (how == Turn::Application) {
+        closeForm(form);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        form = open();
+        sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+        // The window opens at the mirror image of its place in the main window.
+        QCOMPARE(openedAt, host->mdiArea()->viewport()->width() - ltrLeft - openedWidth);
+    } else {
+        turn(how, how == Turn::Window ? static_cast<QWidget *>(sub) : nullptr, Qt::RightToLeft); // no events run between
+    }
+    QVERIFY(form->isRightToLeft());
+    compareMirrored(handPlaced(form), ltr);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(form->ctlTitle()->lblCaption()->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    const QList<QRect> rtlTitleBar = titleBarParts(sub);
+    for (qsizetype i = 0; i < ltrTitleBar.size(); ++i) {
+        const QRect &l = ltrTitleBar.at(i);
+        QCOMPARE(rtlTitleBar.at(i), QRect(sub->width() - l.x() - l.width(), l.y(), l.width(), l.height()));
+    }
+
+    // A resize keeps the mirror.
+    sub->resize(sub->size() + QSize(17, 9));
+    QCoreApplication::processEvents();
+    {
+        QList<HandPlaced> wider = handPlaced(form);
+        QVERIFY(wider.first().containerWidth > ltr.first().containerWidth);
+        QCOMPARE(wider.first().geometry.right(), wider.first().containerWidth - 9);
+        sub->resize(sub->size() - QSize(17, 9));
+        QCoreApplication::processEvents();
+    }
+    // The bar expanded and shrunk again holds to the right edge.
+    form->ctrThemedCorvaneNavBar()->ChangeViewMode();
+    form->ctrThemedCorvaneNavBar()->ChangeViewMode();
+    compareMirrored(handPlaced(form), ltr);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The pointer at the mirrored place of Change Theme's middle opens the theme chooser.
+    QWidget *content = form->scrollArea()->widget();
+    const QRect ltrButton = ltr.at(2).geometry;
+    const QPoint at(content->width() - 1 - ltrButton.center().x(), ltrButton.center().y());
+    QCOMPARE(content->childAt(at), form->cmdChangeTheme());
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    {
+        ModalDriver driver([](QDialog *dialog) { dialog->reject(); });
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, content->mapTo(host, at));
+        QVERIFY2(driver.ran(), "the chooser opened");
+    }
+
+    // Turned back, every control is where it was.
+    turn(how, how == Turn::Window ? static_cast<QWidget *>(sub) : nullptr, Qt::LeftToRight);
+    const QList<HandPlaced> back = handPlaced(form);
+    for (qsizetype i = 0; i < ltr.size(); ++i)
+        QCOMPARE(back.at(i).geometry, ltr.at(i).geometry);
+    QCOMPARE(form->ctlTitle()->lblCaption()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    closeForm(form);
+}
+
+void TestSample::toolbarMirrorsRightToLeft_data()
+{
+    QTest::addColumn<Turn>("how");
+    QTest::addColumn<bool>("shrunk");
+    for (const auto &[name, how] : {std::pair{"made right to left", Turn::Application},
+                                    std::pair{"main window turned at run time", Turn::Window},
+                                    std::pair{"application turned at run time", Turn::ApplicationRunTime}})
+        for (const bool shrunk : {false, true})
+            QTest::addRow("%s, %s", name, shrunk ? "shrunk" : "expanded") << how << shrunk;
+}
+
+// The toolbar window docks at the right edge right to left, at the mirror image of its place left
+// to right, and moves across when the direction turns; the bar in it is the mirror image too.
+void TestSample::toolbarMirrorsRightToLeft()
+{
+    QFETCH(Turn, how);
+    QFETCH(bool, shrunk);
+    const auto restore = qScopeGuard([] {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        HostWindow::instance()->setLayoutDirection(Qt::LeftToRight);
+        HostWindow::instance()->setAttribute(Qt::WA_SetLayoutDirection, false);
+    });
+    HostWindow *host = HostWindow::instance();
+    host->resize(900, 720);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    struct Places {
+        QRect dock, bar;
+        Qt::DockWidgetArea area;
+    };
+    const auto launch = [&] {
+        RunCorvaneNavBarToolbar();
+        auto *toolbar = qobject_cast<ThemedCorvaneNavBarTbr *>(host->slotContent(QStringLiteral("oCorvaneNavBar")));
+        (void)QTest::qWaitFor([toolbar] { return toolbar->control()->width() == 220; });
+        if (shrunk) {
+            toolbar->control()->ChangeViewMode();
+            (void)QTest::qWaitFor([toolbar] { return toolbar->width() < 100; });
+        }
+        return toolbar;
+    };
+    const auto places = [host](ThemedCorvaneNavBarTbr *toolbar) {
+        return Places{toolbar->geometry(), toolbar->control()->geometry(), host->dockWidgetArea(toolbar)};
+    };
+    ThemedCorvaneNavBarTbr *toolbar = launch();
+    const Places ltr = places(toolbar);
+    QCOMPARE(ltr.area, Qt::LeftDockWidgetArea);
+    QCOMPARE(ltr.bar.width(), shrunk ? int(CorvaneNavBar::ShrunkWidth) : 220);
+    if (how == Turn::Application) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        toolbar = launch();
+    } else {
+        turn(how, host, Qt::RightToLeft);
+    }
+    QCOMPARE(host->dockWidgetArea(toolbar), Qt::RightDockWidgetArea);
+    QTRY_COMPARE(toolbar->geometry(),
+                 QRect(host->width() - ltr.dock.x() - ltr.dock.width(), ltr.dock.y(), ltr.dock.width(), ltr.dock.height()));
+    const Places rtl = places(toolbar);
+    // Expanded, the bar spans the dock under its title. Shrunk, the dock's title turns vertical,
+    // and Qt's dock keeps a vertical title at its left edge in either direction: the bar stands
+    // beside it as left to right.
+    if (!shrunk)
+        QCOMPARE(rtl.bar, QRect(rtl.dock.width() - ltr.bar.x() - ltr.bar.width(), ltr.bar.y(), ltr.bar.width(),
+                                ltr.bar.height()));
+    else
+        QCOMPARE(rtl.bar, ltr.bar);
+    // Expanded (or shrunk) and back, it keeps its width and its edge.
+    toolbar->control()->ChangeViewMode();
+    toolbar->control()->ChangeViewMode();
+    QTRY_COMPARE(toolbar->geometry(), rtl.dock);
+
+    // Turned back, it docks at the left edge again; one the user moved elsewhere stays there.
+    turn(how == Turn::Application ? Turn::ApplicationRunTime : how, host, Qt::LeftToRight);
+    QCOMPARE(host->dockWidgetArea(toolbar), Qt::LeftDockWidgetArea);
+    QTRY_COMPARE(toolbar->geometry(), ltr.dock);
+    host->addDockWidget(Qt::TopDockWidgetArea, toolbar);
+    turn(how == Turn::Application ? Turn::ApplicationRunTime : how, host, Qt::RightToLeft);
+    QCOMPARE(host->dockWidgetArea(toolbar), Qt::TopDockWidgetArea);
 }
 
 QTEST_MAIN(TestSample)
