@@ -178,7 +178,12 @@ int main(int argc, char **argv)
         for (QWidget *w : windows)
             QCoreApplication::sendEvent(w, &event);
     };
-    const auto repaint = [&] { f.form->update(); };
+    // The explorer bar paints itself opaque, so an update of the form leaves it out: the repaint of the
+    // same form updates both, as a switch repaints both.
+    const auto repaint = [&] {
+        f.form->update();
+        f.explorer->update();
+    };
     if (!profile.isEmpty()) {
         const bool follow = profile == QLatin1String("on");
         if (manager->ApplicationPalette() != follow) {
