@@ -414,5 +414,9 @@
         <source>&amp;Choose Theme...</source>
         <translation>ا&amp;ختيار السمة…</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
 </context>
 </TS>

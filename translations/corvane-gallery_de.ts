@@ -414,5 +414,9 @@
         <source>&amp;Choose Theme...</source>
         <translation>Design &amp;wählen …</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
 </context>
 </TS>
