@@ -184,8 +184,15 @@ void ItemFocus::itemSelected(int index)
     const int before = std::exchange(m_selected, index);
     if (!accessibleListening() || before == index)
         return;
-    if (m_control->hasFocus())
-        raise(QAccessible::Focus, m_marked);
+    if (m_control->hasFocus()) {
+        // Orca speaks a change of selection of the focused item only when the last key was Space
+        // ("selected"); after Return or Enter it hears the same events and says nothing. Selected
+        // by those keys, the item is told anew (a fresh interface), and the reader speaks it.
+        if (index == m_marked && (m_pressKey == Qt::Key_Return || m_pressKey == Qt::Key_Enter))
+            tellFocusAnew(m_control, index);
+        else
+            raise(QAccessible::Focus, m_marked);
+    }
     // The bridge reports a selection event as the item's selected state: the one that lost it
     // is told too, or a reader that keeps the states it heard sees two tabs selected.
     if (before >= 0 && before < m_items->itemCount() && !m_items->item(before).state.selected)
@@ -276,14 +283,17 @@ bool ItemFocus::keyPress(const QKeyEvent *event, bool dryRun)
             updateFrame();
         return true;
     };
-    const auto run = [&](const QString &action) {
+    const auto run = [&](const QString &action, int pressKey) {
         if (dryRun)
             return true;
         used(-1);
         const QPointer<ItemFocus> self(this);
+        const int outer = std::exchange(m_pressKey, pressKey);
         m_items->itemAction(m_marked, action); // may delete the control, and this with it
-        if (self)
+        if (self) {
+            m_pressKey = outer;
             updateFrame();
+        }
         return true;
     };
 
@@ -313,14 +323,14 @@ bool ItemFocus::keyPress(const QKeyEvent *event, bool dryRun)
             for (const QString &action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
                                           QAccessibleActionInterface::showMenuAction()})
                 if (item.actions.contains(action))
-                    return run(action);
+                    return run(action, key);
             break;
         default:
             break;
         }
     } else if (mods == Qt::AltModifier && key == Qt::Key_Down && valid && item.inRing
                && item.actions.contains(QAccessibleActionInterface::showMenuAction())) {
-        return run(QAccessibleActionInterface::showMenuAction());
+        return run(QAccessibleActionInterface::showMenuAction(), 0);
     }
 
     if (!m_items->itemKey(m_marked, event, true))
@@ -408,17 +418,26 @@ void announceExpansion(QObject *object, int child, bool expanded)
     state.setChild(child);
     raiseAccessible(&state);
     // Qt 6.4's bridge drops that event, and a reader speaks an object's states when the focus
-    // comes to it, not again for the object it is on. The focused part is given a fresh
-    // interface (a new object for the reader, reading the new state) and its focus is told.
+    // comes to it, not again for the object it is on: the focused part is told anew.
+    if (QAccessible::isActive())
+        tellFocusAnew(object, child);
+}
+
+bool tellFocusAnew(QObject *object, int child)
+{
+    if (!object || !accessibleListening())
+        return false;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     if (iface && child >= 0)
         iface = iface->child(child);
-    if (!iface || !iface->state().focused || !QAccessible::isActive())
-        return;
+    if (!iface || !iface->state().focused)
+        return false;
+    // A new object for the reader, which speaks it with what it reads now.
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     QAccessibleEvent focus(object, QAccessible::Focus);
     focus.setChild(child);
     raiseAccessible(&focus);
+    return true;
 }
 
 namespace {

@@ -111,7 +111,8 @@ public:
     // follows. Costs nothing while the control has no focus.
     void itemsChanged();
     // Item index has become the selected one: the mark follows when the item is in the ring, and
-    // assistive technology hears of the selection (and of the focus).
+    // assistive technology hears of the selection (and of the focus; selected by Return or Enter,
+    // the focused item is told anew, since Orca speaks a selection only after Space).
     void itemSelected(int index);
     // The named states of an item have changed. An expanded or collapsed change is also spoken
     // (announceExpansion), since the toolkit's bridge forwards no such state change.
@@ -142,6 +143,7 @@ private:
     bool m_focusQueued = false;  // the marked item's focus is told again on the next turn
     bool m_focused = false;      // the control has the focus, or a popup it opened has
     bool m_keyboardSeen = false; // the rectangle shows only once the keyboard is in use
+    int m_pressKey = 0;          // Return, Enter or Space while the marked item's action runs by it
 };
 
 // Where a popup of the given size opens at an anchor widget: below it, left edges aligned (right
@@ -173,5 +175,11 @@ void raiseAccessible(QAccessibleEvent *event);
 // checked, active, disabled and focused state changes, a focus event for a fresh interface of the
 // part when it has the focus, so that a reader speaks it with its new state.
 void announceExpansion(QObject *object, int child, bool expanded);
+
+// Tells assistive technology of the focus on a part (child of object; -1: object itself) that has
+// it, through a fresh interface of the part: a reader speaks the object it is on only when it
+// meets it again as a new one. False, and nothing told, when the part has not the focus or
+// nothing listens.
+bool tellFocusAnew(QObject *object, int child);
 
 } // namespace corvane

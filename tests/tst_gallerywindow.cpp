@@ -15,6 +15,7 @@
 #include "platform/HostWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -40,6 +41,7 @@ private slots:
     void opensAtASizeItsContentFits();
     void tabFollowsTheControlsAsSeen();
     void linksShowTheFocus();
+    void oneTabPerLinkAndReturnFollowsIt();
     void stackEntryIsNamedByItsCaption();
     void tableColumnsAreNamedForTheReader();
     void databasePathReadsLeftToRight();
@@ -190,6 +192,60 @@ void tst_GalleryWindow::linksShowTheFocus()
     QTRY_VERIFY(link->hasFocus());
     const QImage focused = link->grab().toImage();
     QVERIFY2(focused != idle, "the focused link looks as it does without the focus");
+    w.navBar()->setFocus();
+}
+
+void tst_GalleryWindow::oneTabPerLinkAndReturnFollowsIt()
+{
+    // From the "Customer Tasks" header, each Tab reaches the next link and reads it as a link (a
+    // QLabel with a link keeps a second Tab for moving to its link); after the last, the search
+    // field, which has a name. Return on a link follows it, as keypad Enter does.
+    gallery::GalleryWindow &w = *m_window;
+    w.resize(w.defaultSize(false));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ExplorerGroup *tasks = nullptr;
+    for (ExplorerGroup *group : w.explorerBar()->findChildren<ExplorerGroup *>())
+        if (group->lblTitle()->text() == QLatin1String("Customer Tasks"))
+            tasks = group;
+    QVERIFY(tasks);
+    tasks->cmdFocus()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tasks->cmdFocus()->hasFocus());
+    const QStringList links{QStringLiteral("Add a customer"), QStringLiteral("Show the orders"),
+                            QStringLiteral("Choose a theme...")};
+    for (const QString &name : links) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->role(), QAccessible::Link);
+        QVERIFY(iface->actionInterface()
+                && iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *field = QApplication::focusWidget();
+    QVERIFY(field && field->objectName() == QLatin1String("txtFind"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name).isEmpty());
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *link;
+        int pane;
+    } follows[] = {{Qt::Key_Return, Qt::NoModifier, "Show the orders", 3},
+                   {Qt::Key_Enter, Qt::KeypadModifier, "Add a customer", 4}};
+    for (const auto &f : follows) {
+        w.navBar()->setSelectedButton(1);
+        QWidget *link = nullptr;
+        for (QLabel *label : tasks->findChildren<QLabel *>())
+            if (QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) == QLatin1String(f.link))
+                link = label;
+        QVERIFY(link);
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, f.key, f.modifiers);
+        QCOMPARE(w.navBar()->SelectedButton(), f.pane);
+    }
+    w.navBar()->setSelectedButton(1);
     w.navBar()->setFocus();
 }
 

@@ -213,6 +213,8 @@ private Q_SLOTS:
     void events_data();
     void events();
     void selectionEvents();
+    void selectionByAKeyIsSpoken_data();
+    void selectionByAKeyIsSpoken();
     void focusToldAfterTheControls();
     void textsGoThroughTr();
 };
@@ -829,6 +831,57 @@ void tst_NavBarAccess::selectionEvents()
     QCoreApplication::processEvents();
     QVERIFY(recorder.events(QAccessible::Selection).isEmpty());
     QVERIFY(recorder.events(QAccessible::SelectionRemove).isEmpty());
+}
+
+void tst_NavBarAccess::selectionByAKeyIsSpoken_data()
+{
+    // Orca speaks a selection of the focused tab only after Space; after Return or Enter it
+    // speaks the tab when it meets it as a new object: the tab's interface is made anew and its
+    // focus told, after which the selection is told of the new one.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("selects");
+    QTest::addColumn<bool>("anew");
+    QTest::newRow("Return") << "Return" << true << true;
+    QTest::newRow("keypad Enter") << "Num+Enter" << true << true;
+    QTest::newRow("Space") << "Space" << true << false;
+    QTest::newRow("Down: the mark moves, nothing is selected") << "Down" << false << false;
+}
+
+void tst_NavBarAccess::selectionByAKeyIsSpoken()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, selects);
+    QFETCH(bool, anew);
+
+    NavBarFixture f;
+    CorvaneNavBar *bar = f.open(kPanes);
+    QVERIFY(giveFocus(bar));
+    press(bar, QStringLiteral("Down"));
+    const int tab = NavBarAccess::FirstPaneItem + 1;
+    QCOMPARE(focusOf(bar)->marked(), tab);
+    const QAccessible::Id before = QAccessible::uniqueId(accessible(bar)->child(tab));
+    EventRecorder recorder(bar);
+    press(bar, keys);
+    QCOMPARE(bar->SelectedButton() == 2, selects);
+    QCOMPARE(QAccessible::uniqueId(accessible(bar)->child(tab)) != before, anew);
+    const auto focus = recorder.events(QAccessible::Focus);
+    const auto selection = recorder.events(QAccessible::Selection);
+    QCOMPARE(selection.isEmpty(), !selects);
+    if (selects) {
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.first().child, tab);
+        QCOMPARE(selection.last().child, tab);
+    }
+    // Pressed again on the selected tab: nothing is told, the tab stays the object it is.
+    const QAccessible::Id now = QAccessible::uniqueId(accessible(bar)->child(tab));
+    recorder.clear();
+    press(bar, keys);
+    if (selects) {
+        QVERIFY(recorder.events(QAccessible::Selection).isEmpty());
+        QVERIFY(recorder.events(QAccessible::SelectionRemove).isEmpty());
+        QVERIFY(recorder.events(QAccessible::Focus).isEmpty());
+        QCOMPARE(QAccessible::uniqueId(accessible(bar)->child(tab)), now);
+    }
 }
 
 void tst_NavBarAccess::focusToldAfterTheControls()

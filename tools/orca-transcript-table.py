@@ -3,6 +3,7 @@
 control, a row per step (keys, what it does, what Orca spoke before and after). The Tabs that bring
 the focus to a control make one row: how many were pressed and what the last one spoke.
   orca-transcript-table.py <before.txt> <after.txt>
+With --changed, one table of the steps whose speech differs, the control in the first column.
 """
 import sys
 from collections import OrderedDict
@@ -27,8 +28,24 @@ def cell(text):
     return text.replace('|', '/').replace('\\', '\\\\')
 
 
-before, after = read(sys.argv[1]), read(sys.argv[2])
+args = [a for a in sys.argv[1:] if a != '--changed']
+changed_only = len(args) < len(sys.argv) - 1
+if len(args) != 2:
+    sys.exit('usage: orca-transcript-table.py [--changed] <before.txt> <after.txt>')
+before, after = read(args[0]), read(args[1])
+if changed_only:
+    print('| control | keys | step | before | after |')
+    print('|---|---|---|---|---|')
 for control in after:
+    if changed_only:
+        old = list(before.get(control, []))
+        for keys, what, said in after[control]:
+            match = next((i for i, r in enumerate(old) if r[1] == what), None)
+            was = old.pop(match) if match is not None else ('', '', '—')
+            if was[2] != said or was[0] != keys:
+                shown = keys if not was[0] or was[0] == keys else f'{was[0]} / {keys}'
+                print(f'| {control} | {cell(shown)} | {cell(what)} | {cell(was[2])} | {cell(said)} |')
+        continue
     print(f'### {control}\n')
     print('| keys | step | before | after |')
     print('|---|---|---|---|')

@@ -446,5 +446,9 @@
         <source>Ordered</source>
         <translation>تاريخ الطلب</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
 </context>
 </TS>

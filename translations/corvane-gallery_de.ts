@@ -446,5 +446,9 @@
         <source>Ordered</source>
         <translation>Bestellt am</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
 </context>
 </TS>

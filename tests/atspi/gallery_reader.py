@@ -30,6 +30,19 @@ def check(condition, what):
         failures.append(what)
 
 
+class Source:
+    """An event's source, kept to tell one object from another; printed as '...'."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+    def __repr__(self):
+        return '...'
+
+    def same(self, other):
+        return other is not None and self.obj is other.obj
+
+
 def on_event(event):
     try:
         src = event.source
@@ -37,9 +50,10 @@ def on_event(event):
         role = src.get_role_name() or ''
         index = src.get_index_in_parent()
     except GLib.Error:
-        name, role, index = '?', '?', -2
+        src, name, role, index = None, '?', '?', -2
     data = event.any_data if isinstance(event.any_data, str) else ''
-    events.append((event.type, event.detail1, role, name, index, data))
+    # The source last: a reader speaks a focus on the object it is on only when that is a new one.
+    events.append((event.type, event.detail1, role, name, index, data, Source(src)))
 
 
 def pump(seconds):
@@ -171,7 +185,8 @@ def focus_by_action(obj):
 def main():
     listener = Atspi.EventListener.new(on_event)
     for kind in ('object:state-changed:focused', 'object:state-changed:selected', 'object:state-changed:checked',
-                 'object:state-changed:expanded', 'window:activate'):
+                 'object:state-changed:expanded', 'window:activate', 'object:text-caret-moved',
+                 'object:text-selection-changed'):
         listener.register(kind)
     app = None
     for _ in range(150):
@@ -204,24 +219,28 @@ def main():
     f = last_focus()
     check(f is not None and f[3] == 'Customers' and f[2] == 'page tab',
           f"the focus brought to the bar ends on the tab, not the bar ({f})")
-    events.clear()
-    key('Down')
-    f = last_focus()
-    check(f is not None and f[2] == 'page tab' and f[3] == 'Products', f"Down moves the focus to the next tab ({f})")
-    events.clear()
-    key('Return')
-    sel = [(e[1], e[3]) for e in events if e[0] == 'object:state-changed:selected']
-    check((1, 'Products') in sel and (0, 'Customers') in sel,
-          f"Return selects the tab and the old one is told deselected ({sel})")
-    f = last_focus()
-    check(f is None or f[3] == 'Products', f"the reader stays on the tab ({f})")
-    products = find(bar, 'page tab', 'Products')
-    customers = find(bar, 'page tab', 'Customers')
-    check('selected' in states(products) and 'selected' not in states(customers), "one tab reads selected")
-    events.clear()
-    key('Return')
-    sel = [e for e in events if e[0] == 'object:state-changed:selected']
-    check(not sel, f"Return on the selected tab tells nothing again ({sel})")
+    # Return and keypad Enter select the marked tab. Orca speaks a selection only after Space, so
+    # the tab is told anew: its focus comes from a new object, which the reader speaks.
+    for enter, old, new in (('Return', 'Customers', 'Products'), ('KP_Enter', 'Products', 'Orders')):
+        events.clear()
+        key('Down')
+        f = last_focus()
+        check(f is not None and f[2] == 'page tab' and f[3] == new, f"Down moves the focus to the next tab ({f})")
+        marked = f[6] if f else None
+        events.clear()
+        key(enter)
+        sel = [(e[1], e[3]) for e in events if e[0] == 'object:state-changed:selected']
+        check((1, new) in sel and (0, old) in sel,
+              f"{enter} selects the tab and the old one is told deselected ({sel})")
+        f = last_focus()
+        check(f is not None and f[3] == new and f[2] == 'page tab' and not f[6].same(marked),
+              f"{enter}: the reader is told the tab again, as a new object, and stays on it ({f})")
+        check('selected' in states(find(bar, 'page tab', new)) and 'selected' not in states(find(bar, 'page tab', old)),
+              "one tab reads selected")
+        events.clear()
+        key(enter)
+        sel = [e for e in events if e[0] == 'object:state-changed:selected']
+        check(not sel and last_focus() is None, f"{enter} on the selected tab tells nothing again ({sel}, {last_focus()})")
 
     # The shrink button: a check box whose change is told.
     events.clear()
@@ -276,6 +295,29 @@ def main():
             header = find(explorer, 'push button', 'Find a Customer')
             check(f is not None and f[3] == 'Find a Customer' and state in states(header),
                   f"Return on the header: focus told again with it {state} ({f})")
+
+    # The "Customer Tasks" links take one Tab each and read as links; the search field comes
+    # after them, named, and told focused before its caret or selection: Orca takes a caret event
+    # of the focused field as its place, silently, and then ignores the focus. Both ways in.
+    link = 'link'
+    for header, stops in (('Customer Tasks', (('Add a customer', link), ('Show the orders', link),
+                                              ('Choose a theme...', link), ('Search', 'text'))),
+                          ('Find a Customer', (('Search', 'text'),))):
+        focus_by_action(find(explorer, 'push button', header))
+        for name, role in stops:
+            events.clear()
+            key('Tab')
+            f = last_focus()
+            check(f is not None and f[3] == name and f[2] == role, f"one Tab reaches the {role} '{name}' ({f})")
+        early = [e[0] for e in events[:events.index(f) if f in events else 0]
+                 if e[2] == 'text' and e[0].startswith('object:text-')]
+        check(not early, f"from '{header}', the field is told focused before its caret or selection ({early})")
+    # Return on a link follows it: "Show the orders" selects the Orders pane.
+    focus_by_action(find(bar, 'page tab', 'Customers'))
+    key('Return')
+    focus_by_action(find(explorer, 'push button', 'Customer Tasks'))
+    key('Tab', 'Tab', 'Return')
+    check('selected' in states(find(bar, 'page tab', 'Orders')), "Return on the link 'Show the orders' selects Orders")
 
     # The zoom bar: Tab in, the reader ends on an icon, not the tool bar.
     f = tab_to('Home', 'push button')
