@@ -140,6 +140,8 @@ private Q_SLOTS:
     void cleanup();
     void rightToLeftMirrors_data();
     void rightToLeftMirrors();
+    void activePageSetBeforeStartUp_data();
+    void activePageSetBeforeStartUp();
     void switchShowsWhatAFreshBoxShows_data();
     void switchShowsWhatAFreshBoxShows();
     void titleBackgroundDrawsAsAStretchedPicture_data();
@@ -1103,6 +1105,30 @@ void TestToolBox::rightToLeftMirrors()
 }
 
 QTEST_MAIN(TestToolBox)
+void TestToolBox::activePageSetBeforeStartUp_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("a middle page") << 3 << 2 << 2;
+    QTest::newRow("the last page") << 3 << 3 << 3;
+    QTest::newRow("the first page") << 3 << 1 << 1;
+    QTest::newRow("none: the first") << 3 << 0 << 1;
+}
+
+void TestToolBox::activePageSetBeforeStartUp()
+{
+    // An ActivePage assigned while the pages are there but the toolbox has not started up is the
+    // page it starts at, as one beyond the pages is once it arrives.
+    QFETCH(int, pages);
+    QFETCH(int, active);
+    QFETCH(int, opened);
+    BoxFixture f(pages, QSize(200, 300), nullptr, [active](ToolBox *box) { box->setActivePage(active); });
+    QCOMPARE(f.box->ActivePage(), opened);
+    QVERIFY(f.box->title(opened)->isOpen());
+    QVERIFY(f.box->panes()->page(opened)->isVisible());
+}
+
 void TestToolBox::switchShowsWhatAFreshBoxShows_data()
 {
     QTest::addColumn<int>("pages");

@@ -757,8 +757,12 @@ bool ToolBox::Init()
 {
     const QPointer<ToolBox> self(this);
     // Refused when there is no page: the toolbox starts empty.
+    // The page asked for: one awaited beyond the pages that has arrived, else the one assigned
+    // while the pages were there, else the first.
     const int pending = d->pendingActive;
-    d->panes->setActivePage(pending >= 1 && pending <= d->panes->PageCount() ? pending : 1);
+    const int count = d->panes->PageCount();
+    const int assigned = d->panes->ActivePage();
+    d->panes->setActivePage(pending >= 1 && pending <= count ? pending : assigned >= 1 && assigned <= count ? assigned : 1);
     if (!self)
         return false;
     if (pending > d->panes->PageCount())
