@@ -144,6 +144,7 @@ private Q_SLOTS:
     void activePageSetBeforeStartUp();
     void switchShowsWhatAFreshBoxShows_data();
     void switchShowsWhatAFreshBoxShows();
+    void titleWithoutItsBackgroundShowsTheBox();
     void titleBackgroundDrawsAsAStretchedPicture_data();
     void titleBackgroundDrawsAsAStretchedPicture();
 
@@ -1197,6 +1198,31 @@ void TestToolBox::switchShowsWhatAFreshBoxShows()
     const QImage again = onScreen(f.box);
     QCOMPARE(again.size(), size);
     QCOMPARE(again, laidOut);
+}
+
+void TestToolBox::titleWithoutItsBackgroundShowsTheBox()
+{
+    // A title whose background an application hides shows what lies under it, as one hidden
+    // before the toolbox was first drawn does; shown again, it shows the picture again.
+    BoxFixture f(3);
+    auto *before = new ThemedToolBox(f.form);
+    f.form->resize(460, 340);
+    before->setGeometry(230, 10, 200, 300);
+    before->panes()->setPageCount(3);
+    for (int n = 1; n <= 3; ++n)
+        before->panes()->pane(n)->setCaption(QStringLiteral("Page %1").arg(n));
+    before->show();
+    before->title(2)->imgBackground()->hide(); // before its first paint
+    onScreen(f.box);
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const QImage drawn = onScreen(f.box);
+    const QImage without = onScreen(before);
+    QVERIFY(without != drawn);
+    f.box->title(2)->imgBackground()->hide();
+    QCOMPARE(onScreen(f.box), without);
+    f.box->title(2)->imgBackground()->show();
+    QCOMPARE(onScreen(f.box), drawn);
 }
 
 void TestToolBox::titleBackgroundDrawsAsAStretchedPicture_data()

@@ -312,6 +312,18 @@ const QPixmap &TitleBackground::stretched()
     return m_stretched;
 }
 
+void TitleBackground::hideEvent(QHideEvent *event)
+{
+    PictureWidget::hideEvent(event);
+    followCover();
+}
+
+void TitleBackground::showEvent(QShowEvent *event)
+{
+    PictureWidget::showEvent(event);
+    followCover();
+}
+
 void TitleBackground::paintEvent(QPaintEvent *event)
 {
     if (Stretch() != Fill) {

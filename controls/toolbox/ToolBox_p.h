@@ -49,6 +49,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Hidden, it covers nothing (and draws nothing that would tell).
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     const QPixmap &stretched();
