@@ -326,7 +326,12 @@ void TitleBackground::showEvent(QShowEvent *event)
 
 void TitleBackground::paintEvent(QPaintEvent *event)
 {
-    if (Stretch() != Fill) {
+    const qreal ratio = devicePixelRatioF();
+    if (Stretch() != Fill || !qFuzzyCompare(ratio, qreal(qRound(ratio)))) {
+        // At 1.25 a copy of whole device pixels would be drawn scaled again: drawn as any picture
+        // widget draws it, and not opaque.
+        m_source = QPixmap();
+        m_stretched = QPixmap();
         followCover();
         return PictureWidget::paintEvent(event);
     }

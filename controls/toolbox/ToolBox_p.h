@@ -35,7 +35,8 @@ private:
 // the same art at the same size, so the stretched picture is drawn once (per picture, size and pixel
 // ratio, shared by the titles through the pixmap cache) and a paint copies it: stretching it at
 // every paint was a third of a toolbox's repaint. The copy is drawn as a stretched paint draws it,
-// so the pixels are the same. A stretch other than Fill paints as any picture widget does.
+// so the pixels are the same. A stretch other than Fill, and a pixel ratio that is not whole, paint
+// as any picture widget does.
 class TitleBackground : public PictureWidget
 {
 public:
