@@ -7,7 +7,9 @@
 //    first and the last page (every title in between moves).
 //
 //   bench_toolbox [runs=15]
-//   bench_toolbox add=N | switch=N   (ours alone, for callgrind:)
+//   bench_toolbox add=N | switch=N | next=N   (ours alone, for callgrind: 20 clicks between the
+//   first and the last page, or 20 to the next page from the middle; qswitch=N and qnext=N make the
+//   same clicks on QToolBox)
 //     valgrind --tool=callgrind --toggle-collect='*addPages*' bench/bench_toolbox add=1000
 //     valgrind --tool=callgrind --toggle-collect='*switchPages*' bench/bench_toolbox switch=1000
 
@@ -111,6 +113,51 @@ struct Qts : Subject {
     QWidget *page(int n) override { return box->widget(n - 1); }
 };
 
+// Counts the paints of a toolbox's area: of the box itself or of anything on it (a box covered by
+// opaque rows gets no paint event of its own while its rows are drawn), the same for both toolboxes.
+class AreaWatch : public QObject
+{
+public:
+    explicit AreaWatch(QWidget *box) : m_box(box) { qApp->installEventFilter(this); }
+    ~AreaWatch() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!painted && e->type() == QEvent::Paint && o->isWidgetType())
+            painted = o == m_box || m_box->isAncestorOf(static_cast<QWidget *>(o));
+        return false;
+    }
+
+private:
+    QWidget *m_box;
+};
+
+// Asks for the whole area of a box to be drawn again: the box, and the children in view that paint
+// themselves opaque, which an update of the box does not reach (the others it repaints anyway).
+void updateArea(QWidget *box)
+{
+    box->update();
+    for (QObject *o : box->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->testAttribute(Qt::WA_OpaquePaintEvent) && !w->isHidden()
+            && w->geometry().intersects(box->rect()))
+            w->update();
+}
+
+// Returns to the event loop until the area is painted, then lets it finish what is still posted.
+void untilPainted(AreaWatch &watch, const char *what)
+{
+    for (int i = 0; i < 1000 && !watch.painted; ++i)
+        QApplication::processEvents();
+    if (!watch.painted) {
+        std::fprintf(stderr, "%s: the event loop painted nothing\n", what);
+        std::exit(1);
+    }
+    QApplication::processEvents();
+    watch.painted = false;
+}
+
 template <class S>
 Q_NEVER_INLINE void addPages(S &s, const QList<QWidget *> &pages)
 {
@@ -128,11 +175,10 @@ double addingPerPage(int n)
     QList<QWidget *> pages;
     for (int i = 1; i <= n; ++i)
         pages.append(makePage(i));
-    bench::PaintWatch watch({s.widget()});
-    watch.reset();
+    AreaWatch watch(s.widget());
     const auto start = Clock::now();
     addPages(s, pages);
-    bench::untilPainted(watch, "adding pages");
+    untilPainted(watch, "adding pages");
     const double t = std::chrono::duration<double>(Clock::now() - start).count();
     if (s.count() != n) {
         std::fprintf(stderr, "the toolbox holds %d pages, not %d\n", s.count(), n);
@@ -148,10 +194,10 @@ template <class S>
 Q_NEVER_INLINE void switchPages(S &s, int n)
 {
     QWidget *target = s.clickTarget(n);
-    bench::PaintWatch watch({s.widget()});
+    AreaWatch watch(s.widget());
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(20, target->height() / 2));
-    s.widget()->update();
-    bench::untilPainted(watch, "page switch");
+    updateArea(s.widget());
+    untilPainted(watch, "page switch");
     if (s.current() != n) {
         std::fprintf(stderr, "the click opened page %d, not %d\n", s.current(), n);
         std::exit(1);
@@ -196,11 +242,23 @@ int main(int argc, char **argv)
             std::printf("adding %d pages: %.1f us per page\n", a.mid(4).toInt(), t * 1e6);
             std::fflush(stdout);
             _exit(0);
-        } else if (a.startsWith(QLatin1String("switch="))) {
+        } else if (const QString mode = a.section(QLatin1Char('='), 0, 0);
+                   mode == QLatin1String("switch") || mode == QLatin1String("next")
+                   || mode == QLatin1String("qswitch") || mode == QLatin1String("qnext")) {
+            const bool next = mode.endsWith(QLatin1String("next"));
+            const auto run = [next](auto *s) {
+                int at = s->count() / 2;
+                if (next)
+                    switchPages(*s, at);
+                for (int i = 0; i < 20; ++i)
+                    switchPages(*s, next ? ++at : i % 2 ? 1 : s->count());
+            };
             Form f;
-            Ours *s = filled<Ours>(f, a.mid(7).toInt());
-            for (int i = 0; i < 20; ++i)
-                switchPages(*s, i % 2 ? 1 : s->count());
+            const int n = a.section(QLatin1Char('='), 1).toInt();
+            if (mode.startsWith(QLatin1Char('q')))
+                run(filled<Qts>(f, n));
+            else
+                run(filled<Ours>(f, n));
             std::fflush(stdout);
             _exit(0);
         }
@@ -233,8 +291,17 @@ int main(int argc, char **argv)
             switchPages(*s, 1);
             bool last = false;
             out.far = bench::median(runs, [&] { switchPages(*s, (last = !last) ? s->count() : 1); });
-            bench::PaintWatch watch({s->widget()});
-            out.floor = bench::medianPainted(runs, watch, "repaint", [&] { s->widget()->update(); });
+            AreaWatch watch(s->widget());
+            out.floor = bench::median(
+                runs,
+                [&] {
+                    updateArea(s->widget());
+                    untilPainted(watch, "repaint");
+                },
+                [&] {
+                    QApplication::processEvents();
+                    watch.painted = false;
+                });
         };
         Form fo;
         Ours *o = filled<Ours>(fo, 1000);

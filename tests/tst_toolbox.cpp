@@ -12,6 +12,7 @@
 #include "controls/toolbox/ToolBox.h"
 #include "platform/LibraryState_p.h"
 #include "controls/toolbox/ToolBox_p.h"
+#include "platform/Anchoring_p.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Colour.h"
 #include "platform/HitArea_p.h"
@@ -31,7 +32,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -103,6 +106,30 @@ public:
     QPointer<QObject> victim;
 };
 
+// What the screen shows of a widget: its window's pixels (the backing store), not a fresh render.
+QImage onScreen(QWidget *w)
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QWidget *window = w->window();
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// A picture of the size of the shipped title art with a gradient in both directions (a stretch
+// that samples it otherwise shows), opaque or half transparent.
+QString gradientPicture(const QString &folder, bool translucent)
+{
+    QImage image(16, 24, translucent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 16, 255 - y * 10, (x * y * 5) % 256, translucent ? 96 + x * 8 : 255));
+    const QString path = folder + (translucent ? QStringLiteral("/translucent.png") : QStringLiteral("/opaque.png"));
+    image.save(path);
+    return path;
+}
+
 } // namespace
 
 class TestToolBox : public QObject
@@ -113,6 +140,13 @@ private Q_SLOTS:
     void cleanup();
     void rightToLeftMirrors_data();
     void rightToLeftMirrors();
+    void activePageSetBeforeStartUp_data();
+    void activePageSetBeforeStartUp();
+    void switchShowsWhatAFreshBoxShows_data();
+    void switchShowsWhatAFreshBoxShows();
+    void titleWithoutItsBackgroundShowsTheBox();
+    void titleBackgroundDrawsAsAStretchedPicture_data();
+    void titleBackgroundDrawsAsAStretchedPicture();
 
     void arrangement_data();
     void arrangement();
@@ -1072,4 +1106,158 @@ void TestToolBox::rightToLeftMirrors()
 }
 
 QTEST_MAIN(TestToolBox)
+void TestToolBox::activePageSetBeforeStartUp_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("a middle page") << 3 << 2 << 2;
+    QTest::newRow("the last page") << 3 << 3 << 3;
+    QTest::newRow("the first page") << 3 << 1 << 1;
+    QTest::newRow("none: the first") << 3 << 0 << 1;
+}
+
+void TestToolBox::activePageSetBeforeStartUp()
+{
+    // An ActivePage assigned while the pages are there but the toolbox has not started up is the
+    // page it starts at, as one beyond the pages is once it arrives.
+    QFETCH(int, pages);
+    QFETCH(int, active);
+    QFETCH(int, opened);
+    BoxFixture f(pages, QSize(200, 300), nullptr, [active](ToolBox *box) { box->setActivePage(active); });
+    QCOMPARE(f.box->ActivePage(), opened);
+    QVERIFY(f.box->title(opened)->isOpen());
+    QVERIFY(f.box->panes()->page(opened)->isVisible());
+}
+
+void TestToolBox::switchShowsWhatAFreshBoxShows_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("translucent"); // title art through which the toolbox shows
+    QTest::newRow("room, next") << 5 << 2 << 3 << false << false;
+    QTest::newRow("room, last to first") << 5 << 5 << 1 << false << false;
+    // Sixty titles do not fit: the rows after the open one lie over the rows before it.
+    QTest::newRow("rows overlap, next") << 60 << 30 << 31 << false << false;
+    QTest::newRow("rows overlap, first to last") << 60 << 1 << 60 << false << false;
+    QTest::newRow("rows overlap, last to first") << 60 << 60 << 1 << false << false;
+    QTest::newRow("rows overlap, previous") << 60 << 31 << 30 << false << false;
+    QTest::newRow("right to left, next") << 5 << 2 << 3 << true << false;
+    QTest::newRow("right to left, rows overlap") << 60 << 30 << 31 << true << false;
+    QTest::newRow("translucent art, next") << 5 << 2 << 3 << false << true;
+    QTest::newRow("translucent art, rows overlap") << 60 << 30 << 31 << false << true;
+}
+
+void TestToolBox::switchShowsWhatAFreshBoxShows()
+{
+    // After a switch the screen shows, pixel for pixel, what a toolbox laid out at once at the new
+    // page shows: rows copied as they move, rows drawn over others and the edge rows leave nothing
+    // stale behind, in either direction, with art that covers the row and art that does not.
+    QFETCH(int, pages);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, translucent);
+    QTemporaryDir dir;
+    const QString art = gradientPicture(dir.path(), translucent);
+    const auto prepare = [&](ToolBox *box) {
+        if (rightToLeft)
+            box->setLayoutDirection(Qt::RightToLeft);
+        for (TBTitle *t : box->titles())
+            t->imgBackground()->setPicture(art);
+    };
+    const QSize size(200, 300);
+    BoxFixture f(pages, size);
+    prepare(f.box);
+    f.box->setActivePage(from);
+    QCOMPARE(f.box->ActivePage(), from);
+    f.form->resize(2 * size.width() + 60, size.height() + 40);
+    auto *fresh = new ThemedToolBox(f.form);
+    fresh->setGeometry(size.width() + 30, 10, size.width(), size.height());
+    fresh->panes()->setPageCount(pages);
+    for (int n = 1; n <= pages; ++n)
+        fresh->panes()->pane(n)->setCaption(QStringLiteral("Page %1").arg(n));
+    fresh->show();
+    fresh->setActivePage(to);
+    prepare(fresh);
+    QCOMPARE(fresh->ActivePage(), to);
+    onScreen(f.box); // the window settles (and its first title may take the focus)
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus(); // no focus rectangle on either box
+    onScreen(f.box); // painted at the page it starts from
+
+    f.box->setActivePage(to);
+    const QImage laidOut = onScreen(fresh);
+    QCOMPARE(onScreen(f.box), laidOut);
+    // And drawn again in place (a caption, a sign or the theme changes): art through which the
+    // toolbox shows is drawn over the toolbox again, not over the row's own last picture.
+    for (TBTitle *t : f.box->titles())
+        t->update();
+    const QImage again = onScreen(f.box);
+    QCOMPARE(again.size(), size);
+    QCOMPARE(again, laidOut);
+}
+
+void TestToolBox::titleWithoutItsBackgroundShowsTheBox()
+{
+    // A title whose background an application hides shows what lies under it, as one hidden
+    // before the toolbox was first drawn does; shown again, it shows the picture again.
+    BoxFixture f(3);
+    auto *before = new ThemedToolBox(f.form);
+    f.form->resize(460, 340);
+    before->setGeometry(230, 10, 200, 300);
+    before->panes()->setPageCount(3);
+    for (int n = 1; n <= 3; ++n)
+        before->panes()->pane(n)->setCaption(QStringLiteral("Page %1").arg(n));
+    before->show();
+    before->title(2)->imgBackground()->hide(); // before its first paint
+    onScreen(f.box);
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const QImage drawn = onScreen(f.box);
+    const QImage without = onScreen(before);
+    QVERIFY(without != drawn);
+    f.box->title(2)->imgBackground()->hide();
+    QCOMPARE(onScreen(f.box), without);
+    f.box->title(2)->imgBackground()->show();
+    QCOMPARE(onScreen(f.box), drawn);
+}
+
+void TestToolBox::titleBackgroundDrawsAsAStretchedPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("translucent");
+    QTest::newRow("a title's row") << QSize(198, 22) << false;
+    QTest::newRow("one pixel wide") << QSize(1, 22) << false;
+    QTest::newRow("odd, taller than the art") << QSize(37, 41) << false;
+    QTest::newRow("translucent") << QSize(198, 22) << true;
+}
+
+void TestToolBox::titleBackgroundDrawsAsAStretchedPicture()
+{
+    // A title's background is drawn once and copied: the copy has the pixels of the picture
+    // stretched over the widget as any picture widget stretches it.
+    QFETCH(QSize, size);
+    QFETCH(bool, translucent);
+    QTemporaryDir dir;
+    const QString art = gradientPicture(dir.path(), translucent);
+    BoxFixture f(2);
+    PictureWidget *background = f.box->title(1)->imgBackground();
+    background->setPicture(art);
+    Anchoring::suspend(background);
+    background->resize(size);
+    QWidget holder; // not a window: a window is grabbed over its window colour
+    auto *plain = new PictureWidget(&holder, PictureWidget::Fill);
+    plain->setPicture(art);
+    plain->resize(size);
+    QCOMPARE(background->grab().toImage(), plain->grab().toImage());
+    // Drawn again from the copy, and again after a change of size.
+    QCOMPARE(background->grab().toImage(), plain->grab().toImage());
+    background->resize(size + QSize(3, 1));
+    plain->resize(size + QSize(3, 1));
+    QCOMPARE(background->grab().toImage(), plain->grab().toImage());
+}
+
 #include "tst_toolbox.moc"

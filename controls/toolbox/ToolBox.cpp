@@ -7,6 +7,7 @@
 #include "platform/DirectionWatch_p.h"
 #include "platform/Logging_p.h"
 #include "platform/PageContent_p.h"
+#include "platform/PictureCache_p.h"
 #include "platform/PictureWidget.h"
 #include "platform/RunTimeChildren_p.h"
 #include "platform/SavedState_p.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSet>
 #include <QStyleOptionFocusRect>
 
@@ -249,6 +251,98 @@ void Panes::pageRemoved(int number)
 
 // ---- Title ----------------------------------------------------------------------------------
 
+bool TitleBackground::coversItself() const
+{
+    // What the last paint drew: a title never drawn yet is not taken for opaque.
+    return !m_stretched.isNull() && !m_stretched.hasAlphaChannel() && Stretch() == Fill && !isHidden()
+        && qFuzzyCompare(m_ratio, qreal(qRound(m_ratio)));
+}
+
+void TitleBackground::followCover()
+{
+    // The row is drawn opaque when its border and this picture cover every pixel of it: what lies
+    // under it (an earlier title at 1,000 pages, the toolbox) is then not drawn at all. Only rows
+    // in the toolbox's view are: Qt unites the opaque children's rectangles after every move, and
+    // a thousand rows out of view would make that the cost of a switch.
+    auto *row = qobject_cast<Container *>(parentWidget());
+    if (!row)
+        return;
+    const int border = row->BorderWidth();
+    const QWidget *box = row->parentWidget();
+    const bool covers = border > 0 && coversItself() && (!box || row->geometry().intersects(box->rect()))
+        && geometry().contains(row->rect().adjusted(border, border, -border, -border));
+    if (covers == row->testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    row->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    if (!covers)
+        row->update(); // what lies under it is drawn again
+}
+
+const QPixmap &TitleBackground::stretched()
+{
+    const qreal ratio = devicePixelRatioF();
+    // The cache's own lookup: a picture loaded again (a theme reloaded) has a new key.
+    const QPixmap source = PictureCache::pixmap(Picture(), ratio);
+    if (source.cacheKey() == m_source.cacheKey() && size() == m_size && ratio == m_ratio)
+        return m_stretched;
+    m_source = source;
+    m_size = size();
+    m_ratio = ratio;
+    m_stretched = QPixmap();
+    if (m_source.isNull() || m_size.isEmpty())
+        return m_stretched;
+    const QString key = QStringLiteral("corvane.toolbox.title/%1/%2x%3@%4")
+                            .arg(m_source.cacheKey())
+                            .arg(m_size.width())
+                            .arg(m_size.height())
+                            .arg(ratio);
+    if (QPixmapCache::find(key, &m_stretched))
+        return m_stretched;
+    // Drawn as a stretched paint draws it, onto nothing: copied 1:1 it gives the same pixels.
+    QPixmap pm((QSizeF(m_size) * ratio).toSize());
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(m_source.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::black));
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(m_size)), m_source, QRectF(m_source.rect()));
+    }
+    QPixmapCache::insert(key, pm);
+    m_stretched = pm;
+    return m_stretched;
+}
+
+void TitleBackground::hideEvent(QHideEvent *event)
+{
+    PictureWidget::hideEvent(event);
+    followCover();
+}
+
+void TitleBackground::showEvent(QShowEvent *event)
+{
+    PictureWidget::showEvent(event);
+    followCover();
+}
+
+void TitleBackground::paintEvent(QPaintEvent *event)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (Stretch() != Fill || !qFuzzyCompare(ratio, qreal(qRound(ratio)))) {
+        // At 1.25 a copy of whole device pixels would be drawn scaled again: drawn as any picture
+        // widget draws it, and not opaque.
+        m_source = QPixmap();
+        m_stretched = QPixmap();
+        followCover();
+        return PictureWidget::paintEvent(event);
+    }
+    const QPixmap &pm = stretched();
+    followCover();
+    if (pm.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(QPointF(0, 0), pm);
+}
+
 TitleFocusHolder::TitleFocusHolder(Title *title) : FocusHolder(title), m_title(title) { setShowAfterClick(true); }
 
 void TitleFocusHolder::keyPressEvent(QKeyEvent *event)
@@ -337,7 +431,7 @@ struct Title::Private {
     QString initCaption;
     bool open = false;
     QString signPicture; // the sign shown, so an arrangement that keeps it repaints nothing
-    PictureWidget *background = nullptr;
+    TitleBackground *background = nullptr;
     PictureWidget *sign = nullptr;
     QLabel *caption = nullptr;
     FocusHolder *focus = nullptr;
@@ -375,7 +469,7 @@ struct Title::Private {
 
 Title::Title(QWidget *parent) : Container(parent), d(std::make_unique<Private>())
 {
-    d->background = new PictureWidget(this, PictureWidget::Fill);
+    d->background = new TitleBackground(this);
     d->sign = new PictureWidget(this, PictureWidget::Clip);
     d->caption = new QLabel(this);
     d->focus = new TitleFocusHolder(this);
@@ -472,6 +566,7 @@ void Title::ChangeTheme()
     setGeometryNow(d->background, d->mirrored ? 1 : left, d->background->y(), width() - left - 1, d->background->height());
     d->background->setPicture(themePicture(kToolTitleBackgroundPicture));
     Anchoring::set(d->background, AnchorAll);
+    d->background->followCover();
     setTextColour(d->caption, themeColour(kToolTitleFontColor));
     d->focus->setFocusColour(themeColour(kToolTitleFontColor));
 }
@@ -623,6 +718,7 @@ void ToolBox::ReArrangeTitles()
         // Only the titles that move are placed: a switch moves those between the two pages.
         if (t->geometry() != QRect(0, y, W, h))
             setGeometryNow(t, 0, y, W, h);
+        t->d->background->followCover(); // opaque while in view
         if (t->TitleID() == a) {
             t->setOpen(true, minus, false);
             below = true;
@@ -678,8 +774,12 @@ bool ToolBox::Init()
 {
     const QPointer<ToolBox> self(this);
     // Refused when there is no page: the toolbox starts empty.
+    // The page asked for: one awaited beyond the pages that has arrived, else the one assigned
+    // while the pages were there, else the first.
     const int pending = d->pendingActive;
-    d->panes->setActivePage(pending >= 1 && pending <= d->panes->PageCount() ? pending : 1);
+    const int count = d->panes->PageCount();
+    const int assigned = d->panes->ActivePage();
+    d->panes->setActivePage(pending >= 1 && pending <= count ? pending : assigned >= 1 && assigned <= count ? assigned : 1);
     if (!self)
         return false;
     if (pending > d->panes->PageCount())
