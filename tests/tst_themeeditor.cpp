@@ -4,6 +4,7 @@
 // the file stays as it was; a pick whose selection text would not read is warned about, a good one
 // is not.
 
+#include "testsupport/AccessibleTree.h"
 #include "testsupport/ThemeFixture.h"
 #include "ThemeEditor.h"
 #include "themestool/ThemesTool.h"
@@ -16,6 +17,7 @@
 #include "theme/ThemeKeys.h"
 #include "theme/ThemesManager.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -82,6 +84,13 @@ private Q_SLOTS:
     void colourButtonOpensDialog();
     void quickPicksWearOnce_data();
     void quickPicksWearOnce();
+    void readerNamesEveryNode();
+    void controlsNamedForTheReader_data();
+    void controlsNamedForTheReader();
+    void oneTabPerLink_data();
+    void oneTabPerLink();
+    void focusToldBeforeCaret_data();
+    void focusToldBeforeCaret();
 
 private:
     std::unique_ptr<ThemeFixture> m_fixture;
@@ -328,6 +337,142 @@ void tst_ThemeEditor::quickPicksWearOnce()
     QCOMPARE(worn.size(), 1);
     QCOMPARE(editor->recipe().corner, double(corner));
     QCOMPARE(editor->recipe().accent, accent);
+}
+
+// A reader walking the window meets no node without a name, save containers that need none.
+void tst_ThemeEditor::readerNamesEveryNode()
+{
+    ThemeEditor *editor = open();
+    QVERIFY(editor);
+    const QStringList faults = accessibleTreeFaults(QAccessible::queryAccessibleInterface(editor));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Each control is named as a reader says it: the fields by the labels whose buddies they are,
+// each colour button by the colour it chooses.
+void tst_ThemeEditor::controlsNamedForTheReader_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("name") << QStringLiteral("txtName") << QStringLiteral("Name:");
+    QTest::newRow("accent") << QStringLiteral("txtAccent") << QStringLiteral("Accent:");
+    QTest::newRow("accent's button") << QStringLiteral("btnAccent") << QStringLiteral("Choose the accent colour");
+    QTest::newRow("second accent") << QStringLiteral("txtSecondAccent") << QStringLiteral("Second accent:");
+    QTest::newRow("second accent's button") << QStringLiteral("btnSecondAccent")
+                                            << QStringLiteral("Choose the second accent colour");
+    QTest::newRow("corner radius") << QStringLiteral("spnCorner") << QStringLiteral("Corner radius:");
+    QTest::newRow("warnings") << QStringLiteral("lstWarnings") << QStringLiteral("Contrast warnings");
+    QTest::newRow("preview") << QStringLiteral("pnlPreview") << QStringLiteral("Preview");
+}
+
+void tst_ThemeEditor::controlsNamedForTheReader()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, name);
+    QVERIFY(open());
+    auto *w = m_editor->findChild<QWidget *>(widget);
+    QVERIFY(w);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+// From the "Order Tasks" header each Tab reaches the next link, read as a link with a press
+// action (a QLabel with a link keeps a second, silent Tab for moving to its link); the Tab after
+// the last leaves the group's links. Return and keypad Enter follow the link.
+void tst_ThemeEditor::oneTabPerLink_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void tst_ThemeEditor::oneTabPerLink()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ThemeEditor *editor = open();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    ExplorerGroup *tasks = nullptr;
+    for (ExplorerGroup *group : editor->explorerBar()->findChildren<ExplorerGroup *>())
+        if (group->lblTitle()->text() == QLatin1String("Order Tasks"))
+            tasks = group;
+    QVERIFY(tasks);
+    tasks->cmdFocus()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tasks->cmdFocus()->hasFocus());
+    for (const QString &name : {QStringLiteral("New order"), QStringLiteral("Print the list")}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->role(), QAccessible::Link);
+        QVERIFY(iface->actionInterface()
+                && iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    auto *last = qobject_cast<QLabel *>(QApplication::focusWidget());
+    QVERIFY(last);
+    QTest::keyClick(last, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != last);
+    QVERIFY(!tasks->cntUserControls()->isAncestorOf(QApplication::focusWidget()));
+
+    QSignalSpy followed(last, &QLabel::linkActivated);
+    last->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(last, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(followed.size(), 1);
+}
+
+// A field entered by the keyboard is told focused before its caret or its selection: a reader
+// that meets the caret first takes the field as its place without a word and then ignores the
+// focus.
+void tst_ThemeEditor::focusToldBeforeCaret_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("accent, by Tab") << QStringLiteral("txtName") << int(Qt::Key_Tab) << QStringLiteral("txtAccent");
+    QTest::newRow("second accent, by Tab")
+        << QStringLiteral("btnAccent") << int(Qt::Key_Tab) << QStringLiteral("txtSecondAccent");
+    QTest::newRow("name, by Backtab") << QStringLiteral("txtAccent") << int(Qt::Key_Backtab) << QStringLiteral("txtName");
+}
+
+void tst_ThemeEditor::focusToldBeforeCaret()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, field);
+    ThemeEditor *editor = open();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    ThemeMaker::Recipe r = editor->recipe();
+    r.secondAccent = QColor(0xC6, 0x28, 0x28); // every field holds text to select
+    editor->setRecipe(r);
+    auto *start = m_editor->findChild<QWidget *>(from);
+    auto *target = m_editor->findChild<QLineEdit *>(field);
+    QVERIFY(start && target);
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+
+    // The order Qt tells them in, seen from the signals it tells them with: the focus right after
+    // the application's focusChanged (once the focus-in event is over), the caret and the
+    // selection with the field's own signals. The offscreen platform has no assistive technology,
+    // for which Qt raises them.
+    QStringList order;
+    const QMetaObject::Connection focus =
+        connect(qApp, &QApplication::focusChanged, this, [&order, target](QWidget *, QWidget *now) {
+            if (now == target)
+                order << QStringLiteral("focus");
+        });
+    connect(target, &QLineEdit::cursorPositionChanged, this, [&order] { order << QStringLiteral("caret"); });
+    connect(target, &QLineEdit::selectionChanged, this, [&order] { order << QStringLiteral("selection"); });
+    QTest::keyClick(start, Qt::Key(key));
+    QTest::qWait(50); // what is done on the next turns
+    disconnect(focus);
+    target->disconnect(this);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(target->hasSelectedText()); // entered by the keyboard, the text is selected as ever
+    QVERIFY2(order.size() > 1 && order.first() == QLatin1String("focus"), qPrintable(order.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(tst_ThemeEditor)

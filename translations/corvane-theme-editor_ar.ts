@@ -331,5 +331,33 @@
         <source>Warnings: %1</source>
         <translation>التحذيرات: %1</translation>
     </message>
+    <message>
+        <source>Recipe and preview</source>
+        <translation>الوصفة والمعاينة</translation>
+    </message>
+    <message>
+        <source>Form background</source>
+        <translation>خلفية النموذج</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; was followed; the preview&apos;s links lead nowhere.</source>
+        <translation>تمّ اتباع الرابط «%1»؛ روابط المعاينة لا تؤدي إلى أي مكان.</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>البلدان</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>شريط القوائم</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
 </context>
 </TS>

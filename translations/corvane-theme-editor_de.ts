@@ -331,5 +331,33 @@
         <source>Warnings: %1</source>
         <translation>Warnungen: %1</translation>
     </message>
+    <message>
+        <source>Recipe and preview</source>
+        <translation>Rezept und Vorschau</translation>
+    </message>
+    <message>
+        <source>Form background</source>
+        <translation>Formularhintergrund</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; was followed; the preview&apos;s links lead nowhere.</source>
+        <translation>Dem Link „%1“ wurde gefolgt; die Links der Vorschau führen nirgendwohin.</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "GalleryDatabase.h"
 #include "GalleryIcons.h"
+#include "ReaderWidgets.h"
 
 #include "controls/basics/ThemedForm.h"
 #include "controls/explorerbar/ExplorerBar.h"
@@ -12,7 +13,6 @@
 #include "platform/PictureWidget.h"
 #include "theme/ThemesManager.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -39,18 +39,15 @@
 #include <QSqlRelationalTableModel>
 #include <QStatusBar>
 #include <QStyle>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPointer>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
 
 using namespace corvane;
+using readerwidgets::LinkLabel;
+using readerwidgets::TextField;
 
 namespace gallery {
 
@@ -89,147 +86,11 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-bool byKeyboard(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
-// A line edit that a screen reader speaks when Tab brings the focus to it. Entered by the
-// keyboard, QLineEdit selects its text inside its focus-in event, so Qt reports the selection and
-// the caret before it reports the focus; Orca takes the field as its place from the caret, without
-// speaking, and the focus that follows is on the object it is already on. The text is selected
-// on the next turn instead, after the focus has been told.
-class TextField : public QLineEdit
-{
-public:
-    explicit TextField(QWidget *parent = nullptr) : QLineEdit(parent)
-    {
-        // Qt tells the caret the first time it is placed; without the selection on the way in,
-        // that would be as the focus leaves, and Orca, still on the field, would read it again.
-        setCursorPosition(0);
-    }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        if (!byKeyboard(event->reason())) {
-            QLineEdit::focusInEvent(event);
-            return;
-        }
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&plain);
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus() && !text().isEmpty() && !hasSelectedText())
-                selectAll();
-        });
-    }
-};
-
-// A link of the explorer bar's groups: a label holding one link. One Tab stop, on which Return or
-// keypad Enter follows the link (a QLabel takes a second Tab to move from itself to its link, and
-// follows a link only once it is there). Reached with Tab, it is framed as the style frames a
-// focused control: the label alone would show the keyboard's place by nothing at all. It reads as
-// a link (LinkAccessible), not a label.
-class LinkLabel : public QLabel
-{
-public:
-    LinkLabel(const QString &caption, QWidget *parent) : QLabel(parent), m_caption(caption)
-    {
-        // The text is set once this is a LinkLabel: Qt makes the label's accessible interface
-        // as the text is set, and keeps it.
-        setText(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()));
-    }
-
-    QString caption() const { return m_caption; }
-    void follow() { Q_EMIT linkActivated(QStringLiteral("#")); }
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!event->isAutoRepeat())
-                follow();
-            event->accept();
-            return;
-        }
-        QLabel::keyPressEvent(event);
-    }
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        if (!hasFocus() || !m_byKeyboard)
-            return;
-        // A dotted frame in the link's colour round the text, whatever the style draws.
-        QPainter p(this);
-        const int text = fontMetrics().horizontalAdvance(m_caption);
-        QPen pen(palette().color(QPalette::Link), 1, Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(QRectF(0.5, 0.5, qMin(width(), text + 2 * indent()) - 1, height() - 1));
-    }
-    void focusInEvent(QFocusEvent *event) override
-    {
-        m_byKeyboard = byKeyboard(event->reason());
-        QLabel::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        QLabel::focusOutEvent(event);
-        update();
-    }
-
-private:
-    QString m_caption;
-    bool m_byKeyboard = false;
-};
-
-// A link label as assistive technology sees it: a link named by its caption, whose press action
-// follows it (on the next turn: the reader waits for the answer, and a link may open a modal
-// chooser).
-class LinkAccessible : public QAccessibleWidget
-{
-public:
-    explicit LinkAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<LinkLabel *>(widget())->caption();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        QTimer::singleShot(0, widget(), [label = QPointer<LinkLabel>(static_cast<LinkLabel *>(widget()))] {
-            if (label)
-                label->follow();
-        });
-    }
-};
-
-QAccessibleInterface *linkFactory(const QString &className, QObject *object)
-{
-    // LinkLabel has no meta-object of its own: it is asked for as a QLabel.
-    if (className == QLatin1String("QLabel"))
-        if (auto *label = dynamic_cast<LinkLabel *>(object))
-            return new LinkAccessible(label);
-    return nullptr;
-}
-
+// A link of the explorer bar's groups: one Tab stop, read as a link, followed on Return.
 QLabel *link(const QString &text, QWidget *parent, int y)
 {
     auto *label = new LinkLabel(text, parent);
     label->setGeometry(10, y, kGroupWidth - 20, 20);
-    label->setIndent(2); // room for the focus frame before the text
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     return label;
 }
 
@@ -249,7 +110,6 @@ GalleryWindow::GalleryWindow(GalleryDatabase *database, const QString &icons, QW
     : QMainWindow(parent), m_db(database), m_icons(icons)
 {
     setWindowTitle(tr("Corvane Controls gallery"));
-    QAccessible::installFactory(linkFactory); // once: Qt keeps a factory only once
     m_form = new ThemedForm;
     m_form->setObjectName(QStringLiteral("frmGallery"));
     // The controls in a row that takes the window's room, the zoom bar along the bottom at its

@@ -1,6 +1,7 @@
 #include "ThemeEditor.h"
 
 #include "GalleryIcons.h"
+#include "ReaderWidgets.h"
 #include "themestool/ThemesTool.h"
 
 #include "controls/basics/ThemedForm.h"
@@ -15,6 +16,7 @@
 #include "theme/ThemePalette_p.h"
 #include "theme/ThemesManager.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -40,6 +42,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvane::themeeditor {
 
 namespace {
@@ -63,11 +67,11 @@ QColor parsed(const QLineEdit *field)
     return themestool::parseAccent(text, &c) ? c : QColor();
 }
 
-QLabel *linkLabel(const QString &text, QWidget *parent, int y)
+// A link of the preview's explorer bar: one Tab stop, read as a link, followed on Return.
+readerwidgets::LinkLabel *linkLabel(const QString &text, QWidget *parent, int y)
 {
-    auto *label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    auto *label = new readerwidgets::LinkLabel(text, parent);
     label->setGeometry(10, y, kGroupWidth - 20, 20);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     return label;
 }
 } // namespace
@@ -88,9 +92,12 @@ ThemeEditor::ThemeEditor(const QString &into, QWidget *parent)
     auto *row = new QHBoxLayout(m_form);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(10);
-    row->addWidget(buildRecipePanel(), 0);
+    row->addLayout(buildRecipePanel(), 0);
     row->addWidget(buildPreview(), 1);
     setCentralWidget(m_form);
+    // A reader lists the form and its backdrop too: the backdrop is the theme's form picture.
+    m_form->setAccessibleName(tr("Recipe and preview"));
+    m_form->imgBackground()->setAccessibleName(tr("Form background"));
     buildMenus();
     m_file->setText(m_target.isEmpty() ? tr("Save asks for the themes file to add the theme to.")
                                        : tr("Saves into %1").arg(QDir::toNativeSeparators(m_target)));
@@ -100,7 +107,10 @@ ThemeEditor::ThemeEditor(const QString &into, QWidget *parent)
     m_toolBox->setActivePage(1);
     fillZoomBar();
     // The recipe first, then the preview in reading order.
-    QWidget::setTabOrder(m_save, m_navBar);
+    QWidget *const order[] = {m_name, m_accent, m_accentButton, m_second,      m_secondButton,
+                              m_dark, m_corner, m_warningList,  m_save, m_navBar};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     ThemeMaker::Recipe start;
     start.name = tr("My theme");
@@ -118,19 +128,18 @@ ThemeEditor::~ThemeEditor()
     }
 }
 
-QWidget *ThemeEditor::buildRecipePanel()
+// A column of the form's layout, not a widget of its own: a container without a name would be
+// one more node a reader passes through.
+QLayout *ThemeEditor::buildRecipePanel()
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pnlRecipe"));
-    panel->setFixedWidth(kPanelWidth);
-    auto *column = new QVBoxLayout(panel);
+    auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
 
     auto *recipeBox = new QGroupBox(tr("Recipe"));
     auto *form = new QFormLayout(recipeBox);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    m_name = new QLineEdit;
+    m_name = new readerwidgets::TextField;
     m_name->setObjectName(QStringLiteral("txtName"));
     m_name->setMaxLength(96);
     form->addRow(tr("&Name:"), m_name);
@@ -138,10 +147,10 @@ QWidget *ThemeEditor::buildRecipePanel()
     const QRegularExpression hex(QStringLiteral("#?[0-9A-Fa-f]{0,6}"));
     const auto colourRow = [&](const QString &label, const QString &objectName, const QString &buttonText,
                                const QString &buttonName, QLineEdit **field, QPushButton **button) {
-        auto *line = new QWidget;
-        auto *h = new QHBoxLayout(line);
-        h->setContentsMargins(0, 0, 0, 0);
-        *field = new QLineEdit;
+        // The field and its button in a layout, so that the caption and the field it names are
+        // children of one widget: a reader names a field by the label whose buddy it is only there.
+        auto *h = new QHBoxLayout;
+        *field = new readerwidgets::TextField;
         (*field)->setObjectName(objectName);
         (*field)->setValidator(new QRegularExpressionValidator(hex, *field));
         (*field)->setMaxLength(7);
@@ -153,7 +162,7 @@ QWidget *ThemeEditor::buildRecipePanel()
         h->addWidget(*button, 0);
         auto *caption = new QLabel(label);
         caption->setBuddy(*field);
-        form->addRow(caption, line);
+        form->addRow(caption, h);
     };
     colourRow(tr("&Accent:"), QStringLiteral("txtAccent"), tr("C&hoose..."), tr("Choose the accent colour"), &m_accent,
               &m_accentButton);
@@ -199,6 +208,9 @@ QWidget *ThemeEditor::buildRecipePanel()
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(m_status);
+    for (int i = 0; i < column->count(); ++i)
+        if (QWidget *w = column->itemAt(i)->widget())
+            w->setFixedWidth(kPanelWidth);
 
     connect(m_name, &QLineEdit::textChanged, this, [this] { m_status->clear(); });
     for (QLineEdit *field : {m_accent, m_second})
@@ -209,21 +221,14 @@ QWidget *ThemeEditor::buildRecipePanel()
     connect(m_secondButton, &QPushButton::clicked, this, [this] { chooseColour(m_second, tr("Second accent")); });
     connect(m_save, &QPushButton::clicked, this, &ThemeEditor::save);
 
-    QWidget::setTabOrder(m_name, m_accent);
-    QWidget::setTabOrder(m_accent, m_accentButton);
-    QWidget::setTabOrder(m_accentButton, m_second);
-    QWidget::setTabOrder(m_second, m_secondButton);
-    QWidget::setTabOrder(m_secondButton, m_dark);
-    QWidget::setTabOrder(m_dark, m_corner);
-    QWidget::setTabOrder(m_corner, m_warningList);
-    QWidget::setTabOrder(m_warningList, m_save);
-    return panel;
+    return column;
 }
 
 QWidget *ThemeEditor::buildPreview()
 {
     m_preview = new QWidget;
     m_preview->setObjectName(QStringLiteral("pnlPreview"));
+    m_preview->setAccessibleName(tr("Preview"));
     auto *grid = new QGridLayout(m_preview);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
@@ -252,6 +257,7 @@ QWidget *ThemeEditor::buildPreview()
         if (n == 1) {
             m_table = new QTableWidget(5, 3);
             m_table->setObjectName(QStringLiteral("tblOrders"));
+            m_table->setAccessibleName(captions[0]);
             m_table->setHorizontalHeaderLabels({tr("Customer"), tr("Product"), tr("Amount")});
             const QStringList rows[] = {{QStringLiteral("Harper & Sons"), tr("Lamp"), QStringLiteral("120.00")},
                                         {QStringLiteral("Okafor Ltd"), tr("Desk"), QStringLiteral("480.50")},
@@ -288,8 +294,13 @@ QWidget *ThemeEditor::buildPreview()
     tasks->setType(1);
     tasks->lblTitle()->setText(tr("Order Tasks"));
     tasks->imgPicture()->setPicture(icon("orders", 24));
-    linkLabel(tr("New order"), tasks->cntUserControls(), 8);
-    linkLabel(tr("Print the list"), tasks->cntUserControls(), 30);
+    for (const auto &[caption, y] : {std::pair{tr("New order"), 8}, std::pair{tr("Print the list"), 30}}) {
+        readerwidgets::LinkLabel *link = linkLabel(caption, tasks->cntUserControls(), y);
+        connect(link, &QLabel::linkActivated, this, [this, caption = link->caption()] {
+            statusBar()->showMessage(tr("The link \"%1\" was followed; the preview's links lead nowhere.").arg(caption),
+                                     8000);
+        });
+    }
     auto *details = new ThemedExplorerGroup(explorer);
     details->resize(kGroupWidth, 90);
     details->setType(0);
@@ -323,11 +334,12 @@ QWidget *ThemeEditor::buildPreview()
     auto *formBox = new QGroupBox(tr("Customer"));
     formBox->setObjectName(QStringLiteral("grpCustomer"));
     auto *fields = new QFormLayout(formBox);
-    auto *fullName = new QLineEdit(QStringLiteral("Ada Okafor"));
-    auto *email = new QLineEdit;
+    auto *fullName = new readerwidgets::TextField(QStringLiteral("Ada Okafor"));
+    auto *email = new readerwidgets::TextField;
     email->setPlaceholderText(tr("name@example.com"));
     auto *country = new QComboBox;
     country->addItems({tr("Germany"), tr("Nigeria"), tr("Sweden"), tr("Japan")});
+    country->view()->setAccessibleName(tr("Countries")); // its list, listed by a reader while closed
     auto *news = new QCheckBox(tr("Send the newsletter"));
     news->setChecked(true);
     fields->addRow(tr("Full name:"), fullName);
@@ -375,7 +387,9 @@ void ThemeEditor::fillZoomBar()
 
 void ThemeEditor::buildMenus()
 {
+    menuBar()->setAccessibleName(tr("Menu bar"));
     QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->setAccessibleName(tr("File"));
     QAction *save = file->addAction(tr("&Save"), this, &ThemeEditor::save);
     save->setShortcut(QKeySequence::Save);
     QAction *saveAs = file->addAction(tr("Save &As..."), this, &ThemeEditor::saveAs);

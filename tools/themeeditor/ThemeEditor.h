@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -69,7 +70,7 @@ Q_SIGNALS:
     void saved(const QString &file, int number);
 
 private:
-    QWidget *buildRecipePanel();
+    QLayout *buildRecipePanel();
     QWidget *buildPreview();
     void buildMenus();
     void fillZoomBar();
