@@ -13,6 +13,7 @@
 #include "controls/zoombar/StackContainer.h"
 #include "controls/zoombar/ZoomNavBar.h"
 #include "platform/HostWindow.h"
+#include "testsupport/AccessibleTree.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -209,19 +210,9 @@ void tst_GalleryWindow::oneTabPerLinkAndReturnFollowsIt()
         if (group->lblTitle()->text() == QLatin1String("Customer Tasks"))
             tasks = group;
     QVERIFY(tasks);
-    tasks->cmdFocus()->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(tasks->cmdFocus()->hasFocus());
     const QStringList links{QStringLiteral("Add a customer"), QStringLiteral("Show the orders"),
                             QStringLiteral("Choose a theme...")};
-    for (const QString &name : links) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        QVERIFY(iface);
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QCOMPARE(iface->role(), QAccessible::Link);
-        QVERIFY(iface->actionInterface()
-                && iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    }
+    QCOMPARE(tabThroughLinks(tasks->cmdFocus(), links), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget *field = QApplication::focusWidget();
     QVERIFY(field && field->objectName() == QLatin1String("txtFind"));

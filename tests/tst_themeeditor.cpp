@@ -400,17 +400,8 @@ void tst_ThemeEditor::oneTabPerLink()
         if (group->lblTitle()->text() == QLatin1String("Order Tasks"))
             tasks = group;
     QVERIFY(tasks);
-    tasks->cmdFocus()->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(tasks->cmdFocus()->hasFocus());
-    for (const QString &name : {QStringLiteral("New order"), QStringLiteral("Print the list")}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        QVERIFY(iface);
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QCOMPARE(iface->role(), QAccessible::Link);
-        QVERIFY(iface->actionInterface()
-                && iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    }
+    QCOMPARE(tabThroughLinks(tasks->cmdFocus(), {QStringLiteral("New order"), QStringLiteral("Print the list")}),
+             QString());
     auto *last = qobject_cast<QLabel *>(QApplication::focusWidget());
     QVERIFY(last);
     QTest::keyClick(last, Qt::Key_Tab);

@@ -1,7 +1,10 @@
 #include "AccessibleTree.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QObject>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 // Containers and parts that readers pass over when they have no name of their own.
@@ -59,4 +62,23 @@ QStringList accessibleTreeFaults(QAccessibleInterface *root)
         return {QStringLiteral("no interface")};
     walk(root, QStringLiteral("root"), &faults, 0);
     return faults;
+}
+
+QString tabThroughLinks(QWidget *start, const QStringList &names)
+{
+    start->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([start] { return start->hasFocus(); }))
+        return QStringLiteral("the start did not take the focus");
+    for (const QString &name : names) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        if (!iface)
+            return QStringLiteral("Tab towards %1 reached no accessible widget").arg(name);
+        if (iface->text(QAccessible::Name) != name || iface->role() != QAccessible::Link)
+            return QStringLiteral("Tab towards %1 reached %2").arg(name, describe(iface));
+        if (!iface->actionInterface()
+            || !iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            return QStringLiteral("the link %1 has no press action").arg(name);
+    }
+    return QString();
 }

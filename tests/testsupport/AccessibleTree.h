@@ -8,3 +8,10 @@
 class QAccessibleInterface;
 
 QStringList accessibleTreeFaults(QAccessibleInterface *root);
+
+class QWidget;
+
+// Gives start the keyboard focus as Tab would, then presses Tab once per name: each must land on a
+// widget a reader meets as a Link of that name with a press action (one Tab a link, none kept for
+// a link inside a label). Returns what went wrong, empty when every link was met.
+QString tabThroughLinks(QWidget *start, const QStringList &names);
