@@ -1,25 +1,29 @@
 // Start-up: from main to the first paint of a window holding a navigation bar of five panes,
 // against the same window holding a QToolBox of five pages, each a fresh process
 // (startup_window, built beside this program) started in turn in the same folder, with the
-// shipped themes file and its pictures already extracted and indexed (a warm start, as every start
-// after the first one). The themes file is dated an hour back, as an installed one is: the index is
-// written only for a file that has stood still for a while (ThemesIndex::kSettleNs), and a file
-// written a moment ago would have every start read it whole. Times are medians of the child's own clock (main to the end of the first paint);
-// instructions are counted by callgrind over the same span, when valgrind is there.
+// shipped themes file and its pictures already extracted and indexed: a warm start, as every start
+// of a user who has started the program before. The index takes a file or a folder only once it has
+// stood still for a while (ThemesIndex::kSettleNs), so the bench starts the two windows in turn, as
+// such a user has, until the folder has stood still through that long a run of starts; the file's
+// times are not touched and the bench does not sleep. Times are medians of the child's own clock (main to the end of the
+// first paint); instructions are counted by callgrind over the same span, when valgrind is there.
 //
 //   bench_startup [runs=21] [callgrind=1]
 
 #include "BenchThemes.h"
+#include "theme/ThemesIndex_p.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +87,21 @@ double instructions(const QString &folder, const QString &window, const char *ki
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
+// Every file under folder with its size and modification time: what a start may change.
+QByteArray folderState(const QString &folder)
+{
+    QList<QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        files.append(fi.filePath().toUtf8() + ' ' + QByteArray::number(fi.size()) + ' '
+                     + QByteArray::number(fi.lastModified().toMSecsSinceEpoch()));
+    }
+    std::sort(files.begin(), files.end());
+    return files.join('\n');
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,22 +115,31 @@ int main(int argc, char **argv)
     const QString folder = dir.path();
     const QString themes = folder + QStringLiteral("/Themes.xml");
     corvane::bench::writeFile(themes, corvane::bench::shippedThemesFile());
-    {
-        QFile f(themes);
-        if (!f.open(QIODevice::ReadWrite)
-            || !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+    // The first start extracts the pictures; the index takes the file, and then the picture
+    // folder's state, at the first start after each has stood still long enough. Once the folder
+    // has not changed through that long a run of starts, nothing is left to record: every later
+    // start is the warm start measured.
+    const QString index = folder + QStringLiteral("/Temp/") + corvane::ThemesIndex::fileName();
+    const qint64 settleMs = corvane::ThemesIndex::kSettleNs / 1'000'000;
+    QElapsedTimer warming, still;
+    warming.start();
+    still.start();
+    for (QByteArray before = folderState(folder);;) {
+        for (const char *kind : kKinds)
+            if (runChild(folder, window, {QLatin1String(kind)}) < 0)
+                return 1;
+        const QByteArray after = folderState(folder);
+        if (after != before) {
+            before = after;
+            still.restart();
+        } else if (still.elapsed() > settleMs + 250 && QFileInfo::exists(index)) {
+            break;
+        }
+        if (warming.elapsed() > 10 * settleMs) {
+            std::fprintf(stderr, "the folder never came to rest, or no index was written\n");
             return 1;
+        }
     }
-    // The first start extracts the pictures and writes the index. Once the picture folder has
-    // stood still as long, a start records its state in the index, and every later one takes the
-    // index without looking at each picture.
-    for (const char *kind : kKinds)
-        if (runChild(folder, window, {QLatin1String(kind)}) < 0)
-            return 1;
-    QThread::msleep(3500);
-    for (const char *kind : kKinds)
-        if (runChild(folder, window, {QLatin1String(kind)}) < 0)
-            return 1;
 
     std::vector<double> t[2];
     for (int r = 0; r < runs; ++r)
