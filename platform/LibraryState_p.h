@@ -29,19 +29,21 @@ class ItemFocus;
 class SystemServices;
 
 // An entry of the picture cache: a file's picture as decoded (no size; ratio 100, or 200 for its
-// "@2x" drawing) or drawn at one size for one pixel ratio (the zoom bar's icons at 48, 72 and 96).
+// "@2x" drawing) or drawn at one size for one pixel ratio (the zoom bar's icons at 48, 72 and 96),
+// scaled or, when painted, stretched as a painter draws it (the toolbox's title art).
 struct PictureCacheKey {
     QString fileName;
     QSize size;      // logical pixels; empty for the picture as decoded
     int ratioTimes100 = 100;
+    bool painted = false;
     bool operator==(const PictureCacheKey &o) const
     {
-        return size == o.size && ratioTimes100 == o.ratioTimes100 && fileName == o.fileName;
+        return size == o.size && ratioTimes100 == o.ratioTimes100 && painted == o.painted && fileName == o.fileName;
     }
 };
 inline size_t qHash(const PictureCacheKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.fileName, k.size.width(), k.size.height(), k.ratioTimes100);
+    return qHashMulti(seed, k.fileName, k.size.width(), k.size.height(), k.ratioTimes100, k.painted);
 }
 
 // The picture cache's holdings (platform/PictureCache.cpp), most recently used first.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmapCache>
 
 #ifdef Q_OS_UNIX
@@ -295,6 +296,28 @@ QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRati
             ++store().scales;
         }
         result.setDevicePixelRatio(devicePixelRatio);
+    }
+    insert(key, result);
+    return result;
+}
+
+QPixmap stretched(const QString &fileName, const QSize &size, qreal devicePixelRatio)
+{
+    if (fileName.isEmpty() || size.isEmpty())
+        return {};
+    const PictureCacheKey key{fileName, size, qRound(devicePixelRatio * 100), true};
+    if (const QPixmap *cached = find(key))
+        return *cached;
+    const QPixmap source = pixmap(fileName, devicePixelRatio);
+    QPixmap result;
+    if (!source.isNull()) {
+        // Drawn onto nothing, as a stretched paint draws it.
+        result = QPixmap((QSizeF(size) * devicePixelRatio).toSize());
+        result.setDevicePixelRatio(devicePixelRatio);
+        result.fill(source.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::black));
+        QPainter p(&result);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size)), source, QRectF(source.rect()));
     }
     insert(key, result);
     return result;

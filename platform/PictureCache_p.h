@@ -27,6 +27,10 @@ QPixmap pixmap(const QString &fileName, qreal devicePixelRatio = 1.0);
 // The picture drawn at a size (logical pixels) for a pixel ratio, smoothly scaled once from the
 // picture (its @2x source on high-density screens) and kept: drawing it again costs no scaling.
 QPixmap scaled(const QString &fileName, const QSize &size, qreal devicePixelRatio);
+// The picture stretched to a size (logical pixels) for a pixel ratio as a painter with smooth
+// transformation draws it stretched (from the picture for that ratio alone), drawn once and kept as
+// scaled() keeps its pictures: copied 1:1, it gives the pixels a stretched paint gives.
+QPixmap stretched(const QString &fileName, const QSize &size, qreal devicePixelRatio);
 // How many pictures scaled() has drawn since the start (or the last reset of the library state).
 quint64 scaleCount();
 // Drops every decoded picture that no one but the cache holds; returns how many went. Scaled

@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSet>
 #include <QStyleOptionFocusRect>
 
@@ -288,27 +287,7 @@ const QPixmap &TitleBackground::stretched()
     m_source = source;
     m_size = size();
     m_ratio = ratio;
-    m_stretched = QPixmap();
-    if (m_source.isNull() || m_size.isEmpty())
-        return m_stretched;
-    const QString key = QStringLiteral("corvane.toolbox.title/%1/%2x%3@%4")
-                            .arg(m_source.cacheKey())
-                            .arg(m_size.width())
-                            .arg(m_size.height())
-                            .arg(ratio);
-    if (QPixmapCache::find(key, &m_stretched))
-        return m_stretched;
-    // Drawn as a stretched paint draws it, onto nothing: copied 1:1 it gives the same pixels.
-    QPixmap pm((QSizeF(m_size) * ratio).toSize());
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(m_source.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::black));
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(m_size)), m_source, QRectF(m_source.rect()));
-    }
-    QPixmapCache::insert(key, pm);
-    m_stretched = pm;
+    m_stretched = source.isNull() ? QPixmap() : PictureCache::stretched(Picture(), m_size, ratio);
     return m_stretched;
 }
 

@@ -33,8 +33,8 @@ private:
 
 // A title's background: the theme's picture stretched over the row. Every title of a toolbox has
 // the same art at the same size, so the stretched picture is drawn once (per picture, size and pixel
-// ratio, shared by the titles through the pixmap cache) and a paint copies it: stretching it at
-// every paint was a third of a toolbox's repaint. The copy is drawn as a stretched paint draws it,
+// ratio, shared by the titles through PictureCache::stretched) and a paint copies it: stretching it
+// at every paint was a third of a toolbox's repaint. The copy is drawn as a stretched paint draws it,
 // so the pixels are the same. A stretch other than Fill, and a pixel ratio that is not whole, paint
 // as any picture widget does.
 class TitleBackground : public PictureWidget
@@ -56,9 +56,8 @@ protected:
 
 private:
     const QPixmap &stretched();
-    QPixmap m_source;    // the picture, as the cache hands it out (it counts as shown)
+    QPixmap m_source;    // the picture, as the cache hands it out (held, it counts as shown)
     QPixmap m_stretched; // shared with the other titles
-    QString m_picture;
     QSize m_size;
     qreal m_ratio = 0;
 };
